@@ -40,8 +40,9 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    // Copies start without handlers: subscriptions belong to the original (copied components, templates).
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
 
     // Adds a free handler. The returned token removes it.
     EventToken add(Handler h) { return insert(std::move(h), {}, {}); }

@@ -1,0 +1,237 @@
+#include "engine/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/backend/null/headless_runner.h"
+#include "engine/core/console_log.h"
+#include "recording.h"
+
+using enginetest::Journal;
+using enginetest::Recorder;
+
+namespace {
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::ConsoleLog::setEcho(false); }
+    void TearDown() override { engine::ConsoleLog::setEcho(true); }
+    engine::World world;
+    engine::HeadlessRunner runner{world, 0.02};  // one fixed step per frame
+    Journal journal;
+};
+
+TEST_F(WorldTest, FrameOrderOfHooksAndPhases) {
+    auto& go = world.createObject("a");
+    go.addComponent<Recorder>(&journal);
+    world.addHook(engine::FramePhase::Input, [&] { journal.add("input"); });
+    world.addHook(engine::FramePhase::Physics, [&] { journal.add("physics"); });
+    world.addHook(engine::FramePhase::Tweens, [&] { journal.add("tweens"); });
+    world.addHook(engine::FramePhase::Render, [&] { journal.add("render"); });
+    runner.step();
+    std::vector<std::string> expected{"r.awake",      "r.onEnable", "input",  "r.fixedUpdate", "physics",
+                                      "r.start",      "r.update",   "tweens", "r.lateUpdate",  "render"};
+    EXPECT_EQ(journal.lines, expected);
+}
+
+TEST_F(WorldTest, InactiveObjectAwakensOnFirstActivationAndDisablesOnDeactivation) {
+    auto& parent = world.createObject("parent");
+    parent.setActive(false);
+    auto& child = world.createObject("child", &parent.transform());
+    child.addComponent<Recorder>(&journal);
+    runner.step();
+    EXPECT_TRUE(journal.lines.empty());
+    parent.setActive(true);
+    runner.step();
+    parent.setActive(false);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"r.awake", "r.onEnable", "r.fixedUpdate", "r.start", "r.update",
+                                                       "r.lateUpdate", "r.onDisable"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredSafeTwiceAndWeakHandlesEmptyAfterwards) {
+    auto& go = world.createObject("doomed");
+    auto& rec = go.addComponent<Recorder>(&journal);
+    engine::Ref<engine::GameObject> ref(go);
+    engine::Ref<Recorder> recRef(rec);
+    world.destroy(go);
+    world.destroy(go);
+    EXPECT_TRUE(ref);
+    runner.step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(recRef);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "r.onDestroy"), 1);
+    EXPECT_EQ(world.find("doomed"), nullptr);
+}
+
+// Destroys a sibling (and itself) in the middle of the update pass.
+class Killer : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> victim;
+    int updates = 0;
+
+protected:
+    void update() override {
+        ++updates;
+        if (auto* v = victim.get()) world().destroyImmediate(*v);
+    }
+};
+
+class Counter : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void update() override { ++updates; }
+};
+
+TEST_F(WorldTest, DestroyDuringIterationSkipsTheDestroyedComponent) {
+    auto& a = world.createObject("a");
+    auto& b = world.createObject("b");
+    auto& killer = a.addComponent<Killer>();
+    b.addComponent<Counter>();
+    killer.victim = &b;
+    runner.step(3);
+    EXPECT_EQ(killer.updates, 3);
+    EXPECT_EQ(world.find("b"), nullptr);
+}
+
+TEST_F(WorldTest, ComponentThatDoesNotOverrideUpdateLeavesTheUpdateList) {
+    auto& go = world.createObject("idle");
+    go.addComponent<engine::Component>();
+    runner.step(2);
+    auto& busy = world.createObject("busy").addComponent<Counter>();
+    runner.step(2);
+    EXPECT_EQ(busy.updates, 2);
+}
+
+class Thrower : public engine::Component {
+protected:
+    void update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(WorldTest, ExceptionGuardLogsAndTheFrameGoesOn) {
+    std::vector<std::string> logged;
+    auto token = engine::ConsoleLog::lineLogged().add([&](engine::LogKind k, const std::string& m, const std::string&) {
+        if (k == engine::LogKind::Exception) logged.push_back(m);
+    });
+    world.createObject("t").addComponent<Thrower>();
+    auto& after = world.createObject("c").addComponent<Counter>();
+    runner.step(2);
+    engine::ConsoleLog::lineLogged().remove(token);
+    EXPECT_EQ(after.updates, 2);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("boom"), std::string::npos);
+}
+
+TEST_F(WorldTest, FindByNameTagTypeAndTypeName) {
+    auto& a = world.createObject("alpha");
+    a.setTag("Player");
+    auto& child = world.createObject("beta", &a.transform());
+    child.addComponent<Counter>();
+    auto& hidden = world.createObject("gamma", &a.transform());
+    hidden.addComponent<Counter>();
+    hidden.setActive(false);
+    EXPECT_EQ(world.find("beta"), &child);
+    EXPECT_EQ(world.find("gamma"), nullptr);
+    EXPECT_EQ(world.findWithTag("Player"), &a);
+    EXPECT_EQ(world.findObjectsOfType<Counter>().size(), 1u);
+    EXPECT_EQ(world.findObjectsOfType<Counter>(true).size(), 2u);
+    EXPECT_EQ(a.getComponentsInChildren<Counter>(true).size(), 2u);
+    EXPECT_EQ(a.getComponentsInChildren<Counter>(false).size(), 1u);
+    EXPECT_NE(child.getComponent("Counter"), nullptr);
+    EXPECT_EQ(&a.getOrAddComponent<Counter>(), &a.getOrAddComponent<Counter>());
+}
+
+TEST_F(WorldTest, SetParentKeepsOrResetsWorldPosition) {
+    auto& p = world.createObject("p");
+    p.transform().setPosition({10, 0, 0});
+    p.transform().setLocalScale({2, 2, 1});
+    auto& c = world.createObject("c");
+    c.transform().setPosition({12, 4, 0});
+    c.transform().setParent(&p.transform());
+    EXPECT_EQ(c.transform().position(), (engine::Vec3{12, 4, 0}));
+    EXPECT_EQ(c.transform().localPosition(), (engine::Vec3{1, 2, 0}));
+    auto& d = world.createObject("d");
+    d.transform().setPosition({1, 1, 0});
+    d.transform().setParent(&p.transform(), false);
+    EXPECT_EQ(d.transform().position(), (engine::Vec3{12, 2, 0}));
+    p.transform().setLocalRotationZ(90);
+    EXPECT_NEAR(d.transform().position().x, 8, 1e-4);
+    EXPECT_NEAR(d.transform().position().y, 2, 1e-4);
+}
+
+// Holds references inside and outside its tree.
+class Linker : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> inner, outer;
+    engine::Ref<Counter> innerCounter;
+    void remapReferences(const engine::ReferenceMap& m) override {
+        m.remap(inner);
+        m.remap(outer);
+        m.remap(innerCounter);
+    }
+};
+
+TEST_F(WorldTest, TemplateCopyRedirectsReferencesInsideTheTree) {
+    auto& outside = world.createObject("outside");
+    auto& tmpl = world.createObject("tmpl");
+    auto& part = world.createObject("part", &tmpl.transform());
+    auto& counter = part.addComponent<Counter>();
+    auto& link = tmpl.addComponent<Linker>();
+    link.inner = &part;
+    link.outer = &outside;
+    link.innerCounter = &counter;
+    tmpl.setActive(false);
+
+    auto& copy = world.instantiate(tmpl);
+    EXPECT_FALSE(copy.activeSelf());
+    copy.setActive(true);
+    auto* copiedLink = copy.getComponent<Linker>();
+    ASSERT_NE(copiedLink, nullptr);
+    ASSERT_EQ(copy.transform().childCount(), 1u);
+    auto& copiedPart = copy.transform().child(0)->gameObject();
+    EXPECT_EQ(copiedLink->inner.get(), &copiedPart);
+    EXPECT_EQ(copiedLink->outer.get(), &outside);
+    EXPECT_EQ(copiedLink->innerCounter.get(), copiedPart.getComponent<Counter>());
+    runner.step();
+    EXPECT_EQ(copiedPart.getComponent<Counter>()->updates, 1);
+    EXPECT_EQ(counter.updates, 0);
+}
+
+TEST_F(WorldTest, SceneLoadReplacesObjectsButKeepsMarkedOnes) {
+    int built = 0;
+    world.scenes().registerScene("A", [&](engine::World& w) {
+        ++built;
+        w.createObject("fromA");
+    });
+    world.scenes().registerScene("B", [&](engine::World& w) { w.createObject("fromB"); });
+    auto& kept = world.createObject("kept");
+    world.keepAcrossScenes(kept);
+    world.scenes().loadScene("A");
+    runner.step();
+    EXPECT_EQ(world.scenes().activeSceneName(), "A");
+    ASSERT_NE(world.find("fromA"), nullptr);
+    auto op = world.scenes().loadSceneAsync("B");
+    op->allowSceneActivation = false;
+    runner.step(3);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    op->allowSceneActivation = true;
+    runner.step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(world.find("fromA"), nullptr);
+    EXPECT_NE(world.find("fromB"), nullptr);
+    EXPECT_NE(world.find("kept"), nullptr);
+    EXPECT_THROW(world.scenes().loadScene("nope"), std::invalid_argument);
+    EXPECT_EQ(built, 1);
+}
+
+TEST_F(WorldTest, TimeScaleAffectsScaledTimeOnly) {
+    world.setTimeScale(0.5);
+    runner.step(10);
+    EXPECT_NEAR(world.time().time, 0.1, 1e-9);
+    EXPECT_NEAR(world.time().unscaledTime, 0.2, 1e-9);
+    EXPECT_NEAR(world.time().realtimeSinceStartup, 0.2, 1e-9);
+    EXPECT_EQ(world.time().frameCount, 10);
+}
+
+}  // namespace
