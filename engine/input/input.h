@@ -1,0 +1,92 @@
+#pragma once
+// The frame's input state: touches with phases, the pointer (first touch or mouse), keys.
+// A world service: Input::of(world). Queued source events are applied in the Input phase.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/input/input_source.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+class World;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input final : public InputSource {
+public:
+    explicit Input(World& world);
+    ~Input() override;
+    static Input& of(World& world);
+
+    // --- queries for this frame
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    bool getMouseButtonDown(int button) const { return valid(button) && buttons_[button].down; }
+    bool getMouseButton(int button) const { return valid(button) && buttons_[button].held; }
+    bool getMouseButtonUp(int button) const { return valid(button) && buttons_[button].up; }
+    Vec2 mousePosition() const { return pointer_; }
+    // True when the pointer follows a touch rather than the mouse.
+    bool pointerFromTouch() const { return pointerFromTouch_; }
+
+    bool getKeyDown(KeyCode k) const { return keyState(k).down; }
+    bool getKey(KeyCode k) const { return keyState(k).held; }
+    bool getKeyUp(KeyCode k) const { return keyState(k).up; }
+    bool anyKeyDown() const { return anyKeyDown_; }
+    const std::string& inputString() const { return text_; }
+
+    // --- InputSource: queue events for the next frame
+    void touchDown(int fingerId, Vec2 pixel) override;
+    void touchMove(int fingerId, Vec2 pixel) override;
+    void touchUp(int fingerId, Vec2 pixel) override;
+    void touchCancel(int fingerId) override;
+    void mouseMove(Vec2 pixel) override;
+    void mouseButton(int button, bool down) override;
+    void key(KeyCode key, bool down) override;
+    void text(const std::string& utf8) override;
+
+    // Applies the queued events; called once per frame by the world.
+    void beginFrame();
+
+private:
+    struct Button {
+        bool down = false, held = false, up = false;
+    };
+    struct Queued {
+        enum Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, Text } kind;
+        int id = 0;
+        Vec2 pos;
+        bool down = false;
+        std::string text;
+    };
+    static bool valid(int b) { return b >= 0 && b < 3; }
+    const Button& keyState(KeyCode k) const;
+    void applyTouch(const Queued& q);
+    void emulatePointerFromTouch();
+
+    World& world_;
+    EventToken hook_ = 0;
+    std::vector<Queued> queue_;
+    std::vector<Touch> touches_;
+    std::array<Button, 3> buttons_{};
+    std::array<Button, static_cast<int>(KeyCode::Max)> keys_{};
+    Vec2 pointer_;
+    bool pointerFromTouch_ = false;
+    int pointerFinger_ = -1;
+    bool anyKeyDown_ = false;
+    std::string text_;
+};
+
+}  // namespace engine
