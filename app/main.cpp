@@ -1,6 +1,22 @@
-#include "engine/core/console_log.h"
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main() {
-    engine::ConsoleLog::log("vimo");
-    return 0;
+#include "app/options.h"
+#include "app/run_headless.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    try {
+        options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vimo: %s\n%s", e.what(), app::usageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::usageText(), stdout);
+        return 0;
+    }
+    return app::runHeadless(options);
 }

@@ -1,0 +1,75 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+template <class T>
+T number(const std::string& flag, const std::string& text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        throw std::invalid_argument(flag + " expects a number, got '" + text + "'");
+    return value;
+}
+}  // namespace
+
+const char* usageText() {
+    return "Usage: vimo [options] [disable_connectivity]\n"
+           "  --help                 show this text\n"
+           "  --headless             no window, null back-ends, simulated clock at a fixed step\n"
+           "  --frames N             stop after N frames\n"
+           "  --seconds S            stop after S seconds (simulated when headless)\n"
+           "  --scene NAME           start in the named scene instead of the start-up scene\n"
+           "  --autoplay             a scripted child plays the demo road; exits 0 when it was completed\n"
+           "  --seed N               seed of the random source (default: random)\n"
+           "  --data-dir DIR         persistent data folder\n"
+           "  --documents-dir DIR    documents folder\n"
+           "  --appdata-dir DIR      application-data folder\n"
+           "  --assets-dir DIR       packaged assets folder\n"
+           "  --screenshot FILE.png  write what the window shows (see --at)\n"
+           "  --at S                 when to take the screenshot, in seconds (default 1)\n"
+           "  --windowed | --fullscreen | --resolution WxH   window options\n";
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--frames") o.frames = number<long long>(a, value());
+        else if (a == "--seconds") o.seconds = number<double>(a, value());
+        else if (a == "--scene") o.scene = value();
+        else if (a == "--seed") o.seed = number<std::uint64_t>(a, value());
+        else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--documents-dir") o.documentsDir = value();
+        else if (a == "--appdata-dir") o.appDataDir = value();
+        else if (a == "--assets-dir") o.assetsDir = value();
+        else if (a == "--screenshot") o.screenshot = value();
+        else if (a == "--at") o.screenshotAt = number<double>(a, value());
+        else if (a == "--windowed") o.fullscreen = false;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--resolution") {
+            const std::string& v = value();
+            auto x = v.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--resolution expects WxH, got '" + v + "'");
+            o.resolution = std::make_pair(number<int>(a, v.substr(0, x)), number<int>(a, v.substr(x + 1)));
+        } else if (a.rfind("--", 0) == 0)
+            throw std::invalid_argument("unknown option " + a);
+        else
+            o.plainArguments.push_back(a);
+    }
+    if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    if (o.seconds && *o.seconds < 0) throw std::invalid_argument("--seconds must not be negative");
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// Command-line options of the vimo executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> scene;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> dataDir, documentsDir, appDataDir, assetsDir;
+    std::optional<std::string> screenshot;
+    double screenshotAt = 1.0;
+    std::optional<bool> fullscreen;
+    std::optional<std::pair<int, int>> resolution;
+    std::vector<std::string> plainArguments;  // e.g. "disable_connectivity"
+};
+
+// Throws std::invalid_argument with a message for the user on a bad command line.
+Options parseOptions(const std::vector<std::string>& args);
+const char* usageText();
+
+}  // namespace app
