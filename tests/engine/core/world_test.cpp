@@ -15,9 +15,9 @@ class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::ConsoleLog::setEcho(false); }
     void TearDown() override { engine::ConsoleLog::setEcho(true); }
+    Journal journal;  // outlives the world, whose teardown still reports onDestroy
     engine::World world;
     engine::HeadlessRunner runner{world, 0.02};  // one fixed step per frame
-    Journal journal;
 };
 
 TEST_F(WorldTest, FrameOrderOfHooksAndPhases) {
