@@ -18,12 +18,15 @@ function(vimo_library name)
   target_link_libraries(${name} PUBLIC vimo_options ${ARG_DEPS})
 endfunction()
 
-# vimo_test(<name> SOURCES ... [DEPS ...] [LABELS ...]) : a GoogleTest binary registered with CTest.
+# vimo_test(<name> SOURCES ... [DEPS ...] [LABELS label]): a GoogleTest binary registered with CTest;
+# the label "threaded" also runs it under ThreadSanitizer.
 function(vimo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE vimo_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE vimo_options ${ARG_DEPS} vimo_test_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # Discovery splits list values, so a test binary carries one label; the test main sets the
+  # environment (dummy SDL drivers) instead of a test property.
+  list(GET ARG_LABELS 0 label)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${label}")
 endfunction()
