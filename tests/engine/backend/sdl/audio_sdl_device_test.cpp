@@ -16,7 +16,9 @@ namespace {
 using engine::AudioPlayer;
 using engine::SdlAudioDevice;
 
-std::unique_ptr<SdlAudioDevice> openOrFail(bool paused) {
+// The dummy driver runs a real callback thread without any sound hardware.
+std::unique_ptr<SdlAudioDevice> openDummy(bool paused) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
     auto device = SdlAudioDevice::open({.startPaused = paused}, &error);
     EXPECT_TRUE(device) << error;
@@ -30,7 +32,7 @@ bool waitForPulls(const std::atomic<long>& pulled, long frames) {
 }
 
 TEST(SdlAudioDevice, MixesTwoPlayersWithGainsAndGroups) {
-    auto device = openOrFail(true);
+    auto device = openDummy(true);
     ASSERT_TRUE(device);
     const int rate = device->sampleRate();
     ASSERT_GT(rate, 0);
@@ -64,7 +66,7 @@ TEST(SdlAudioDevice, MixesTwoPlayersWithGainsAndGroups) {
 }
 
 TEST(SdlAudioDevice, AudioThreadMixesWhileTheMainThreadChangesPlayers) {
-    auto device = openOrFail(false);
+    auto device = openDummy(false);
     ASSERT_TRUE(device);
     const int rate = device->sampleRate();
     std::atomic<long> pulled{0};
@@ -95,7 +97,7 @@ TEST(SdlAudioDevice, AudioThreadMixesWhileTheMainThreadChangesPlayers) {
 }
 
 TEST(SdlAudioDevice, PlayersOutliveTheDevice) {
-    auto device = openOrFail(false);
+    auto device = openDummy(false);
     ASSERT_TRUE(device);
     AudioPlayer player(*device);
     player.setClip(audio_test::constantClip(device->sampleRate(), 100, {0.1f}));
