@@ -21,7 +21,8 @@ MixerGroup& AudioMixer::createGroup(std::string name, const MixerGroup* parent) 
     for (const auto& g : groups_) {
         if (g->name() == name) throw std::invalid_argument("Mixer group names must be unique: " + name);
     }
-    groups_.push_back(std::unique_ptr<MixerGroup>(new MixerGroup(*this, std::move(name), parent ? parent : groups_.front().get())));
+    groups_.push_back(std::unique_ptr<MixerGroup>(
+        new MixerGroup(*this, std::move(name), parent ? parent : groups_.front().get())));
     return *groups_.back();
 }
 
@@ -32,7 +33,8 @@ MixerGroup* AudioMixer::findGroup(std::string_view name) {
 }
 
 void AudioMixer::checkOwnGroup(const MixerGroup* group) const {
-    if (group && &group->mixer() != this) throw std::invalid_argument("Mixer group belongs to another audio device");
+    if (group && &group->mixer() != this)
+        throw std::invalid_argument("Mixer group belongs to another audio device");
 }
 
 AudioStreamId AudioMixer::addStream(AudioPullSource source, const MixerGroup* group) {
@@ -103,7 +105,8 @@ void AudioMixer::mix(float* out, int frames) {
         pullStreams(out + static_cast<std::ptrdiff_t>(done) * kChannels, n);
         done += n;
     }
-    for (float* s = out; s != out + static_cast<std::ptrdiff_t>(frames) * kChannels; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
+    for (float* s = out; s != out + static_cast<std::ptrdiff_t>(frames) * kChannels; ++s)
+        *s = std::clamp(*s, -1.0f, 1.0f);
 }
 
 void AudioMixer::mixVoice(Voice& voice, float* out, int frames) {

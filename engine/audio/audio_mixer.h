@@ -17,7 +17,7 @@ namespace engine {
 struct Voice;
 
 class AudioMixer {
-public:
+  public:
     static constexpr int kChannels = 2;
     static constexpr const char* kMasterGroupName = "Master";
 
@@ -45,7 +45,7 @@ public:
 
     std::size_t playingCount() const;
 
-private:
+  private:
     friend class AudioPlayer;
     struct Stream {
         AudioStreamId id;
@@ -61,7 +61,7 @@ private:
     void checkOwnGroup(const MixerGroup* group) const;
 
     void mixVoice(Voice& voice, float* out, int frames);
-    void pullStreams(float* out, int frames);
+    void pullStreams(float* out, int frames);  // null `out`: pulled and dropped
     void dropInactive();
 
     const int sampleRate_;

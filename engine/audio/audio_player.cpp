@@ -13,7 +13,8 @@ namespace engine {
 
 AudioPlayer::AudioPlayer(AudioDevice& device) : AudioPlayer(device.sharedMixer()) {}
 
-AudioPlayer::AudioPlayer(std::shared_ptr<AudioMixer> mixer) : mixer_(std::move(mixer)), voice_(std::make_unique<Voice>()) {
+AudioPlayer::AudioPlayer(std::shared_ptr<AudioMixer> mixer)
+    : mixer_(std::move(mixer)), voice_(std::make_unique<Voice>()) {
     if (!mixer_) throw std::invalid_argument("AudioPlayer needs a mixer");
     voice_->group = &mixer_->master();
 }
@@ -29,7 +30,8 @@ AudioPlayer::~AudioPlayer() {
 void AudioPlayer::setClip(AudioClip clip) {
     const int rate = mixer_->sampleRate();
     std::shared_ptr<const PcmBuffer> pcm = rate > 0 ? clip.pcmAt(rate) : clip.pcm();
-    if (!clip.empty() && !pcm) ConsoleLog::warning("Cannot convert audio clip " + clip.name() + " to the device rate");
+    if (!clip.empty() && !pcm)
+        ConsoleLog::warning("Cannot convert audio clip " + clip.name() + " to the device rate");
     clip_ = std::move(clip);
     auto guard = mixer_->lock();
     voice_->playing = false;

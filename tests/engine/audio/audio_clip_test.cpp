@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,7 +48,8 @@ std::vector<std::byte> readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
     std::vector<std::byte> bytes(chars.size());
-    std::transform(chars.begin(), chars.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
+    std::transform(chars.begin(), chars.end(), bytes.begin(),
+                   [](char c) { return static_cast<std::byte>(c); });
     return bytes;
 }
 
@@ -64,9 +68,10 @@ struct FormatCase {
 };
 
 class DecodeFormat : public testing::TestWithParam<FormatCase> {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vimo_audio_clip_" + std::string(GetParam().name));
+        dir = fs::temp_directory_path() /
+              ("vimo_audio_clip_" + std::string(GetParam().name) + "_" + std::to_string(getpid()));
         fs::create_directories(dir);
         path = dir / (std::string("chime") + GetParam().extension);
         writeStereoSine(path, GetParam().format);
@@ -96,15 +101,17 @@ TEST_P(DecodeFormat, FromFileAndFromMemoryGiveTheSameSound) {
     EXPECT_EQ(fromFile->pcm()->samples, fromMemory->pcm()->samples);
     const auto& s = fromFile->pcm()->samples;
     float worst = 0;
-    for (int i = 0; i < kFrames; ++i) worst = std::max(worst, std::abs(s[2 * static_cast<std::size_t>(i)] - sineAt(i, 0)));
+    for (int i = 0; i < kFrames; ++i)
+        worst = std::max(worst, std::abs(s[2 * static_cast<std::size_t>(i)] - sineAt(i, 0)));
     EXPECT_LT(worst, GetParam().tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DecodeFormat,
-                         testing::Values(FormatCase{"Wav16", ".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1e-4f},
-                                         FormatCase{"WavFloat", ".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1e-7f},
-                                         FormatCase{"OggVorbis", ".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.1f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodeFormat,
+    testing::Values(FormatCase{"Wav16", ".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1e-4f},
+                    FormatCase{"WavFloat", ".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1e-7f},
+                    FormatCase{"OggVorbis", ".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.1f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioClip, UnreadableInputIsReportedNotThrown) {
     std::string error;
@@ -124,7 +131,7 @@ TEST(AudioClip, CopiesShareOnePcmAndConversionsAreKept) {
     pcm.channels = 1;
     pcm.samples.assign(1000, 0.25f);
     const AudioClip clip("hum", std::move(pcm));
-    const AudioClip copy = clip;  // NOLINT(performance-unnecessary-copy-initialization)
+    const AudioClip copy = clip;
     EXPECT_EQ(copy, clip);
     EXPECT_EQ(copy.pcm(), clip.pcm());
     EXPECT_EQ(clip.pcmAt(1000), clip.pcm());

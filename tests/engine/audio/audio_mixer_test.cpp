@@ -19,7 +19,7 @@ using engine::AudioPlayer;
 constexpr int kRate = 1000;
 
 class MixerTest : public testing::Test {
-protected:
+  protected:
     std::vector<float> mix(int frames) {
         std::vector<float> out(static_cast<std::size_t>(frames) * 2, 99.0f);  // mix must overwrite
         mixer->mix(out.data(), frames);
@@ -75,7 +75,8 @@ TEST_F(MixerTest, LoopContinuesSeamlesslyAcrossTheEnd) {
     player.setPosition(0.007);
     player.play();
     auto out = mix(25);
-    for (int i = 0; i < 25; ++i) EXPECT_FLOAT_EQ(out[2 * static_cast<std::size_t>(i)], static_cast<float>((7 + i) % 10) * 0.01f) << i;
+    for (int i = 0; i < 25; ++i)
+        EXPECT_FLOAT_EQ(out[2 * static_cast<std::size_t>(i)], static_cast<float>((7 + i) % 10) * 0.01f) << i;
     EXPECT_TRUE(player.isPlaying());
     EXPECT_NEAR(player.position(), 0.002, 1e-12);
 }
