@@ -1,6 +1,9 @@
 #include "engine/platform/preferences_store.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +36,18 @@ const json* find(const json& object, std::string_view key) {
     return it == object.end() ? nullptr : &*it;
 }
 
+// A hand-edited number beyond int's range reads as absent rather than wrapping around.
+std::optional<int> asInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        auto n = v.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+    } else if (v.is_number_integer()) {
+        auto n = v.get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 fs::path PreferencesStore::fileIn(const fs::path& persistentDataFolder) {
@@ -61,7 +76,7 @@ PreferencesStore::~PreferencesStore() = default;
 int PreferencesStore::getInt(std::string_view key, int defaultValue) const {
     std::lock_guard lock(mutex_);
     const json* v = find(values_->object, key);
-    return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+    return v ? asInt(*v).value_or(defaultValue) : defaultValue;
 }
 
 float PreferencesStore::getFloat(std::string_view key, float defaultValue) const {
@@ -116,7 +131,8 @@ bool PreferencesStore::save() {
     std::string text;
     {
         std::lock_guard lock(mutex_);
-        text = values_->object.dump(2);
+        // Text that is not UTF-8 cannot be written as JSON; replacing the bad bytes keeps every other key.
+        text = values_->object.dump(2, ' ', false, json::error_handler_t::replace);
     }
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);

@@ -42,6 +42,7 @@ TEST_F(PreferencesStoreTest, ValuesSurviveASaveAndReload) {
         store.setFloat("volume", 0.1f);
         store.setString("OnlineLogger", "on,3f2a");
         store.setString("BLOCK_ANDROID_VIDEO_ERROR", "-1");
+        store.setString("latin1", "\xe2t");  // not UTF-8: must not cost the other keys
         ASSERT_TRUE(store.save());
     }
     PreferencesStore store(file);
@@ -49,6 +50,7 @@ TEST_F(PreferencesStoreTest, ValuesSurviveASaveAndReload) {
     EXPECT_EQ(store.getFloat("volume"), 0.1f);
     EXPECT_EQ(store.getString("OnlineLogger"), "on,3f2a");
     EXPECT_EQ(store.getString("BLOCK_ANDROID_VIDEO_ERROR", "x"), "-1");
+    EXPECT_TRUE(store.hasKey("latin1"));
     EXPECT_EQ(log.count(engine::LogKind::Warning), 0u);
 }
 
@@ -123,6 +125,16 @@ TEST_F(PreferencesStoreTest, FailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(store.save());
     EXPECT_EQ(log.count(engine::LogKind::Warning), 1u);
     EXPECT_EQ(PreferencesStore(file).getInt("a"), 1);
+}
+
+TEST_F(PreferencesStoreTest, HandEditedValuesOfOtherKindsOrRangesReadAsDefaults) {
+    std::ofstream(file) << R"({"big": 4294967296, "negative": -5, "huge": 18446744073709551611, "list": [1], "flag": true})";
+    PreferencesStore store(file);
+    EXPECT_EQ(store.getInt("big", 7), 7);
+    EXPECT_EQ(store.getInt("negative", 7), -5);
+    EXPECT_EQ(store.getInt("huge", 7), 7);
+    EXPECT_FALSE(store.hasKey("list"));
+    EXPECT_FALSE(store.hasKey("flag"));
 }
 
 TEST_F(PreferencesStoreTest, CorruptFileIsReportedOnceAndTreatedAsEmpty) {

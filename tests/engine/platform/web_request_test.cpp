@@ -139,6 +139,21 @@ TEST_F(WebRequestTest, DownloadsToAFileAndRemovesItOnFailure) {
     EXPECT_FALSE(std::filesystem::exists(folder / "missing.bin"));
 }
 
+// Packaged assets are read by URL and copied out to a real file.
+TEST_F(WebRequestTest, FileUrlsCanBeCopiedToAFile) {
+    engine::platform::testing::TempFolder folder;
+    std::ofstream(folder / "logo.mp4", std::ios::binary) << "video bytes";
+    WebRequest copy(HttpRequest::get("file://" + (folder / "logo.mp4").string()));
+    copy.downloadToFile(folder / "vimo_tmp.mp4");
+    WebRequest missing(HttpRequest::get("file://" + (folder / "absent.mp4").string()));
+    copy.send(pump);
+    missing.send(pump);
+    pollUntilDone(pump, {&copy, &missing});
+    EXPECT_EQ(copy.result(), WebResult::Success);
+    EXPECT_EQ(readFile(folder / "vimo_tmp.mp4"), "video bytes");
+    EXPECT_EQ(missing.result(), WebResult::ConnectionError);
+}
+
 TEST_F(WebRequestTest, UnwritableDownloadIsADataProcessingError) {
     engine::platform::testing::TempFolder folder;
     WebRequest request(HttpRequest::get(server.url("/ok")));

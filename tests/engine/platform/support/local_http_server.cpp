@@ -150,3 +150,9 @@ int refusedPort() {
 }
 
 }  // namespace vimo_test
+
+#if defined(__SANITIZE_THREAD__)
+// The distribution's cpp-httplib is a prebuilt, uninstrumented library: the sanitizer sees only the
+// memcpy/memcmp calls its server threads make and reports them as races. Our code is still checked.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+#endif
