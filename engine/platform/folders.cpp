@@ -1,0 +1,86 @@
+#include "engine/platform/folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace engine::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// XDG says relative values are invalid and must be ignored.
+std::optional<fs::path> absoluteVariable(const EnvironmentLookup& environment, const char* name) {
+    auto value = environment(name);
+    if (!value || value->empty() || (*value)[0] != '/') return std::nullopt;
+    return fs::path(*value);
+}
+
+fs::path homeFolder(const EnvironmentLookup& environment) {
+    if (auto home = absoluteVariable(environment, "HOME")) return *home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return fs::path(found->pw_dir);
+    return fs::temp_directory_path();
+}
+
+// Reads XDG_DOCUMENTS_DIR="$HOME/..." from user-dirs.dirs, the file xdg-user-dirs maintains.
+std::optional<fs::path> documentsFromUserDirs(const fs::path& configHome, const fs::path& home) {
+    std::ifstream in(configHome / "user-dirs.dirs");
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) return home / fs::path(value.substr(5)).relative_path();
+        if (!value.empty() && value[0] == '/') return fs::path(value);
+    }
+    return std::nullopt;
+}
+
+fs::path executableFolder() {
+    std::error_code ec;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
+std::optional<std::string> systemEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+Folders resolveFolders(const Folders& overrides, const EnvironmentLookup& environment) {
+    const fs::path home = homeFolder(environment);
+    const fs::path dataHome = absoluteVariable(environment, "XDG_DATA_HOME").value_or(home / ".local/share");
+    const fs::path configHome = absoluteVariable(environment, "XDG_CONFIG_HOME").value_or(home / ".config");
+
+    Folders folders = overrides;
+    if (folders.persistentData.empty()) folders.persistentData = dataHome / kProductFolderName;
+    if (folders.appData.empty()) folders.appData = configHome / kProductFolderName;
+    if (folders.assets.empty()) folders.assets = executableFolder() / "assets";
+    if (folders.documents.empty()) {
+        auto documents = absoluteVariable(environment, "XDG_DOCUMENTS_DIR");
+        if (!documents) documents = documentsFromUserDirs(configHome, home);
+        folders.documents = documents.value_or(home / "Documents");
+    }
+    return folders;
+}
+
+std::error_code createWritableFolders(const Folders& folders) {
+    std::error_code ec;
+    for (const auto& folder : {folders.persistentData, folders.appData}) {
+        fs::create_directories(folder, ec);
+        if (ec) return ec;
+    }
+    return ec;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,32 @@
+#pragma once
+// The folders the application reads and writes. Every one can be overridden (command line, tests);
+// the rest default to the XDG locations of the current user.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace engine::platform {
+
+// Name of the per-product folder under the XDG data and config homes.
+inline constexpr const char* kProductFolderName = "vimo";
+
+struct Folders {
+    std::filesystem::path persistentData;  // writable, kept across runs: $XDG_DATA_HOME/vimo
+    std::filesystem::path assets;          // packaged read-only content: <executable folder>/assets
+    std::filesystem::path documents;       // the user's documents folder: XDG_DOCUMENTS_DIR or ~/Documents
+    std::filesystem::path appData;         // per-product application data: $XDG_CONFIG_HOME/vimo
+};
+
+// Reads one environment variable; injectable so tests do not depend on the caller's environment.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+std::optional<std::string> systemEnvironment(const char* name);
+
+// Non-empty fields of `overrides` win; empty ones get their default.
+Folders resolveFolders(const Folders& overrides = {}, const EnvironmentLookup& environment = systemEnvironment);
+
+// Creates the writable per-product folders (persistent data, application data) when missing.
+std::error_code createWritableFolders(const Folders& folders);
+
+}  // namespace engine::platform

@@ -1,0 +1,170 @@
+#include "engine/platform/preferences_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/testing/temp_folder.h"
+#include "tests/engine/platform/support/log_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::platform::PreferencesStore;
+using engine::platform::testing::TempFolder;
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::size_t filesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+struct SimulatedCrash {};
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    fs::path file = PreferencesStore::fileIn(folder.path());
+    vimo_test::LogCapture log;
+};
+
+TEST_F(PreferencesStoreTest, ValuesSurviveASaveAndReload) {
+    {
+        PreferencesStore store(file);
+        store.setInt("LOGO_RETRY_COUNT", 2);
+        store.setFloat("volume", 0.1f);
+        store.setString("OnlineLogger", "on,3f2a");
+        store.setString("BLOCK_ANDROID_VIDEO_ERROR", "-1");
+        store.setString("latin1", "\xe2t");  // not UTF-8: must not cost the other keys
+        ASSERT_TRUE(store.save());
+    }
+    PreferencesStore store(file);
+    EXPECT_EQ(store.getInt("LOGO_RETRY_COUNT"), 2);
+    EXPECT_EQ(store.getFloat("volume"), 0.1f);
+    EXPECT_EQ(store.getString("OnlineLogger"), "on,3f2a");
+    EXPECT_EQ(store.getString("BLOCK_ANDROID_VIDEO_ERROR", "x"), "-1");
+    EXPECT_TRUE(store.hasKey("latin1"));
+    EXPECT_EQ(log.count(engine::LogKind::Warning), 0u);
+}
+
+TEST_F(PreferencesStoreTest, DefaultsForMissingKeysAndOtherTypes) {
+    PreferencesStore store(file);
+    store.setInt("count", 3);
+    store.setString("text", "7");
+    EXPECT_EQ(store.getInt("absent", 9), 9);
+    EXPECT_EQ(store.getFloat("count", 1.5f), 1.5f);
+    EXPECT_EQ(store.getString("count", "d"), "d");
+    EXPECT_EQ(store.getInt("text", -1), -1);
+    store.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(store.hasKey("nan"));
+}
+
+TEST_F(PreferencesStoreTest, DeleteKeyAndDeleteAll) {
+    PreferencesStore store(file);
+    store.setInt("a", 1);
+    store.setInt("b", 2);
+    store.deleteKey("a");
+    store.deleteKey("never-there");
+    EXPECT_FALSE(store.hasKey("a"));
+    EXPECT_TRUE(store.hasKey("b"));
+    store.deleteAll();
+    EXPECT_FALSE(store.hasKey("b"));
+    ASSERT_TRUE(store.save());
+    EXPECT_FALSE(PreferencesStore(file).hasKey("b"));
+}
+
+TEST_F(PreferencesStoreTest, NothingReachesDiskWithoutSave) {
+    PreferencesStore(file).setInt("a", 1);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(PreferencesStore(file).hasKey("a"));
+}
+
+TEST_F(PreferencesStoreTest, CrashBeforeRenameKeepsTheOldContent) {
+    {
+        PreferencesStore store(file);
+        store.setInt("LOGO_RETRY_COUNT", 1);
+        ASSERT_TRUE(store.save());
+    }
+    const std::string before = readFile(file);
+
+    fs::path temporary;
+    PreferencesStore store(file, [&](const fs::path& f, std::string_view bytes) {
+        return engine::platform::writeFileAtomically(f, bytes, {[&](const fs::path& temp) {
+            temporary = temp;
+            EXPECT_EQ(temp.parent_path(), f.parent_path());  // same folder, so the rename is atomic
+            EXPECT_NE(readFile(temp).find("LOGO_RETRY_COUNT\": 2"), std::string::npos);  // complete before rename
+            throw SimulatedCrash{};
+        }});
+    });
+    store.setInt("LOGO_RETRY_COUNT", 2);
+    EXPECT_THROW(store.save(), SimulatedCrash);
+
+    EXPECT_FALSE(temporary.empty());
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(PreferencesStore(file).getInt("LOGO_RETRY_COUNT"), 1);
+    EXPECT_EQ(filesIn(folder.path()), 1u);
+}
+
+TEST_F(PreferencesStoreTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+    {
+        PreferencesStore store(file);
+        store.setInt("a", 1);
+        ASSERT_TRUE(store.save());
+    }
+    PreferencesStore store(file, [](const fs::path&, std::string_view) {
+        return std::make_error_code(std::errc::no_space_on_device);
+    });
+    store.setInt("a", 2);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(log.count(engine::LogKind::Warning), 1u);
+    EXPECT_EQ(PreferencesStore(file).getInt("a"), 1);
+}
+
+TEST_F(PreferencesStoreTest, HandEditedValuesOfOtherKindsOrRangesReadAsDefaults) {
+    std::ofstream(file) << R"({"big": 4294967296, "negative": -5, "huge": 18446744073709551611, "list": [1], "flag": true})";
+    PreferencesStore store(file);
+    EXPECT_EQ(store.getInt("big", 7), 7);
+    EXPECT_EQ(store.getInt("negative", 7), -5);
+    EXPECT_EQ(store.getInt("huge", 7), 7);
+    EXPECT_FALSE(store.hasKey("list"));
+    EXPECT_FALSE(store.hasKey("flag"));
+}
+
+TEST_F(PreferencesStoreTest, CorruptFileIsReportedOnceAndTreatedAsEmpty) {
+    for (const char* content : {"{\"a\": 1, \"b\"", "[1, 2]", "\xff\xfe garbage"}) {
+        SCOPED_TRACE(content);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+        const auto warningsBefore = log.count(engine::LogKind::Warning);
+        PreferencesStore store(file);
+        EXPECT_FALSE(store.hasKey("a"));
+        EXPECT_EQ(store.getInt("a", 5), 5);
+        EXPECT_EQ(log.count(engine::LogKind::Warning), warningsBefore + 1);
+        store.setInt("a", 3);
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(PreferencesStore(file).getInt("a"), 3);
+        EXPECT_EQ(log.count(engine::LogKind::Warning), warningsBefore + 1);
+    }
+}
+
+TEST(AtomicFile, ReplacesContentAndKeepsPermissions) {
+    TempFolder folder;
+    const fs::path file = folder / "settings.sav";
+    ASSERT_FALSE(engine::platform::writeFileAtomically(file, "first"));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(engine::platform::writeFileAtomically(file, std::string("second\0with nul", 15)));
+    EXPECT_EQ(readFile(file), std::string("second\0with nul", 15));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(filesIn(folder.path()), 1u);
+    EXPECT_TRUE(engine::platform::writeFileAtomically(folder / "missing" / "x", "data"));
+}
+
+}  // namespace
