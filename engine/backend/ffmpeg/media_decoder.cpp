@@ -20,6 +20,14 @@ public:
     explicit Sink(MediaDecoder& d) : d_(d) {}
     std::uint64_t serial = 0;
 
+    std::vector<std::uint8_t> spareBuffer() override {
+        std::lock_guard lock(d_.mutex_);
+        if (d_.spareBuffers_.empty()) return {};
+        auto buffer = std::move(d_.spareBuffers_.back());
+        d_.spareBuffers_.pop_back();
+        return buffer;
+    }
+
     bool video(VideoFrame&& frame) override {
         std::unique_lock lock(d_.mutex_);
         d_.waitingForPictureRoom_ = true;
@@ -141,6 +149,8 @@ bool MediaDecoder::takeDueFrame(double clock, bool evenIfEarly, VideoFrame& out)
     std::unique_lock lock(mutex_);
     bool took = false;
     while (!frames_.empty() && (frames_.front().pts <= clock + kSlack || (evenIfEarly && !took))) {
+        // Reusing picture buffers spares clearing and faulting in megabytes per picture.
+        if (!out.pixels.empty() && spareBuffers_.size() < 2) spareBuffers_.push_back(std::move(out.pixels));
         out = std::move(frames_.front());
         frames_.pop_front();
         took = true;

@@ -88,6 +88,7 @@ private:
     std::condition_variable changed_;
     std::vector<Notice> notices_;
     std::deque<VideoFrame> frames_;
+    std::vector<std::vector<std::uint8_t>> spareBuffers_;
     std::unique_ptr<AVAudioFifo, FifoFreer> fifo_;
     double fifoPts_ = 0.0;  // time of the first buffered sound frame
     std::uint64_t serial_ = 0;  // grows with every seek; older output is dropped

@@ -217,6 +217,7 @@ bool MediaInput::Impl::deliverPicture(MediaSink& sink) {
     out.width = w;
     out.height = h;
     out.pts = pts;
+    out.pixels = sink.spareBuffer();
     out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     uint8_t* planes[4] = {out.pixels.data(), nullptr, nullptr, nullptr};
     int strides[4] = {w * 4, 0, 0, 0};

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+#include <cstdint>
 
 #include "engine/backend/ffmpeg/media_info.h"
 #include "engine/video/video_frame.h"
@@ -15,6 +17,8 @@ namespace engine::ffmpeg {
 // (the decoder is stopping or seeking).
 class MediaSink {
 public:
+    // A picture buffer to reuse (its contents are overwritten), or an empty one.
+    virtual std::vector<std::uint8_t> spareBuffer() { return {}; }
     virtual bool video(VideoFrame&& frame) = 0;
     virtual bool audio(const float* interleavedStereo, int frames, double pts) = 0;
 
