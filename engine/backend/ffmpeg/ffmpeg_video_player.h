@@ -6,7 +6,8 @@
 //   renderer); upload it again only when its serial changed.
 // Audio device: give the device's rate in Options::audioRate (or setAudioRate before open) and
 //   call readAudio() from the device callback. While the file has sound and the device pulls it,
-//   the sound is the master clock; otherwise update()'s time leads.
+//   the sound is the master clock; otherwise update()'s time leads. With a rate given, the device
+//   must keep pulling while a video plays, and stop pulling before the player is destroyed.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>

@@ -23,6 +23,18 @@ const fs::path kClips = VIMO_TEST_CLIPS;
 constexpr double kFrameDt = 1.0 / 25.0;  // the clips' frame duration as well
 constexpr int kFrameLimit = 2000;
 
+// FFmpeg's own codec threads hand buffers over through atomics inside the uninstrumented
+// library, which ThreadSanitizer takes for races; under it the codec decodes on our thread.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kCodecThreads = 1;
+#else
+constexpr int kCodecThreads = 0;
+#endif
+
+FfmpegVideoPlayer::Options clipOptions(int audioRate = 0, std::size_t queue = 6) {
+    return {.assetsFolder = kClips, .audioRate = audioRate, .frameQueueCapacity = queue, .decoderThreads = kCodecThreads};
+}
+
 class FfmpegPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +72,7 @@ protected:
 };
 
 TEST_F(FfmpegPlayerTest, PlaysATinyClipToTheEnd) {
-    FfmpegVideoPlayer player({.assetsFolder = kClips});
+    FfmpegVideoPlayer player(clipOptions());
     VideoEventLog log{player};
     player.open("tiny_av.mp4", true);
     EXPECT_TRUE(player.isOpen());
@@ -85,7 +97,7 @@ TEST_F(FfmpegPlayerTest, PlaysATinyClipToTheEnd) {
 }
 
 TEST_F(FfmpegPlayerTest, ShowsTheFirstFrameWhilePausedAndWaitsForPlay) {
-    FfmpegVideoPlayer player({.assetsFolder = kClips});
+    FfmpegVideoPlayer player(clipOptions());
     VideoEventLog log{player};
     player.open(fs::absolute(kClips / "tiny_silent.mp4").string(), false);
     ASSERT_TRUE(runUntil(player, [&] { return log.has("first frame"); }));
@@ -125,7 +137,7 @@ TEST_F(FfmpegPlayerTest, UnplayableFilesRaiseTheErrorEvent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        FfmpegVideoPlayer player({.assetsFolder = kClips});
+        FfmpegVideoPlayer player(clipOptions());
         VideoEventLog log{player};
         player.open(c.path, true);
         ASSERT_TRUE(runUntil(player, [&] { return log.has("finished") || !log.lastErrorDetail.empty(); }));
@@ -138,7 +150,7 @@ TEST_F(FfmpegPlayerTest, UnplayableFilesRaiseTheErrorEvent) {
 }
 
 TEST_F(FfmpegPlayerTest, SeeksCollapseWhileDraggingAndPlaybackGoesOnFromTheTarget) {
-    FfmpegVideoPlayer player({.assetsFolder = kClips});
+    FfmpegVideoPlayer player(clipOptions());
     VideoEventLog log{player};
     player.open("tiny_silent.mp4", false);
     ASSERT_TRUE(runUntil(player, [&] { return log.has("first frame"); }));
@@ -165,7 +177,7 @@ TEST_F(FfmpegPlayerTest, SeeksCollapseWhileDraggingAndPlaybackGoesOnFromTheTarge
 
 TEST_F(FfmpegPlayerTest, SoundPulledFromTheAudioThreadLeadsTheClock) {
     constexpr int kRate = 48000;
-    FfmpegVideoPlayer player({.assetsFolder = kClips, .audioRate = kRate});
+    FfmpegVideoPlayer player(clipOptions(kRate));
     VideoEventLog log{player};
     player.setVolume(0.5f);
     std::atomic<bool> stop{false};
@@ -195,7 +207,7 @@ TEST_F(FfmpegPlayerTest, SoundPulledFromTheAudioThreadLeadsTheClock) {
 }
 
 TEST_F(FfmpegPlayerTest, ClosingMidwayStopsEverything) {
-    FfmpegVideoPlayer player({.assetsFolder = kClips, .audioRate = 44100, .frameQueueCapacity = 2});
+    FfmpegVideoPlayer player(clipOptions(44100, 2));
     VideoEventLog log{player};
     player.open("tiny_av.mp4", true);
     ASSERT_TRUE(runUntil(player, [&] { return log.has("first frame"); }));
