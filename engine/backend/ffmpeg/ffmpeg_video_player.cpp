@@ -75,9 +75,12 @@ void FfmpegVideoPlayer::seek(double seconds) {
     if (decoder_) seeks_.request(seconds);
 }
 
-double FfmpegVideoPlayer::currentTime() const {
-    return std::clamp(seeks_.pending().value_or(clock_), 0.0, duration_);
+double FfmpegVideoPlayer::withinFile(double seconds) const {
+    // Files that do not state their length can still be sought forwards.
+    return duration_ > 0.0 ? std::clamp(seconds, 0.0, duration_) : std::max(seconds, 0.0);
 }
+
+double FfmpegVideoPlayer::currentTime() const { return withinFile(seeks_.pending().value_or(clock_)); }
 
 void FfmpegVideoPlayer::takeNotices() {
     for (auto& notice : decoder_->takeNotices()) {
@@ -121,7 +124,7 @@ double FfmpegVideoPlayer::advancedClock(double realDt) const {
 void FfmpegVideoPlayer::update(double realDt) {
     if (!decoder_ || !prepared_ || failed_) return;
     if (auto target = seeks_.take(clock_)) {
-        clock_ = std::clamp(*target, 0.0, duration_);
+        clock_ = withinFile(*target);
         decoder_->seek(clock_);
         finished_ = false;
         ++seeksCarriedOut_;
@@ -131,7 +134,7 @@ void FfmpegVideoPlayer::update(double realDt) {
     if (playing_ && reachedEnd()) {
         setPlaying(false);
         finished_ = true;
-        clock_ = std::min(clock_, duration_);
+        clock_ = withinFile(clock_);
         events_.push(VideoEventKind::Finished);
     }
 }

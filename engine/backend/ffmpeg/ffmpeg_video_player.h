@@ -69,6 +69,7 @@ private:
     void present();
     bool reachedEnd() const;
     double advancedClock(double realDt) const;
+    double withinFile(double seconds) const;
 
     Options options_;
     VideoBackendKind backend_ = VideoBackendKind::ExoPlayer;
