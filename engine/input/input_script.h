@@ -1,7 +1,7 @@
 #pragma once
 // Scripted input for tests: "tap at (x, y) on frame 3", "hold for 2 s", "press Escape".
 // Frames count from the script's creation: frame 1 is the next frame the world steps.
-// The script feeds the world's Input at the start of each frame.
+// The script feeds the world's Input at the start of each frame; it must not outlive the world.
 #include <functional>
 #include <map>
 #include <vector>
@@ -17,7 +17,7 @@ class InputSource;
 class World;
 
 class InputScript {
-public:
+  public:
     using WorldToScreen = std::function<Vec2(Vec3)>;
 
     // frameSeconds converts held durations into frames (the runner's fixed step).
@@ -34,7 +34,8 @@ public:
     InputScript& tapWorld(int frame, Vec3 worldPoint, int finger = 0);
     // Down on `frame`, up once `seconds` have passed (at least one frame later).
     InputScript& hold(int frame, Vec2 pixel, double seconds, int finger = 0);
-    // Down at `from` on `frame`, one move per frame reaching `to` after `frames` frames, up on the frame after.
+    // Down at `from` on `frame`, one move per frame reaching `to` after `frames` frames, up on the frame
+    // after.
     InputScript& drag(int frame, Vec2 from, Vec2 to, int frames, int finger = 0);
     InputScript& cancel(int frame, int finger = 0);
 
@@ -53,7 +54,7 @@ public:
     int currentFrame() const { return frame_; }
     bool finished() const { return frame_ >= lastFrame(); }
 
-private:
+  private:
     int framesFor(double seconds) const;
     Vec2 toScreen(Vec3 worldPoint) const;
     void feed(InputSource& source);

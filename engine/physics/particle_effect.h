@@ -14,13 +14,13 @@
 namespace engine {
 
 class ParticleEffect : public Component {
-public:
+  public:
     struct Settings {
         bool playOnAwake = true;
         bool looping = false;
-        float duration = 1;          // seconds of emission per cycle
-        int burstCount = 10;         // particles at the start of each cycle
-        float emissionRate = 0;      // further particles per second while emitting
+        float duration = 1;      // seconds of emission per cycle
+        int burstCount = 10;     // particles at the start of each cycle
+        float emissionRate = 0;  // further particles per second while emitting
         float startLifetime = 1;
         float startSpeed = 2;
         float startSize = 0.1f;
@@ -58,11 +58,11 @@ public:
     // Advances the effect; the world's particle simulation calls it once per frame while it plays.
     void simulate(float seconds);
 
-protected:
+  protected:
     void awake() override;
     void onEnable() override;
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
     void emit(int count);
     void scheduleIfPlaying();

@@ -7,6 +7,8 @@ void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
     shapeChanged();
 }
 
-std::vector<ShapePiece> PolygonCollider2D::buildPieces(Vec2 scale) const { return polygonPieces(points_, offset_, scale); }
+std::vector<ShapePiece> PolygonCollider2D::buildPieces(Vec2 scale) const {
+    return polygonPieces(points_, offset_, scale);
+}
 
 }  // namespace engine

@@ -18,11 +18,13 @@ enum class RigidbodyType2D { Dynamic, Kinematic };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     RigidbodyType2D bodyType() const { return settings_.type; }
     void setBodyType(RigidbodyType2D type);
     bool isKinematic() const { return settings_.type == RigidbodyType2D::Kinematic; }
-    void setIsKinematic(bool kinematic) { setBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void setIsKinematic(bool kinematic) {
+        setBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
 
     float mass() const { return settings_.mass; }
     void setMass(float mass);
@@ -50,11 +52,11 @@ public:
     void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
     void addTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class Physics2D;
     struct Settings {
         RigidbodyType2D type = RigidbodyType2D::Dynamic;

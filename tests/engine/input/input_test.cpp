@@ -17,7 +17,7 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     engine::World world;
     engine::HeadlessRunner runner{world, 0.5};
     engine::Input& input = engine::Input::of(world);
@@ -35,19 +35,23 @@ struct FrameRow {
 std::string describe(const engine::Input& in) {
     std::string s = "touches=" + std::to_string(in.touchCount());
     if (in.touchCount() > 0) s += " phase=" + std::to_string(static_cast<int>(in.touch(0).phase));
-    s += " down=" + std::to_string(in.getMouseButtonDown(0)) + " held=" + std::to_string(in.getMouseButton(0)) +
-         " up=" + std::to_string(in.getMouseButtonUp(0));
+    s += " down=" + std::to_string(in.getMouseButtonDown(0)) +
+         " held=" + std::to_string(in.getMouseButton(0)) + " up=" + std::to_string(in.getMouseButtonUp(0));
     return s;
 }
 
 TEST_F(InputTest, ScriptedTapsGiveTouchPhasesAndPointerButtonsFrameByFrame) {
     script.tap(2, {10, 20})
         .drag(5, {0, 0}, {30, 0}, 3)
-        .at(10, [](engine::InputSource& s) {  // a whole tap delivered between two frames
-            s.touchDown(4, {7, 7});
-            s.touchUp(4, {7, 7});
-        })
-        .at(13, [](engine::InputSource& s) { s.touchDown(0, {1, 1}); })
+        .at(10,
+            [](engine::InputSource& s) {  // a whole tap delivered between two frames
+                s.touchDown(4, {7, 7});
+                s.touchUp(4, {7, 7});
+            })
+        .at(13,
+            [](engine::InputSource& s) {
+                s.touchDown(0, {1, 1});
+            })
         .cancel(14);
     const std::vector<FrameRow> expected{
         {1, std::nullopt, false, false, false, {0, 0}},
@@ -87,16 +91,22 @@ TEST_F(InputTest, HoldLastsItsDurationAndKeysGoDownHeldUp) {
     std::vector<std::string> frames;
     for (int f = 1; f <= 6; ++f) {
         runner.step();
-        frames.push_back(std::to_string(input.getMouseButton(0)) + std::to_string(input.getMouseButtonUp(0)) + " " +
-                         std::to_string(input.getKeyDown(KeyCode::Escape)) + std::to_string(input.getKey(KeyCode::Escape)) +
-                         std::to_string(input.getKeyUp(KeyCode::Escape)) + " " + std::to_string(input.getKey(KeyCode('w'))));
+        frames.push_back(std::to_string(input.getMouseButton(0)) + std::to_string(input.getMouseButtonUp(0)) +
+                         " " + std::to_string(input.getKeyDown(KeyCode::Escape)) +
+                         std::to_string(input.getKey(KeyCode::Escape)) +
+                         std::to_string(input.getKeyUp(KeyCode::Escape)) + " " +
+                         std::to_string(input.getKey(KeyCode('w'))));
     }
     // 2 s at 0.5 s per frame: down on 1, up on 5. Escape: down 2, up 3. W held 2..3, up on 4.
-    EXPECT_EQ(frames, (std::vector<std::string>{"10 000 0", "10 110 1", "10 001 1", "10 000 0", "01 000 0", "00 000 0"}));
+    EXPECT_EQ(frames, (std::vector<std::string>{"10 000 0", "10 110 1", "10 001 1", "10 000 0", "01 000 0",
+                                                "00 000 0"}));
 }
 
 TEST_F(InputTest, SecondChangeOfAFingerInOneFrameWaitsForTheNextFrame) {
-    script.at(1, [](engine::InputSource& s) { s.touchDown(0, {1, 1}); })
+    script.at(1,
+              [](engine::InputSource& s) {
+                  s.touchDown(0, {1, 1});
+              })
         .at(2, [](engine::InputSource& s) {
             s.touchUp(0, {2, 2});
             s.touchMove(0, {3, 3});  // belongs to the next touch of this finger
@@ -117,10 +127,21 @@ TEST_F(InputTest, SecondChangeOfAFingerInOneFrameWaitsForTheNextFrame) {
 }
 
 TEST_F(InputTest, PointerFollowsOneFingerAndTakesUpOnlyANewOne) {
-    script.at(1, [](engine::InputSource& s) { s.touchDown(0, {1, 1}); })
-        .at(2, [](engine::InputSource& s) { s.touchDown(1, {9, 9}); })
-        .at(3, [](engine::InputSource& s) { s.touchUp(0, {1, 1}); })
-        .at(5, [](engine::InputSource& s) { s.touchDown(2, {5, 5}); });
+    script.at(1,
+              [](engine::InputSource& s) {
+                  s.touchDown(0, {1, 1});
+              })
+        .at(2,
+            [](engine::InputSource& s) {
+                s.touchDown(1, {9, 9});
+            })
+        .at(3,
+            [](engine::InputSource& s) {
+                s.touchUp(0, {1, 1});
+            })
+        .at(5, [](engine::InputSource& s) {
+            s.touchDown(2, {5, 5});
+        });
     runner.step(3);
     EXPECT_TRUE(input.getMouseButtonUp(0));
     EXPECT_EQ(input.touchCount(), 2);

@@ -1,5 +1,4 @@
 #include "engine/physics/collision_listener2d.h"
-
 #include "physics_fixture.h"
 
 namespace {
@@ -8,14 +7,14 @@ using engine::Vec2;
 
 // Writes "<own object> <event> <other object>" lines.
 class ContactLog final : public engine::Component, public engine::CollisionListener2D {
-public:
+  public:
     explicit ContactLog(std::vector<std::string>* lines) : lines_(lines) {}
     void onTriggerEnter2D(engine::Collider2D& other) override { add("trigger+", other); }
     void onTriggerExit2D(engine::Collider2D& other) override { add("trigger-", other); }
     void onCollisionEnter2D(const engine::Collision2D& c) override { add("collision+", *c.collider); }
     void onCollisionExit2D(const engine::Collision2D& c) override { add("collision-", *c.collider); }
 
-private:
+  private:
     void add(const char* what, engine::Collider2D& other) {
         lines_->push_back(gameObject().name() + " " + what + " " + other.gameObject().name() + " @" +
                           std::to_string(world().time().frameCount));
@@ -24,7 +23,7 @@ private:
 };
 
 class ContactTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     engine::GameObject& trigger(Vec2 at) {
         auto& go = object("zone", at);
         box(go, {1, 1}).setIsTrigger(true);
@@ -47,7 +46,8 @@ TEST_F(ContactTest, KinematicBodyPassingThroughATriggerEntersAndExitsOnce) {
     trigger({0, 0});
     auto& rb = kinematicMover({-3, 0}, {3, 0});  // 0.06 per step; touches for -0.75 < x < 0.75
     runner.runFor(2);
-    // Enter at the step that reaches x > -0.75 (frame 38: x = -0.72), exit when x > 0.75 (frame 63: x = 0.78).
+    // Enter at the step that reaches x > -0.75 (frame 38: x = -0.72), exit when x > 0.75 (frame 63: x =
+    // 0.78).
     EXPECT_EQ(lines, (std::vector<std::string>{"zone trigger+ mover @38", "mover trigger+ zone @38",
                                                "zone trigger- mover @63", "mover trigger- zone @63"}));
     EXPECT_NEAR(rb.transform().position().x, 3, 1e-3);

@@ -16,11 +16,12 @@
 namespace physicstest {
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::ConsoleLog::setEcho(false); }
     void TearDown() override { engine::ConsoleLog::setEcho(true); }
 
-    engine::GameObject& object(const std::string& name, engine::Vec2 at, float rotation = 0, engine::Vec2 scale = {1, 1}) {
+    engine::GameObject& object(const std::string& name, engine::Vec2 at, float rotation = 0,
+                               engine::Vec2 scale = {1, 1}) {
         auto& go = world.createObject(name);
         go.transform().setPosition({at.x, at.y, 0});
         go.transform().setRotationZ(rotation);

@@ -7,13 +7,15 @@ namespace {
 using engine::Vec2;
 
 class PointQueryTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         box(object("A", {0, 0}), {2, 2});
         circle(object("B", {1, 0}), 1);
-        object("C", {0, 3}).addComponent<engine::PolygonCollider2D>().setPoints(  // an L, notch at top right
-            {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+        object("C", {0, 3})
+            .addComponent<engine::PolygonCollider2D>()
+            .setPoints(  // an L, notch at top right
+                {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
         box(object("D", {5, 0}, 45), {2, 2});
         box(object("E", {10, 0}, 0, {3, 1}), {1, 1});
         circle(object("F", {10, 5}, 0, {1, 2}), 0.5f);
@@ -39,17 +41,17 @@ TEST_F(PointQueryTest, ReturnsExactlyTheEnabledActiveCollidersUnderThePoint) {
         {{0.5f, 0.5f}, {"A", "B", "J"}},  // overlapping box, circle and trigger; G and H left out
         {{-0.5f, -0.5f}, {"A"}},
         {{1.8f, 0}, {"B"}},
-        {{0.5f, 4.5f}, {"C"}},   // upright bar of the L
-        {{1.5f, 3.5f}, {"C"}},   // foot of the L
-        {{1.5f, 4.5f}, {}},      // the notch
-        {{6.3f, 0}, {"D"}},      // rotated: a diamond reaching 1.41 along the axes
+        {{0.5f, 4.5f}, {"C"}},  // upright bar of the L
+        {{1.5f, 3.5f}, {"C"}},  // foot of the L
+        {{1.5f, 4.5f}, {}},     // the notch
+        {{6.3f, 0}, {"D"}},     // rotated: a diamond reaching 1.41 along the axes
         {{5.9f, 0.9f}, {}},
-        {{11.4f, 0}, {"E"}},     // scaled 3 wide
+        {{11.4f, 0}, {"E"}},  // scaled 3 wide
         {{10, 0.6f}, {}},
         {{10.9f, 5}, {"F"}},     // radius follows the larger scale
         {{0.9f, -2.1f}, {"I"}},  // child of a rotated, scaled parent
         {{0, -1.9f}, {}},
-        {{20, 2.4f}, {"K"}},     // offset
+        {{20, 2.4f}, {"K"}},  // offset
         {{20, 0}, {}},
     };
     for (const auto& row : rows) {

@@ -10,7 +10,8 @@ using engine::Vec2;
 
 float area(const std::vector<Vec2>& p) {
     float a = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        a += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
     return a / 2;
 }
 
@@ -46,8 +47,7 @@ TEST(ConvexPartsTest, SplitsConcaveOutlinesAndRejectsDegenerateOnes) {
 
 TEST(ConvexPartsTest, ManyCornersAreSplitIntoBox2DSizedParts) {
     std::vector<Vec2> circle;
-    for (int i = 0; i < 20; ++i)
-        circle.push_back({std::cos(i * 0.314159f), std::sin(i * 0.314159f)});
+    for (int i = 0; i < 20; ++i) circle.push_back({std::cos(i * 0.314159f), std::sin(i * 0.314159f)});
     auto parts = engine::convexParts(circle);
     EXPECT_GT(parts.size(), 1u);
     for (auto& p : parts) EXPECT_LE(p.size(), 8u);
