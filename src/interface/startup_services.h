@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "src/interface/iloading_screen.h"
 #include "src/net/connectivity_status.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class GameObject;
 }
 
 namespace VimoUtils::Interface {
+
+// The kind of loading screen component the start-up takes from its template (the real one: LoadingScreen).
+using StartupLoadingScreen = ILoadingScreen;
 
 enum class OnlineServicesState { Uninitialized, Initializing, Initialized, Failed };
 
