@@ -217,6 +217,7 @@ TEST_F(GlobalInitTest, VersionCheckOutcomesAreLoggedAndAllOpenTheLogo) {
 TEST_F(GlobalInitTest, PrivacyPolicyIsShownUntilAccepted) {
     servicesState = OnlineServicesState::Initializing;  // keeps the start-up road out of the way
     auto& init = world->createObject("GlobalInit").addComponent<GlobalInit>();
+    world->keepAcrossScenes(init.gameObject());
     settings.acceptedPrivacyPolicy = false;
     init.loadPrivacyPolicy();
     runner->step();

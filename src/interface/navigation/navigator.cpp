@@ -33,6 +33,10 @@ bool connectivityChecking() {
 
 Navigator::Navigator() = default;
 
+Navigator::~Navigator() {
+    if (navigationEventSystem) navigationEventSystem->removeNavigationStartHandler(startHandlerToken_);
+}
+
 Navigator& Navigator::getInstance() {
     auto& navigator = slot();
     if (!navigator) {
@@ -46,8 +50,9 @@ Navigator& Navigator::getInstance() {
 void Navigator::resetInstance() { slot().reset(); }
 
 void Navigator::registerEvents() {
+    if (navigationEventSystem) navigationEventSystem->removeNavigationStartHandler(startHandlerToken_);
     navigationEventSystem = NavigationEventSystem::getInstance();
-    navigationEventSystem->addNavigationStartHandler(
+    startHandlerToken_ = navigationEventSystem->addNavigationStartHandler(
         [this](const Events::NavigationParamsPtr& param) { HandleNavigationEvent(param); });
 }
 

@@ -24,6 +24,9 @@ public:
     static Navigator& getInstance();
     // Forgets the singleton (tests).
     static void resetInstance();
+    ~Navigator();
+    Navigator(const Navigator&) = delete;
+    Navigator& operator=(const Navigator&) = delete;
 
     void registerEvents();
 
@@ -64,6 +67,7 @@ private:
 
     std::string _sceneToLoad;
     std::shared_ptr<Events::NavigationEventSystem> navigationEventSystem;
+    engine::EventToken startHandlerToken_ = 0;
     engine::Ref<engine::GameObject> loadingScreenTemplate_;
     ComponentType componentType;
     engine::Ref<engine::Component> loadingScreen_;
