@@ -1,31 +1,14 @@
 #pragma once
-// Stand-ins for types owned by subsystems that have not landed yet (exceptions, pointer events,
+// Stand-ins for types owned by subsystems that have not landed yet (pointer events,
 // version check, video description, version display). Each sits in the namespace of its owner, so it is deleted
 // here when the real one arrives and the callers stay as they are.
 #include <memory>
+
+#include "src/common/exceptions.h"
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-namespace VimoUtils {
-
-// The common exception family: programming errors with fixed English messages.
-class ArgumentException : public std::invalid_argument {
-public:
-    explicit ArgumentException(const std::string& message, std::string paramName = {})
-        : std::invalid_argument(message), paramName_(std::move(paramName)) {}
-    const std::string& paramName() const noexcept { return paramName_; }
-
-private:
-    std::string paramName_;
-};
-
-class InvalidOperationException : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
-
-}  // namespace VimoUtils
 
 namespace VimoUtils::Events {
 
