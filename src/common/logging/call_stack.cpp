@@ -3,9 +3,11 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <shared_mutex>
 #include <string_view>
@@ -18,8 +20,29 @@ namespace VimoUtils::Common::Logging {
 namespace {
 
 constexpr int MAX_FRAMES = 64;
+// Distinct stacks whose text is kept; past that, further ones are resolved each time.
+constexpr std::size_t MAX_CACHED_STACKS = 4096;
 constexpr std::string_view FRAME_PREFIX = "at ";
 constexpr std::string_view LOGGING_NAMESPACE = "VimoUtils::Common::Logging";
+
+using Addresses = std::vector<void*>;
+
+// The system unwinder walks a stack in a few microseconds; libunwind, when installed, caches frame
+// layouts and is many times faster. Loaded privately so it does not take over exception unwinding.
+// Not under ThreadSanitizer: libunwind's per-thread cache is freed at thread exit after the sanitizer
+// has let go of the thread, which crashes it.
+using Unwinder = int (*)(void**, int);
+Unwinder FastUnwinder() {
+#if defined(__SANITIZE_THREAD__)
+    return nullptr;
+#else
+    static const Unwinder unwinder = []() -> Unwinder {
+        void* library = dlopen("libunwind.so.8", RTLD_NOW | RTLD_LOCAL);
+        return library ? reinterpret_cast<Unwinder>(dlsym(library, "unw_backtrace")) : nullptr;
+    }();
+    return unwinder;
+#endif
+}
 
 // Whether the frame's function belongs to the logging code. Function templates demangle with their
 // return type first ("at void VimoUtils::...::RemoveLogger<...>()"), so a name after a blank at the top
@@ -56,39 +79,68 @@ std::string DescribeFrame(void* address) {
     return "at " + module + text;
 }
 
-class FrameNames {
+std::vector<std::string> Describe(const Addresses& addresses) {
+    std::vector<std::string> frames;
+    frames.reserve(addresses.size());
+    for (void* address : addresses) frames.push_back(DescribeFrame(address));
+    return frames;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+struct AddressesHash {
+    std::size_t operator()(const Addresses& addresses) const {
+        std::size_t hash = addresses.size();
+        for (void* address : addresses) hash = hash * 1099511628211u ^ std::hash<void*>{}(address);
+        return hash;
+    }
+};
+
+class StackTexts {
 public:
-    std::string Describe(void* address) {
+    std::string TextOf(const Addresses& addresses) {
         {
             std::shared_lock read(mutex_);
-            auto found = names_.find(address);
-            if (found != names_.end()) return found->second;
+            const auto found = texts_.find(addresses);
+            if (found != texts_.end()) return found->second;
         }
-        std::string name = DescribeFrame(address);
+        std::string text = Join(WithoutLoggingFrames(Describe(addresses)));
         std::unique_lock write(mutex_);
-        return names_.emplace(address, std::move(name)).first->second;
+        if (texts_.size() < MAX_CACHED_STACKS) texts_.emplace(addresses, text);
+        return text;
     }
 
 private:
     std::shared_mutex mutex_;
-    std::unordered_map<void*, std::string> names_;
+    std::unordered_map<Addresses, std::string, AddressesHash> texts_;
 };
 
-FrameNames& frameNames() {
-    static FrameNames names;
-    return names;
+StackTexts& stackTexts() {
+    static StackTexts texts;
+    return texts;
 }
 
 }  // namespace
 
-std::vector<std::string> CaptureCallStack() {
+// Starts at the caller's frame: whatever the unwinder reports before it (its own frames, a sanitizer's
+// interceptor) is not part of the program's stack.
+__attribute__((noinline)) Addresses CaptureFrameAddresses() {
     void* addresses[MAX_FRAMES];
-    const int count = backtrace(addresses, MAX_FRAMES);
-    std::vector<std::string> frames;
-    frames.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i) frames.push_back(frameNames().Describe(addresses[i]));
-    return frames;
+    const Unwinder fast = FastUnwinder();
+    const int count = std::max(fast ? fast(addresses, MAX_FRAMES) : backtrace(addresses, MAX_FRAMES), 0);
+    void** const end = addresses + count;
+    void** const caller = std::find(addresses, end, __builtin_return_address(0));
+    return Addresses(caller == end ? addresses : caller, end);
 }
+
+std::vector<std::string> CaptureCallStack() { return Describe(CaptureFrameAddresses()); }
 
 std::vector<std::string> WithoutLoggingFrames(const std::vector<std::string>& frames) {
     std::vector<std::string> kept;
@@ -102,5 +154,7 @@ std::vector<std::string> WithoutLoggingFrames(const std::vector<std::string>& fr
     }
     return kept;
 }
+
+std::string CallStackText() { return stackTexts().TextOf(CaptureFrameAddresses()); }
 
 }  // namespace VimoUtils::Common::Logging

@@ -131,7 +131,8 @@ private:
 template <class T>
 void VIMOLogger::RemoveLogger() {
     if constexpr (std::is_same_v<T, DefaultLogger>) engine::ConsoleLog::warning("Removing default logger");
-    for (const auto& sink : *Instance().Snapshot()) {
+    const auto sinks = Instance().Snapshot();
+    for (const auto& sink : *sinks) {
         if (std::dynamic_pointer_cast<T>(sink)) RemoveLogger(sink);
     }
 }

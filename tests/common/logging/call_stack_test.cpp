@@ -13,6 +13,13 @@ __attribute__((noinline)) std::vector<std::string> CaptureFromNamedCaller() {
     return frames;
 }
 
+// Every capture from the same place; this frame has a name, so the texts must read alike.
+__attribute__((noinline)) std::vector<std::string> StackTextsFromNamedCaller(int count) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) texts.push_back(VimoUtils::Common::Logging::CallStackText());
+    return texts;
+}
+
 }  // namespace logging_test
 
 namespace {
@@ -29,6 +36,16 @@ TEST(CallStack, NamesTheCallerAndLeavesOutTheCapture) {
     EXPECT_TRUE(HasFrameContaining(frames, "logging_test::CaptureFromNamedCaller"));
     EXPECT_FALSE(HasFrameContaining(frames, "CaptureCallStack"));
     for (const auto& frame : frames) EXPECT_TRUE(frame.starts_with("at ")) << frame;
+}
+
+TEST(CallStack, TextIsTheFilteredStackOneFrameALine) {
+    // The second capture comes from the cache.
+    const auto texts = logging_test::StackTextsFromNamedCaller(2);
+    const std::string& text = texts[0];
+    EXPECT_TRUE(text.starts_with("at logging_test::StackTextsFromNamedCaller")) << text;
+    EXPECT_EQ(text.find("VimoUtils::Common::Logging::CallStackText"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n\n"), std::string::npos);
+    EXPECT_EQ(texts[1], text);
 }
 
 TEST(CallStack, FilterTrimsAndDropsOnlyLoggingFrames) {

@@ -83,11 +83,8 @@ inline VimoUtils::Common::Logging::File::LocalTime FixedTime() {
 }
 inline constexpr const char* FIXED_START = "18-12-2026-07-05-09";
 
-inline std::vector<std::string> FixedStack() {
-    return {"  at VimoUtils::Common::Logging::File::LogFileWriter::Write(std::string_view) in test",
-            "\tat game::Crate::open() in test", "at main in test"};
-}
 inline constexpr const char* FIXED_STACK_TEXT = "at game::Crate::open() in test\nat main in test";
+inline std::string FixedStack() { return FIXED_STACK_TEXT; }
 
 inline VimoUtils::Common::Logging::File::LogFileEnvironment FixedEnvironment(const fs::path& folder,
                                                                             engine::Event<>* quitting = nullptr) {

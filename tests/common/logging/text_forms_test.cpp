@@ -76,7 +76,7 @@ TEST(LogFileName, NamesAndRecognisesOnlyItsOwnFiles) {
 }
 
 TEST(LogEntry, TimeTextStackAndAClosingEmptyLine) {
-    EXPECT_EQ(ComposeLogEntry("07-05-12", "[ERROR][NET] connection refused", {"at a()", "at b()"}),
+    EXPECT_EQ(ComposeLogEntry("07-05-12", "[ERROR][NET] connection refused", "at a()\nat b()"),
               "[07-05-12][ERROR][NET] connection refused\nat a()\nat b()\n\n");
 }
 

@@ -2,18 +2,15 @@
 
 namespace VimoUtils::Common::Logging::File {
 
-std::string ComposeLogEntry(std::string_view entryTime, std::string_view text, const std::vector<std::string>& frames) {
+std::string ComposeLogEntry(std::string_view entryTime, std::string_view text, std::string_view callStack) {
     std::string entry;
-    entry.reserve(entryTime.size() + text.size() + 64 * frames.size() + 8);
+    entry.reserve(entryTime.size() + text.size() + callStack.size() + 8);
     entry += '[';
     entry += entryTime;
     entry += ']';
     entry += text;
     entry += '\n';
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (i > 0) entry += '\n';
-        entry += frames[i];
-    }
+    entry += callStack;
     entry += "\n\n";
     return entry;
 }

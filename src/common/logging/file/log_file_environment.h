@@ -15,7 +15,7 @@ struct LogFileEnvironment {
     // The application's quit notification; it must outlive every writer. Null: no writer closes on quit.
     engine::Event<>* quitting = nullptr;
     LocalClock clock = SystemLocalNow;
-    CallStackSource callStack = CaptureCallStack;
+    CallStackSource callStack = CallStackText;
 };
 
 }  // namespace VimoUtils::Common::Logging::File

@@ -94,9 +94,8 @@ void LogFileWriter::Write(std::string_view text) {
     }
     if (!file_->usable.load()) return;
     const LocalTime now = environment_.clock ? environment_.clock() : SystemLocalNow();
-    const auto frames = environment_.callStack ? WithoutLoggingFrames(environment_.callStack())
-                                               : std::vector<std::string>{};
-    const std::string entry = ComposeLogEntry(FormatEntryTime(now), text, frames);
+    const std::string entry =
+        ComposeLogEntry(FormatEntryTime(now), text, environment_.callStack ? environment_.callStack() : std::string());
     int error = 0;
     {
         std::lock_guard lock(file_->writeLock);
