@@ -73,7 +73,8 @@ std::string DescribeFrame(void* address) {
         info.dli_fname ? std::filesystem::path(info.dli_fname).filename().string() : std::string("?");
     if (info.dli_sname) return "at " + Demangle(info.dli_sname) + " in " + module;
     // No exported symbol: module and offset are enough to resolve the line later (addr2line).
-    const auto offset = reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    const auto offset =
+        reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
     char text[64];
     std::snprintf(text, sizeof text, "+0x%jx", static_cast<std::uintmax_t>(offset));
     return "at " + module + text;
@@ -104,7 +105,7 @@ struct AddressesHash {
 };
 
 class StackTexts {
-public:
+  public:
     std::string TextOf(const Addresses& addresses) {
         {
             std::shared_lock read(mutex_);
@@ -117,7 +118,7 @@ public:
         return text;
     }
 
-private:
+  private:
     std::shared_mutex mutex_;
     std::unordered_map<Addresses, std::string, AddressesHash> texts_;
 };

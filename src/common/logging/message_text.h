@@ -12,16 +12,15 @@
 namespace VimoUtils::Common::Logging {
 
 class MessageText {
-public:
+  public:
     MessageText(std::string text) : text_(std::move(text)) {}
     MessageText(std::string_view text) : text_(text) {}
     MessageText(const char* text) : text_(text ? text : "null") {}
     MessageText(std::nullptr_t) : text_("null") {}
 
     template <class T>
-        requires(!std::convertible_to<const T&, std::string_view> &&
-                 requires(std::ostream& out, const T& value) { out << value; })
-    MessageText(const T& value) {
+    requires(!std::convertible_to<const T&, std::string_view> &&
+             requires(std::ostream & out, const T& value) { out << value; }) MessageText(const T& value) {
         std::ostringstream out;
         out << value;
         text_ = out.str();
@@ -29,7 +28,7 @@ public:
 
     const std::string& str() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

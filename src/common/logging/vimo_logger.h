@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/console_log.h"
@@ -20,7 +21,7 @@
 namespace VimoUtils::Common::Logging {
 
 class VIMOLogger {
-public:
+  public:
     using SinkList = std::vector<std::shared_ptr<AbstractLogger>>;
 
     static VIMOLogger& Instance();
@@ -50,12 +51,16 @@ public:
     static void LogError(const MessageText& message, LogContext context, std::string_view tag) {
         LogError(message, context, OneTag(tag));
     }
-    static void LogError(const MessageText& message, const Tags& tags = {}) { Instance().LogError(message, tags, false); }
+    static void LogError(const MessageText& message, const Tags& tags = {}) {
+        Instance().LogError(message, tags, false);
+    }
     static void LogError(const MessageText& message, LogContext context, const Tags& tags = {}) {
         Instance().LogError(message, context, tags, false);
     }
 
-    static void LogWarning(const MessageText& message, std::string_view tag) { LogWarning(message, OneTag(tag)); }
+    static void LogWarning(const MessageText& message, std::string_view tag) {
+        LogWarning(message, OneTag(tag));
+    }
     static void LogWarning(const MessageText& message, LogContext context, std::string_view tag) {
         LogWarning(message, context, OneTag(tag));
     }
@@ -70,7 +75,9 @@ public:
     static void Log(const MessageText& message, LogContext context, std::string_view tag) {
         Log(message, context, OneTag(tag));
     }
-    static void Log(const MessageText& message, const Tags& tags = {}) { Instance().Log(message, tags, false); }
+    static void Log(const MessageText& message, const Tags& tags = {}) {
+        Instance().Log(message, tags, false);
+    }
     static void Log(const MessageText& message, LogContext context, const Tags& tags = {}) {
         Instance().Log(message, context, tags, false);
     }
@@ -102,7 +109,7 @@ public:
     VIMOLogger& operator=(const VIMOLogger&) = delete;
     ~VIMOLogger();
 
-private:
+  private:
     VIMOLogger();
 
     static Tags OneTag(std::string_view tag) { return {std::string(tag)}; }
@@ -140,7 +147,8 @@ void VIMOLogger::RemoveLogger() {
 template <class T>
 void VIMOLogger::RegisterFileWriter() {
     const auto files = Instance().FileLogger();
-    if (!files || !files->template RegisterWriter<T>()) engine::ConsoleLog::error("File writer not registered");
+    if (!files || !files->template RegisterWriter<T>())
+        engine::ConsoleLog::error("File writer not registered");
 }
 
 template <class T, class P, class Constructor>

@@ -27,7 +27,8 @@ namespace {
 using VimoUtils::Common::Logging::WithoutLoggingFrames;
 
 bool HasFrameContaining(const std::vector<std::string>& frames, const std::string& text) {
-    return std::any_of(frames.begin(), frames.end(), [&](const std::string& f) { return f.find(text) != std::string::npos; });
+    return std::any_of(frames.begin(), frames.end(),
+                       [&](const std::string& f) { return f.find(text) != std::string::npos; });
 }
 
 TEST(CallStack, NamesTheCallerAndLeavesOutTheCapture) {
@@ -57,10 +58,11 @@ TEST(CallStack, FilterTrimsAndDropsOnlyLoggingFrames) {
         "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const",
         "   ",
         "at main"};
-    EXPECT_EQ(WithoutLoggingFrames(raw),
-              (std::vector<std::string>{"at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
-                                        "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const",
-                                        "at main"}));
+    EXPECT_EQ(
+        WithoutLoggingFrames(raw),
+        (std::vector<std::string>{
+            "at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
+            "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const", "at main"}));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using namespace logging_test;
 using engine::LogKind;
 
 class FileLoggerTest : public ::testing::Test {
-protected:
+  protected:
     fs::path GeneralPath(int suffix = 0) const {
         return folder.path() / LogFileName("GENERAL", FIXED_START, suffix);
     }
@@ -43,10 +43,14 @@ TEST_F(FileLoggerTest, WritesTheExactEntryForEachKindAndTagCombination) {
         {[](FileLogger& f) { f.Log(Tags{}, "plain"); }, "[07-05-09]plain"},
         {[](FileLogger& f) { f.Log("net", "x"); }, "[07-05-09][NET] x"},
         {[](FileLogger& f) { f.Log(Tags{"A"}, nullptr); }, "[07-05-09][A] null"},
-        {[](FileLogger& f) { f.LogError("NET", "connection refused"); }, "[07-05-09][ERROR][NET] connection refused"},
+        {[](FileLogger& f) { f.LogError("NET", "connection refused"); },
+         "[07-05-09][ERROR][NET] connection refused"},
         {[](FileLogger& f) { f.LogError("ERROR", "once"); }, "[07-05-09][ERROR] once"},
         {[](FileLogger& f) { f.LogError(Tags{}, "bare", nullptr); }, "[07-05-09][ERROR] bare"},
-        {[](FileLogger& f) { f.LogWarning(Tags{"a", "b"}, "w"); }, "[07-05-09][WARNING][A][B] w"},
+        {[](FileLogger& f) {
+             f.LogWarning(Tags{"a", "b"}, "w");
+         },
+         "[07-05-09][WARNING][A][B] w"},
         {[](FileLogger& f) { f.LogWarning(Tags{"WARNING"}, "w"); }, "[07-05-09][WARNING] w"},
         {[](FileLogger& f) { f.LogException("X", std::runtime_error("boom")); },
          "[07-05-09][EXCEPTION][X] std::runtime_error: boom"},
@@ -105,7 +109,8 @@ TEST_F(FileLoggerTest, KeepsTenOwnFilesAndSparesOtherWritersFiles) {
         fs::last_write_time(folder.path() / name, old + std::chrono::hours(day));
     }
     const std::vector<std::string> others = {"GENERAL_EXTRA_01-01-2020-00-00-00.log",
-                                             "OLDGENERAL_01-01-2020-00-00-00.log", "GENERAL_notes.log", "notes.log"};
+                                             "OLDGENERAL_01-01-2020-00-00-00.log", "GENERAL_notes.log",
+                                             "notes.log"};
     for (const auto& name : others) {
         std::ofstream(folder.path() / name) << "other";
         fs::last_write_time(folder.path() / name, old);
@@ -129,7 +134,8 @@ TEST_F(FileLoggerTest, CustomWriterTakesItsTagsOnceBesideTheGeneralFile) {
     files.Log(Tags{"C"}, "general only");
     EXPECT_EQ(SplitEntries(ReadFile(netFile)).size(), 1u);
     EXPECT_EQ(FirstLine(ReadFile(netFile)), "[07-05-09][A][B] both");
-    EXPECT_EQ(GeneralHeads(), (std::vector<std::string>{"[07-05-09][A][B] both", "[07-05-09][C] general only"}));
+    EXPECT_EQ(GeneralHeads(),
+              (std::vector<std::string>{"[07-05-09][A][B] both", "[07-05-09][C] general only"}));
 
     EXPECT_FALSE(files.RegisterWriter<NetWriter>());
     EXPECT_TRUE(files.RemoveWriter<NetWriter>());
@@ -150,7 +156,9 @@ TEST_F(FileLoggerTest, RefusedWritersAreReported) {
 
     const std::string* noName = nullptr;
     const std::string name = "SAVE_FILE";
-    const auto make = [](const std::string* n, const LogFileEnvironment& e) { return std::make_shared<NamedWriter>(n, e); };
+    const auto make = [](const std::string* n, const LogFileEnvironment& e) {
+        return std::make_shared<NamedWriter>(n, e);
+    };
     EXPECT_FALSE(files.RegisterWriter<NamedWriter>(noName, make));
     EXPECT_TRUE(files.RegisterWriter<NamedWriter>(&name, make));
     files.Log(CommonTags::FILE_TAG, "Flushing");

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "logging_test_support.h"
-#include "src/common/logging/vimo_logger.h"
 #include "src/common/logging/common_tags.h"
 #include "src/common/logging/file/log_file_name.h"
+#include "src/common/logging/vimo_logger.h"
 #include "test_writers.h"
 
 namespace {
@@ -19,7 +19,7 @@ using engine::ConsoleLog;
 using engine::LogKind;
 
 class LoggingPipelineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         VIMOLogger::ResetForTests();
         VIMOLogger::Init(Environment());
@@ -85,7 +85,7 @@ TEST_F(LoggingPipelineTest, WriterOnAFullDeviceReportsOnceThenGoesSilent) {
 }
 
 class ConcurrentLoggingTest : public LoggingPipelineTest {
-protected:
+  protected:
     // The real call stack, so its frame cache is shared between the threads too.
     LogFileEnvironment Environment() override { return {folder.path(), &quitting, FixedTime}; }
 };

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "src/common/logging/blank_text.h"
+
 namespace VimoUtils::Common::Logging::File {
-
-namespace {
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
-}  // namespace
 
 FileLogger::FileLogger(LogFileEnvironment environment)
     : environment_(std::move(environment)),
@@ -55,6 +51,7 @@ bool FileLogger::RemoveWritersOfType(const std::type_info& type) {
         }
     }
     // The last reference may go here, closing the file: outside the map lock.
+    for (const auto& writer : dropped) writer->StopClosingOnQuit();
     dropped.clear();
     return removed;
 }
@@ -82,8 +79,12 @@ void FileLogger::Dispose() {
     defaultFileWriter_->Dispose();
 }
 
-void FileLogger::LogError(const Tags& tags, const MessageText& message) { Log(AddTag(tags, "ERROR"), message); }
-void FileLogger::LogError(const Tags& tags, const MessageText& message, LogContext) { LogError(tags, message); }
+void FileLogger::LogError(const Tags& tags, const MessageText& message) {
+    Log(AddTag(tags, "ERROR"), message);
+}
+void FileLogger::LogError(const Tags& tags, const MessageText& message, LogContext) {
+    LogError(tags, message);
+}
 
 void FileLogger::LogException(const Tags& tags, const LoggedException& exception) {
     if (exception.IsNull()) return;
@@ -109,7 +110,8 @@ void FileLogger::Log(const Tags& tags, const MessageText& message) {
             const auto found = writersByTags_.find(tag);
             if (found == writersByTags_.end()) continue;
             for (const auto& writer : found->second) {
-                if (std::find(targets.begin(), targets.end(), writer) == targets.end()) targets.push_back(writer);
+                if (std::find(targets.begin(), targets.end(), writer) == targets.end())
+                    targets.push_back(writer);
             }
         }
     }

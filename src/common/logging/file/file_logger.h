@@ -2,8 +2,6 @@
 // The log files as a sink: every message goes to the general file, and also to each registered writer
 // that handles one of its tags. Writers are looked up under the map lock and written outside it, and no
 // console report is made while a lock is held: reports are captured and come back here.
-#include <concepts>
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,7 +20,7 @@
 namespace VimoUtils::Common::Logging::File {
 
 class FileLogger : public UnfilteredLogger {
-public:
+  public:
     // Opens the general file at once.
     explicit FileLogger(LogFileEnvironment environment);
 
@@ -56,7 +54,8 @@ public:
 
     bool ProcessNewWriter(std::shared_ptr<LogFileWriter> writer);
 
-    // Removed writers are dropped, not disposed; each closes its file when its last user lets go.
+    // Removed writers are dropped, not disposed, and no longer follow the quit notification; each closes
+    // its file when its last user lets go.
     template <class T>
     bool RemoveWriter() {
         if constexpr (std::is_same_v<T, File::DefaultFileWriter>) {
@@ -82,7 +81,7 @@ public:
     using AbstractLogger::LogException;
     using AbstractLogger::LogWarning;
 
-private:
+  private:
     using WriterSet = std::set<std::shared_ptr<LogFileWriter>>;
 
     // Registrations one at a time; a new writer's constructor may report (and so log) while it runs,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/console_log.h"
+#include "src/common/logging/blank_text.h"
 #include "src/common/logging/file/log_entry.h"
 #include "src/common/logging/file/log_file_name.h"
 #include "src/common/logging/tagged_text.h"
@@ -37,8 +38,6 @@ struct LogFileWriter::OpenFile {
 };
 
 namespace {
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -75,8 +74,12 @@ LogFileWriter::LogFileWriter(std::string baseFileName, LogFileEnvironment enviro
 }
 
 LogFileWriter::~LogFileWriter() {
-    if (environment_.quitting) environment_.quitting->remove(quitToken_);
+    StopClosingOnQuit();
     file_->Close();
+}
+
+void LogFileWriter::StopClosingOnQuit() {
+    if (environment_.quitting) environment_.quitting->remove(quitToken_);
 }
 
 void LogFileWriter::Dispose() { file_->Close(); }
@@ -94,8 +97,8 @@ void LogFileWriter::Write(std::string_view text) {
     }
     if (!file_->usable.load()) return;
     const LocalTime now = environment_.clock ? environment_.clock() : SystemLocalNow();
-    const std::string entry =
-        ComposeLogEntry(FormatEntryTime(now), text, environment_.callStack ? environment_.callStack() : std::string());
+    const std::string entry = ComposeLogEntry(
+        FormatEntryTime(now), text, environment_.callStack ? environment_.callStack() : std::string());
     int error = 0;
     {
         std::lock_guard lock(file_->writeLock);
@@ -115,10 +118,11 @@ void LogFileWriter::CreateFile() {
         engine::ConsoleLog::warning("BaseFileName or FolderPath is null or empty (" + baseFileName_ + ")");
         return;
     }
-    const std::string startTime = FormatStartTime(environment_.clock ? environment_.clock() : SystemLocalNow());
+    const std::string startTime =
+        FormatStartTime(environment_.clock ? environment_.clock() : SystemLocalNow());
     if (!EnforceFileCountGuard()) {
-        engine::ConsoleLog::warning("Failed to enforce file count guard, will not log to file (" + baseFileName_ +
-                                    ")");
+        engine::ConsoleLog::warning("Failed to enforce file count guard, will not log to file (" +
+                                    baseFileName_ + ")");
         return;
     }
     OpenFirstFreeName(folder, startTime);

@@ -17,7 +17,7 @@
 namespace VimoUtils::Common::Logging::File {
 
 class LogFileWriter {
-public:
+  public:
     LogFileWriter(std::string baseFileName, LogFileEnvironment environment);
     virtual ~LogFileWriter();
     LogFileWriter(const LogFileWriter&) = delete;
@@ -38,6 +38,8 @@ public:
     void Write(std::string_view text);
     void CreateFile();
     bool EnforceFileCountGuard();
+    // After this, quitting no longer closes the file (a writer taken out of service; also on destruction).
+    void StopClosingOnQuit();
 
     const std::string& BaseFileName() const { return baseFileName_; }
     std::filesystem::path FullFilePath() const;
@@ -47,11 +49,11 @@ public:
     const LogFileEnvironment& Environment() const { return environment_; }
     std::filesystem::path GetDefaultLogFolder() const { return environment_.folder; }
 
-protected:
+  protected:
     // Creates and opens a new file for appending; -1 with errno set when it cannot (EEXIST: taken).
     virtual int OpenNewFile(const std::filesystem::path& path);
 
-private:
+  private:
     struct OpenFile;
     void OpenFirstFreeName(const std::filesystem::path& folder, const std::string& startTime);
 
