@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/render/pixel_effects.h"
 #include "engine/render/text_run.h"
@@ -132,7 +134,36 @@ void SdlRenderDevice::drawPicture(const FullscreenPicture& p, int screenHeight) 
     SDL_RenderCopy(renderer_, st, nullptr, &dst);
 }
 
+void SdlRenderDevice::describe(const RenderFrame& f, FrameKey& k) {
+    k.width = f.width;
+    k.height = f.height;
+    k.passes.clear();
+    for (auto& p : f.passes) k.passes.push_back({p.viewport, p.background, p.clear});
+    k.commands.clear();
+    for (auto& c : f.commands) {
+        CommandKey ck;
+        if (c.texture) ck.texture = c.texture->id(), ck.version = c.texture->version();
+        if (c.text) ck.text = c.text, ck.textHash = std::hash<std::string>{}(c.text->text()) ^ static_cast<std::size_t>(c.text->pixelSize());
+        ck.pass = c.pass;
+        ck.region = c.region;
+        ck.clip = c.clip;
+        ck.corners = c.corners;
+        ck.color = c.color;
+        ck.effects = c.effects;
+        ck.flipX = c.flipX, ck.flipY = c.flipY, ck.clipped = c.clipped;
+        k.commands.push_back(ck);
+    }
+    k.picture = f.picture.texture ? f.picture.texture->id() : 0;
+    k.pictureVersion = f.picture.texture ? f.picture.texture->version() : 0;
+    k.pictureRect = f.picture.destination;
+}
+
 void SdlRenderDevice::render(const RenderFrame& frame) {
+    describe(frame, current_);
+    drawn_ = force_ || !(current_ == last_);
+    force_ = false;
+    if (!drawn_) return;
+    std::swap(last_, current_);
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 
@@ -22,7 +23,12 @@ public:
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
+    // Skips drawing when the frame equals the last one drawn (an idle scene costs almost nothing);
+    // drawn() tells whether the back buffer holds a new frame to present.
     void render(const RenderFrame& frame) override;
+    bool drawn() const { return drawn_; }
+    // The next frame is drawn even when unchanged (window exposed or resized, screenshots).
+    void forceRedraw() { force_ = true; }
     std::size_t cachedTextures() const { return plain_.size() + processed_.size(); }
 
 private:
@@ -40,7 +46,37 @@ private:
     void drawPicture(const FullscreenPicture& p, int screenHeight);
     void evictUnused();
 
+    struct CommandKey {
+        std::uint64_t texture = 0, version = 0;
+        const void* text = nullptr;
+        std::size_t textHash = 0;
+        int pass = 0;
+        Rect region, clip;
+        std::array<Vec2, 4> corners{};
+        Color color;
+        EffectParams effects;
+        bool flipX = false, flipY = false, clipped = false;
+        bool operator==(const CommandKey&) const = default;
+    };
+    struct PassKey {
+        Rect viewport;
+        Color background;
+        bool clear = true;
+        bool operator==(const PassKey&) const = default;
+    };
+    struct FrameKey {
+        int width = 0, height = 0;
+        std::vector<PassKey> passes;
+        std::vector<CommandKey> commands;
+        std::uint64_t picture = 0, pictureVersion = 0;
+        Rect pictureRect;
+        bool operator==(const FrameKey&) const = default;
+    };
+    static void describe(const RenderFrame& frame, FrameKey& key);
+
     SDL_Renderer* renderer_;
+    FrameKey last_, current_;
+    bool drawn_ = false, force_ = true;
     std::map<std::uint64_t, Entry> plain_;
     std::map<EffectKey, Entry> processed_;
     std::int64_t frame_ = 0;

@@ -57,6 +57,9 @@ void SdlApp::pumpEvents() {
             quit_ = true;
         } else if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) syncScreen();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                device_->forceRedraw();
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
         } else {
             input_.feed(e, input);
@@ -64,11 +67,16 @@ void SdlApp::pumpEvents() {
     }
 }
 
-void SdlApp::pace(double frameStart) {
-    // With vsync the present already waited; otherwise sleep away the rest of the frame.
+void SdlApp::requestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+    device_->forceRedraw();  // the back buffer must hold this frame
+}
+
+void SdlApp::pace(double frameStart, bool presented) {
+    // A vsync present already waited; otherwise sleep away the rest of the frame.
     const double period = 1.0 / std::max(1, window_->refreshRate());
     double elapsed = secondsSinceStart() - frameStart;
-    if (!window_->vsync() || elapsed < period * 0.5) {
+    if (!presented || !window_->vsync() || elapsed < period * 0.5) {
         double rest = period - elapsed;
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
     }
@@ -85,11 +93,12 @@ bool SdlApp::runFrame() {
     lastFrame_ = frameStart;
     world_.step(dt);
     if (!screenshotPath_.empty()) {
-        screenshotOk_ = saveRendererPng(window_->renderer(), screenshotPath_);
+        screenshotOk_ = device_->drawn() && saveRendererPng(window_->renderer(), screenshotPath_);
         screenshotPath_.clear();
     }
-    SDL_RenderPresent(window_->renderer());
-    pace(frameStart);
+    const bool present = device_->drawn();
+    if (present) SDL_RenderPresent(window_->renderer());
+    pace(frameStart, present);
     if (quit_ && !quitRaised_) quitRaised_ = true, quitting.raise();
     return !quit_;
 }

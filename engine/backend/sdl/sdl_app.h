@@ -5,7 +5,8 @@
 // Each frame pumps SDL events into the world's input, steps the world with the real elapsed time
 // (the world's real clock reads SDL's performance counter), draws, writes a requested screenshot
 // and presents. Presenting waits for the display (vsync); without vsync the loop sleeps to the
-// display's frame time, so an idle scene costs little CPU.
+// display's frame time. A frame equal to the last one is neither drawn nor presented, so an idle
+// scene costs little CPU.
 #include <memory>
 #include <string>
 
@@ -35,7 +36,7 @@ public:
     Event<> quitting;
 
     // Written at the end of the next frame, before it is presented.
-    void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    void requestScreenshot(std::string path);
     bool lastScreenshotOk() const { return screenshotOk_; }
 
     double secondsSinceStart() const;
@@ -45,7 +46,7 @@ public:
 private:
     void pumpEvents();
     void syncScreen();
-    void pace(double frameStart);
+    void pace(double frameStart, bool presented);
 
     World& world_;
     std::unique_ptr<SdlWindow> window_;

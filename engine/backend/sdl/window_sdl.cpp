@@ -9,6 +9,7 @@ SdlWindow::SdlWindow(const SdlWindowOptions& o) {
         throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (o.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -19,7 +20,7 @@ SdlWindow::SdlWindow(const SdlWindowOptions& o) {
         throw std::runtime_error("Cannot open the window: " + why);
     }
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!o.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         std::string why = SDL_GetError();

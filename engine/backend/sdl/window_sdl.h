@@ -14,6 +14,9 @@ struct SdlWindowOptions {
     bool fullScreen = false;  // desktop full screen
     bool resizable = true;
     bool vsync = true;
+    // SDL's own CPU renderer instead of the GPU one (no GL driver loaded: small and quick to start,
+    // and cheaper than a software GL under a virtual X server).
+    bool softwareRenderer = false;
 };
 
 class SdlWindow {
