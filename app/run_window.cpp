@@ -1,0 +1,44 @@
+#include "app/run_window.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "app/product_setup.h"
+#include "engine/audio/audio_system.h"
+#include "engine/backend/sdl/audio_sdl_device.h"
+#include "engine/backend/sdl/sdl_app.h"
+#include "engine/core/world.h"
+
+namespace app {
+
+int runWindow(const Options& options, const std::vector<std::string>& arguments) {
+    engine::World world;
+    engine::SdlWindowOptions windowOptions;
+    windowOptions.fullScreen = options.fullscreen.value_or(false);
+    if (options.resolution) {
+        windowOptions.width = options.resolution->first;
+        windowOptions.height = options.resolution->second;
+    }
+    std::string audioError;
+    if (auto device = engine::SdlAudioDevice::open({}, &audioError))
+        engine::AudioSystem::of(world).setDevice(std::move(device));
+    else
+        std::fprintf(stderr, "vimo: no sound (%s)\n", audioError.c_str());
+
+    engine::SdlApp window(world, windowOptions);
+    world.scenes().loadScene(prepareWorld(world, options, arguments));
+
+    bool shotRequested = false;
+    for (long long frame = 1; window.runFrame(); ++frame) {
+        if (options.screenshot && !shotRequested && world.time().realtimeSinceStartup >= options.screenshotAt) {
+            window.requestScreenshot(*options.screenshot);
+            shotRequested = true;
+        }
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && world.time().realtimeSinceStartup >= *options.seconds) break;
+    }
+    shutDown(world);
+    return 0;
+}
+
+}  // namespace app
