@@ -89,23 +89,13 @@ bool RoutineScheduler::ready(const RoutineState& s, bool endOfFrame) const {
     return false;
 }
 
-void RoutineScheduler::resumeFrameWaits(const Clock& clock) {
-    clock_ = clock;
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto s = routines_[i];
-        if (s->finished) continue;
-        if (s->hasOwner && s->owner.expired()) {
-            stop(s);
-            continue;
-        }
-        if (ready(*s, false)) step(s);
-    }
-    sweep();
-}
+void RoutineScheduler::resumeFrameWaits(const Clock& clock) { resume(clock, false); }
 
-void RoutineScheduler::resumeEndOfFrame(const Clock& clock) {
+void RoutineScheduler::resumeEndOfFrame(const Clock& clock) { resume(clock, true); }
+
+void RoutineScheduler::resume(const Clock& clock, bool endOfFrame) {
     clock_ = clock;
+    // Routines started or re-suspended during this pass wait for the next one.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto s = routines_[i];
@@ -114,7 +104,7 @@ void RoutineScheduler::resumeEndOfFrame(const Clock& clock) {
             stop(s);
             continue;
         }
-        if (ready(*s, true)) step(s);
+        if (ready(*s, endOfFrame)) step(s);
     }
     sweep();
 }

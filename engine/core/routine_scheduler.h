@@ -42,6 +42,7 @@ public:
     void adopt(const std::shared_ptr<RoutineState>& parentless, Routine::promise_type& parent);
 
 private:
+    void resume(const Clock& clock, bool endOfFrame);
     void step(const std::shared_ptr<RoutineState>& s);
     bool ready(const RoutineState& s, bool endOfFrame) const;
     void sweep();
