@@ -5,13 +5,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "src/common/logging/vimo_logger.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_layer.h"
-#include "src/sound/sound_log.h"
 #include "src/sound/sound_manager.h"
 #include "src/sound/sound_manager_event_proccessor.h"
 
 namespace VimoUtils::Sound {
+
+using Logger = Common::Logging::VIMOLogger;
 
 std::shared_ptr<AudibleSound> AudibleSound::create(std::shared_ptr<SoundClip> sound,
                                                    engine::Ref<engine::GameObject> target,
@@ -30,7 +32,7 @@ AudibleSound::~AudibleSound() { unfollowLayer(); }
 
 void AudibleSound::construct() {
     if (!_sound || !_sound->ParentLayer() || !targetObject) {
-        soundLog(engine::LogKind::Warning, "Sound contruction failed!");
+        Logger::LogWarning("Sound contruction failed!");
         return;
     }
     proccessor = &targetObject->getOrAddComponent<SoundManagerEventProccessor>();
@@ -49,7 +51,7 @@ float AudibleSound::layerVolume() const {
 
 void AudibleSound::Play() {
     if (!proccessor) {
-        soundLog(engine::LogKind::Warning, "Dew to construcor failure sound cannot play!");
+        Logger::LogWarning("Dew to construcor failure sound cannot play!");
         return;
     }
     if (auto m = manager()) m->markPlaying(shared_from_this());
@@ -157,7 +159,7 @@ bool AudibleSound::loop() const { return source && source->loop(); }
 
 void AudibleSound::setLoop(bool loop) {
     if (!source) {
-        soundLog(engine::LogKind::Error, "Cannot set loop, source does not yet exist. (Call play first)");
+        Logger::LogError("Cannot set loop, source does not yet exist. (Call play first)");
         return;
     }
     source->setLoop(loop);

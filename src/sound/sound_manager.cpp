@@ -6,12 +6,14 @@
 #include "engine/audio/mixer_group.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
+#include "src/common/logging/vimo_logger.h"
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_layer.h"
-#include "src/sound/sound_log.h"
 
 namespace VimoUtils::Sound {
+
+using Logger = Common::Logging::VIMOLogger;
 
 namespace {
 
@@ -68,6 +70,8 @@ std::optional<std::string>& SoundManager::mixerName() {
 void SoundManager::setMixer(const engine::MixerGroup* mixer) {
     mixerName() = mixer ? std::optional<std::string>(mixer->name()) : std::nullopt;
 }
+
+void SoundManager::setMixer(std::string groupName) { mixerName() = std::move(groupName); }
 
 const engine::MixerGroup* SoundManager::mixerOn(engine::AudioMixer& deviceMixer) {
     const auto& name = mixerName();
@@ -140,18 +144,18 @@ std::shared_ptr<AudibleSound> SoundManager::Play(const std::shared_ptr<SoundClip
 std::shared_ptr<AudibleSound> SoundManager::Play(const std::shared_ptr<SoundClip>& sound,
                                                  engine::Ref<engine::GameObject> playOn, bool tryToReUse) {
     if (!sound || !playOn) {
-        soundLog(engine::LogKind::Warning, "Invalid parameters:" + describe(sound) + "," + describe(playOn));
+        Logger::LogWarning("Invalid parameters:" + describe(sound) + "," + describe(playOn));
         return nullptr;
     }
     if (static_cast<int>(persistentAudibleList.size()) >= MaxAudioSourceThershold) CleanUp();
     const auto& layer = sound->ParentLayer();
     if (!layer) {
-        soundLog(engine::LogKind::Warning, "Cannot play " + sound->Name() + " because it's not on a layer!");
+        Logger::LogWarning("Cannot play " + sound->Name() + " because it's not on a layer!");
         return nullptr;
     }
     if (!layer->isActive()) {
-        soundLog(engine::LogKind::Warning,
-                 "Cannot play " + sound->Name() + " because its layer is not managed by SoundManager, returning null.");
+        Logger::LogWarning("Cannot play " + sound->Name() +
+                           " because its layer is not managed by SoundManager, returning null.");
         return nullptr;
     }
     std::shared_ptr<AudibleSound> played = tryToReUse ? reusableSound(*sound) : nullptr;

@@ -47,6 +47,7 @@ public:
     // Routes every audio player created afterwards to this group (none: the master). Kept by name, so
     // it is found again on whichever device the world has when a player is created.
     static void setMixer(const engine::MixerGroup* mixer);
+    static void setMixer(std::string groupName);
     static const engine::MixerGroup* mixerOn(engine::AudioMixer& deviceMixer);
 
     std::shared_ptr<SoundLayer> addLayer(const std::string& name);

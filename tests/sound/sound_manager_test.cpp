@@ -235,6 +235,10 @@ TEST_F(SoundManagerTest, PlayersAreRoutedToTheConfiguredMixerGroup) {
     auto routed = manager->Play(beep);
     EXPECT_EQ(unrouted->player()->outputGroup(), &mixer.master());
     EXPECT_EQ(routed->player()->outputGroup(), &group);
+    SoundManager::setMixer(nullptr);
+    EXPECT_EQ(manager->Play(beep)->player()->outputGroup(), &mixer.master());
+    SoundManager::setMixer("Effects");  // the product configuration names its group
+    EXPECT_EQ(manager->Play(beep)->player()->outputGroup(), &group);
 
     engine::AudioMixer otherDevice(0);  // a group this world's device does not have plays on the master
     SoundManager::setMixer(&otherDevice.createGroup("Elsewhere"));
