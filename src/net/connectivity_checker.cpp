@@ -12,14 +12,16 @@
 #include "engine/platform/application.h"
 #include "engine/platform/folders.h"
 #include "src/common/exceptions.h"
+#include "src/common/logging/vimo_logger.h"
 #include "src/net/connectivity_endpoints.h"
 #include "src/net/connectivity_status_name.h"
 #include "src/net/http_connectivity_tester.h"
-#include "src/net/net_log.h"
 
 namespace VimoUtils::Data::Connectivity {
 
 namespace {
+
+using Common::Logging::VIMOLogger;
 
 struct CheckConfig {
     ConnectivitySettings settings;
@@ -39,11 +41,10 @@ void setStatus(ConnectivityStatus value) {
     ConnectivityChecker::DispatchChangeEvent();
 }
 
-void info(std::string_view text) { netLog(engine::LogKind::Log, {}, text); }
-
 }  // namespace
 
-void ConnectivityChecker::Configure(ConnectivitySettings settings, const engine::platform::Application& application,
+void ConnectivityChecker::Configure(ConnectivitySettings settings,
+                                    const engine::platform::Application& application,
                                     const engine::platform::Folders& folders) {
     config = CheckConfig{std::move(settings), application.hasArgument(kDisableArgument), folders.documents};
 }
@@ -65,7 +66,8 @@ ConnectivityStatus ConnectivityChecker::Status() { return status.load(); }
 
 void ConnectivityChecker::DispatchChangeEvent() {
     const auto current = status.load();
-    engine::ConsoleLog::log(std::string("ConnectivityChecker complete, status: ") + connectivityStatusName(current));
+    engine::ConsoleLog::log(std::string("ConnectivityChecker complete, status: ") +
+                            connectivityStatusName(current));
     StateChanged.raise(current);
 }
 
@@ -104,9 +106,9 @@ void ConnectivityChecker::update() {
 
 ConnectivityStatus ConnectivityChecker::finalStatus() const {
     if (disabledByArgument_ || disabledByMarkerFile()) {
-        info(disabledByArgument_ ? "Disable connectivitiy verification (Arg)!"
-                                : "Disable connectivitiy verification (File)!");
-        info("ConnectivityChecker is disabled, will give success!");
+        VIMOLogger::Log(disabledByArgument_ ? "Disable connectivitiy verification (Arg)!"
+                                            : "Disable connectivitiy verification (File)!");
+        VIMOLogger::Log("ConnectivityChecker is disabled, will give success!");
         return ConnectivityStatus::CONNECTED;
     }
     int connected = 0;
@@ -114,14 +116,15 @@ ConnectivityStatus ConnectivityChecker::finalStatus() const {
         if (tester->Result() != ConnectivityStatus::CONNECTED) continue;
         ++connected;
         if (tester->IsAuthorititive()) {
-            info("Conectivity checker found authorititive connection");
+            VIMOLogger::Log("Conectivity checker found authorititive connection");
             return ConnectivityStatus::CONNECTED;
         }
     }
-    const auto verdict = 2 * connected >= static_cast<int>(Testers.size()) ? ConnectivityStatus::CONNECTED
-                                                                           : ConnectivityStatus::NOT_CONNECTED;
-    info(std::string("ConnectivityChecker final status: ") + connectivityStatusName(verdict) + " with " +
-         std::to_string(connected) + " connected");
+    const auto verdict = 2 * connected >= static_cast<int>(Testers.size())
+                             ? ConnectivityStatus::CONNECTED
+                             : ConnectivityStatus::NOT_CONNECTED;
+    VIMOLogger::Log(std::string("ConnectivityChecker final status: ") + connectivityStatusName(verdict) +
+                    " with " + std::to_string(connected) + " connected");
     return verdict;
 }
 
@@ -136,7 +139,8 @@ bool ConnectivityChecker::disabledByMarkerFile() const {
 
 void ConnectivityChecker::onDestroy() {
     Testers.clear();
-    if (!IsComplete && status.load() == ConnectivityStatus::CHECKING) status.store(ConnectivityStatus::NOT_CHECKED);
+    if (!IsComplete && status.load() == ConnectivityStatus::CHECKING)
+        status.store(ConnectivityStatus::NOT_CHECKED);
 }
 
 }  // namespace VimoUtils::Data::Connectivity

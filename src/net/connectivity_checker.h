@@ -21,7 +21,7 @@ struct Folders;
 namespace VimoUtils::Data::Connectivity {
 
 class ConnectivityChecker : public engine::Component {
-public:
+  public:
     static constexpr int TIMEOUT = static_cast<int>(kProbeTimeout.count());  // milliseconds
 
     // Raised on the main thread on every status change.
@@ -49,13 +49,13 @@ public:
     std::vector<std::unique_ptr<IConnectivityTest>> Testers;
     bool IsComplete = false;
 
-protected:
+  protected:
     void start() override;
     void update() override;
     // Waits for probes still running; a checker gone before its verdict leaves the status unchecked.
     void onDestroy() override;
 
-private:
+  private:
     ConnectivityStatus finalStatus() const;
     bool disabledByMarkerFile() const;
     bool allAnswered();

@@ -25,11 +25,11 @@
 
 namespace {
 
+using engine::LogKind;
 using VimoUtils::Data::CertHandler::CertHandlerManager;
 using VimoUtils::Data::Connectivity::ConnectivityChecker;
 using VimoUtils::Data::Connectivity::ConnectivitySettings;
 using VimoUtils::Data::Connectivity::ConnectivityStatus;
-using engine::LogKind;
 using namespace std::chrono_literals;
 
 enum class Probe { Ok, NoContent, Redirect, Missing, ServerError, Hangs, Refused, SelfSigned, WrongHost };
@@ -51,13 +51,25 @@ std::unique_ptr<vimo_test::ProbeServer> startServer(Probe probe, bool tls) {
     const auto& certs = vimo_test::testCertificates();
     vimo_test::ProbeAnswer answer;
     switch (probe) {
-        case Probe::NoContent: answer.status = 204; break;
-        case Probe::Redirect: answer.status = 302; break;
-        case Probe::Missing: answer.status = 404; break;
-        case Probe::ServerError: answer.status = 500; break;
-        case Probe::Hangs: answer.hangs = true; break;
-        case Probe::Refused: return nullptr;
-        default: break;
+        case Probe::NoContent:
+            answer.status = 204;
+            break;
+        case Probe::Redirect:
+            answer.status = 302;
+            break;
+        case Probe::Missing:
+            answer.status = 404;
+            break;
+        case Probe::ServerError:
+            answer.status = 500;
+            break;
+        case Probe::Hangs:
+            answer.hangs = true;
+            break;
+        case Probe::Refused:
+            return nullptr;
+        default:
+            break;
     }
     if (!tls) return std::make_unique<vimo_test::ProbeServer>(answer);
     if (probe == Probe::SelfSigned)
@@ -68,7 +80,7 @@ std::unique_ptr<vimo_test::ProbeServer> startServer(Probe probe, bool tls) {
 }
 
 class ConnectivityCheckerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ConnectivityChecker::Reset();
         CertHandlerManager::Instance().SetCertificatePolicy({vimo_test::testCertificates().caCert});
@@ -85,7 +97,8 @@ protected:
         std::array<std::string, 6> hosts;
         for (std::size_t i = 0; i < probes.size(); ++i) {
             servers[i] = startServer(probes[i], std::string(kEndpoints[i].first) == "https");
-            hosts[i] = servers[i] ? servers[i]->host() : "127.0.0.1:" + std::to_string(vimo_test::refusedPort());
+            hosts[i] =
+                servers[i] ? servers[i]->host() : "127.0.0.1:" + std::to_string(vimo_test::refusedPort());
             urls[i] = std::string(kEndpoints[i].first) + "://" + hosts[i] + kEndpoints[i].second;
         }
         ConnectivitySettings settings{hosts[0], hosts[1], hosts[2], hosts[3], hosts[4], hosts[5], 500ms};
@@ -117,8 +130,9 @@ protected:
         return std::find(all.begin(), all.end(), text) != all.end();
     }
     std::size_t checkerObjects() const {
-        return std::count_if(world.objects().begin(), world.objects().end(),
-                             [](const auto& o) { return o->name() == "INTERNET_CHECKER" && !o->destroyed(); });
+        return std::count_if(world.objects().begin(), world.objects().end(), [](const auto& o) {
+            return o->name() == "INTERNET_CHECKER" && !o->destroyed();
+        });
     }
 
     // Declared so that the world (and with it every probe thread) goes before the servers and the log.
@@ -130,7 +144,7 @@ protected:
     engine::World world;
     engine::HeadlessRunner runner{world};
 
-private:
+  private:
     engine::EventToken token_ = 0;
 };
 
@@ -159,7 +173,8 @@ struct VerdictCase {
     const char* verdictLine;
 };
 
-class ConnectivityVerdictTest : public ConnectivityCheckerTest, public ::testing::WithParamInterface<VerdictCase> {};
+class ConnectivityVerdictTest : public ConnectivityCheckerTest,
+                                public ::testing::WithParamInterface<VerdictCase> {};
 
 TEST_P(ConnectivityVerdictTest, CountsEveryProbeAndLogsEachFailure) {
     const auto& c = GetParam();
@@ -183,32 +198,34 @@ TEST_P(ConnectivityVerdictTest, CountsEveryProbeAndLogsEachFailure) {
 using P = Probe;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConnectivityVerdictTest,
-    ::testing::Values(
-        VerdictCase{"OnlyPublisherAnswers",
-                    {P::Ok, P::Missing, P::Refused, P::ServerError, P::Missing, P::Refused},
-                    ConnectivityStatus::CONNECTED, "Conectivity checker found authorititive connection"},
-        VerdictCase{"PublisherFailsThreePublicAnswer",
-                    {P::Missing, P::NoContent, P::Redirect, P::Ok, P::Missing, P::Refused},
-                    ConnectivityStatus::CONNECTED, "ConnectivityChecker final status: CONNECTED with 3 connected"},
-        VerdictCase{"PublisherFailsTwoPublicAnswer",
-                    {P::ServerError, P::Ok, P::Missing, P::NoContent, P::Refused, P::Missing},
-                    ConnectivityStatus::NOT_CONNECTED,
-                    "ConnectivityChecker final status: NOT_CONNECTED with 2 connected"},
-        VerdictCase{"PublisherSelfSignedIsNotTrusted",
-                    {P::SelfSigned, P::Ok, P::Ok, P::Missing, P::Missing, P::Missing},
-                    ConnectivityStatus::NOT_CONNECTED,
-                    "ConnectivityChecker final status: NOT_CONNECTED with 2 connected"},
-        VerdictCase{"PublisherCertificateForAnotherHost",
-                    {P::WrongHost, P::Ok, P::Ok, P::Ok, P::Missing, P::Missing},
-                    ConnectivityStatus::CONNECTED, "ConnectivityChecker final status: CONNECTED with 3 connected"},
-        VerdictCase{"PublisherSlowPastTheTimeOut",
-                    {P::Hangs, P::Ok, P::Missing, P::Missing, P::Missing, P::Missing},
-                    ConnectivityStatus::NOT_CONNECTED,
-                    "ConnectivityChecker final status: NOT_CONNECTED with 1 connected"},
-        VerdictCase{"NothingReachable",
-                    {P::Refused, P::Refused, P::Refused, P::Refused, P::Refused, P::Refused},
-                    ConnectivityStatus::NOT_CONNECTED,
-                    "ConnectivityChecker final status: NOT_CONNECTED with 0 connected"}),
+    ::testing::Values(VerdictCase{"OnlyPublisherAnswers",
+                                  {P::Ok, P::Missing, P::Refused, P::ServerError, P::Missing, P::Refused},
+                                  ConnectivityStatus::CONNECTED,
+                                  "Conectivity checker found authorititive connection"},
+                      VerdictCase{"PublisherFailsThreePublicAnswer",
+                                  {P::Missing, P::NoContent, P::Redirect, P::Ok, P::Missing, P::Refused},
+                                  ConnectivityStatus::CONNECTED,
+                                  "ConnectivityChecker final status: CONNECTED with 3 connected"},
+                      VerdictCase{"PublisherFailsTwoPublicAnswer",
+                                  {P::ServerError, P::Ok, P::Missing, P::NoContent, P::Refused, P::Missing},
+                                  ConnectivityStatus::NOT_CONNECTED,
+                                  "ConnectivityChecker final status: NOT_CONNECTED with 2 connected"},
+                      VerdictCase{"PublisherSelfSignedIsNotTrusted",
+                                  {P::SelfSigned, P::Ok, P::Ok, P::Missing, P::Missing, P::Missing},
+                                  ConnectivityStatus::NOT_CONNECTED,
+                                  "ConnectivityChecker final status: NOT_CONNECTED with 2 connected"},
+                      VerdictCase{"PublisherCertificateForAnotherHost",
+                                  {P::WrongHost, P::Ok, P::Ok, P::Ok, P::Missing, P::Missing},
+                                  ConnectivityStatus::CONNECTED,
+                                  "ConnectivityChecker final status: CONNECTED with 3 connected"},
+                      VerdictCase{"PublisherSlowPastTheTimeOut",
+                                  {P::Hangs, P::Ok, P::Missing, P::Missing, P::Missing, P::Missing},
+                                  ConnectivityStatus::NOT_CONNECTED,
+                                  "ConnectivityChecker final status: NOT_CONNECTED with 1 connected"},
+                      VerdictCase{"NothingReachable",
+                                  {P::Refused, P::Refused, P::Refused, P::Refused, P::Refused, P::Refused},
+                                  ConnectivityStatus::NOT_CONNECTED,
+                                  "ConnectivityChecker final status: NOT_CONNECTED with 0 connected"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SwitchCase {
@@ -219,7 +236,8 @@ struct SwitchCase {
     const char* switchLine;  // null: the switch does not apply
 };
 
-class ConnectivitySwitchTest : public ConnectivityCheckerTest, public ::testing::WithParamInterface<SwitchCase> {};
+class ConnectivitySwitchTest : public ConnectivityCheckerTest,
+                               public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(ConnectivitySwitchTest, TestInstallationsCanForceConnected) {
     const auto& c = GetParam();

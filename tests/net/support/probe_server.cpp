@@ -1,9 +1,9 @@
 #include "tests/net/support/probe_server.h"
 
+#include <httplib.h>
+
 #include <chrono>
 #include <stdexcept>
-
-#include <httplib.h>
 
 namespace vimo_test {
 
@@ -13,7 +13,8 @@ constexpr const char* kLandingPath = "/landed";
 
 ProbeServer::ProbeServer(ProbeAnswer answer) : server_(std::make_unique<httplib::Server>()) { start(answer); }
 
-ProbeServer::ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert, const std::filesystem::path& key)
+ProbeServer::ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert,
+                         const std::filesystem::path& key)
     : server_(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str())) {
     if (!server_->is_valid()) throw std::runtime_error("TLS probe server could not load its certificate");
     start(answer);
@@ -26,8 +27,10 @@ void ProbeServer::start(ProbeAnswer answer) {
         if (request.path == kLandingPath) return;
         if (answer.hangs)  // the bound only keeps a broken test from hanging the shutdown
             released_.wait_for(lock, std::chrono::seconds(20), [this] { return releasedFlag_; });
-        if (answer.status >= 300 && answer.status < 400) response.set_redirect(kLandingPath, answer.status);
-        else response.status = answer.status;
+        if (answer.status >= 300 && answer.status < 400)
+            response.set_redirect(kLandingPath, answer.status);
+        else
+            response.status = answer.status;
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("could not bind a probe server");

@@ -16,14 +16,15 @@ class Server;
 namespace vimo_test {
 
 struct ProbeAnswer {
-    int status = 200;      // a 3xx redirects to a page that answers 200
-    bool hangs = false;    // answers only when the server is destroyed
+    int status = 200;    // a 3xx redirects to a page that answers 200
+    bool hangs = false;  // answers only when the server is destroyed
 };
 
 class ProbeServer {
-public:
+  public:
     explicit ProbeServer(ProbeAnswer answer);  // plain HTTP
-    ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert, const std::filesystem::path& key);  // HTTPS
+    ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert,
+                const std::filesystem::path& key);  // HTTPS
     ~ProbeServer();
     ProbeServer(const ProbeServer&) = delete;
     ProbeServer& operator=(const ProbeServer&) = delete;
@@ -31,7 +32,7 @@ public:
     std::string host() const;  // "127.0.0.1:<port>"
     std::vector<std::string> paths() const;
 
-private:
+  private:
     void start(ProbeAnswer answer);
 
     std::unique_ptr<httplib::Server> server_;
