@@ -1,12 +1,17 @@
 #include "src/interface/interface_log.h"
 
-#include "engine/core/console_log.h"
+#include <stdexcept>
+#include <string>
+
+#include "src/common/logging/vimo_logger.h"
 
 namespace VimoUtils::Interface {
 
-void navLog(std::string_view text) { engine::ConsoleLog::log(text); }
-void navWarning(std::string_view text) { engine::ConsoleLog::warning(text); }
-void navError(std::string_view text) { engine::ConsoleLog::error(text); }
-void navException(std::string_view text) { engine::ConsoleLog::exception(text); }
+using Common::Logging::VIMOLogger;
+
+void navLog(std::string_view text) { VIMOLogger::Log(std::string(text)); }
+void navWarning(std::string_view text) { VIMOLogger::LogWarning(std::string(text)); }
+void navError(std::string_view text) { VIMOLogger::LogError(std::string(text)); }
+void navException(std::string_view text) { VIMOLogger::LogException(std::runtime_error(std::string(text))); }
 
 }  // namespace VimoUtils::Interface
