@@ -9,8 +9,7 @@
 #include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/platform/application.h"
-#include "engine/platform/folders.h"
+#include "engine/platform/platform_services.h"
 #include "src/common/exceptions.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/net/connectivity_endpoints.h"
@@ -23,14 +22,8 @@ namespace {
 
 using Common::Logging::VIMOLogger;
 
-struct CheckConfig {
-    ConnectivitySettings settings;
-    bool disabledByArgument = false;
-    std::filesystem::path documents;
-};
-
 // Written and read on the main thread; the status is atomic so any thread may read it.
-std::optional<CheckConfig> config;
+std::optional<ConnectivitySettings> configured;
 std::atomic<ConnectivityStatus> status{ConnectivityStatus::NOT_CHECKED};
 
 constexpr const char* kDisableArgument = "disable_connectivity";
@@ -43,22 +36,21 @@ void setStatus(ConnectivityStatus value) {
 
 }  // namespace
 
-void ConnectivityChecker::Configure(ConnectivitySettings settings,
-                                    const engine::platform::Application& application,
-                                    const engine::platform::Folders& folders) {
-    config = CheckConfig{std::move(settings), application.hasArgument(kDisableArgument), folders.documents};
-}
+void ConnectivityChecker::Configure(ConnectivitySettings settings) { configured = std::move(settings); }
 
 void ConnectivityChecker::CheckInternet() {
     if (status.load() == ConnectivityStatus::CHECKING) return;
-    if (!config) throw InvalidOperationException("ConnectivityChecker is not configured.");
+    if (!configured) throw InvalidOperationException("ConnectivityChecker is not configured.");
     auto& world = engine::World::current();
+    auto& platform = engine::platform::PlatformServices::of(world);
+    if (!platform.configured())
+        throw InvalidOperationException("ConnectivityChecker needs the platform services.");
     auto& holder = world.createObject("INTERNET_CHECKER");
     world.keepAcrossScenes(holder);
     auto& checker = holder.addComponent<ConnectivityChecker>();
-    checker.settings_ = config->settings;
-    checker.disabledByArgument_ = config->disabledByArgument;
-    checker.documents_ = config->documents;
+    checker.settings_ = *configured;
+    checker.disabledByArgument_ = platform.application().hasArgument(kDisableArgument);
+    checker.documents_ = platform.folders().documents;
     setStatus(ConnectivityStatus::CHECKING);
 }
 
@@ -72,7 +64,7 @@ void ConnectivityChecker::DispatchChangeEvent() {
 }
 
 void ConnectivityChecker::Reset() {
-    config.reset();
+    configured.reset();
     status.store(ConnectivityStatus::NOT_CHECKED);
 }
 
@@ -99,8 +91,7 @@ bool ConnectivityChecker::allAnswered() {
 void ConnectivityChecker::update() {
     if (IsComplete || !allAnswered()) return;
     IsComplete = true;
-    status.store(finalStatus());
-    DispatchChangeEvent();
+    setStatus(finalStatus());
     world().destroy(gameObject());
 }
 

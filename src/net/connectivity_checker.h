@@ -13,11 +13,6 @@
 #include "src/net/connectivity_status.h"
 #include "src/net/i_connectivity_test.h"
 
-namespace engine::platform {
-class Application;
-struct Folders;
-}  // namespace engine::platform
-
 namespace VimoUtils::Data::Connectivity {
 
 class ConnectivityChecker : public engine::Component {
@@ -27,12 +22,12 @@ class ConnectivityChecker : public engine::Component {
     // Raised on the main thread on every status change.
     static inline engine::Event<ConnectivityStatus> StateChanged;
 
-    // Start-up calls this once before the first check: the endpoints, and where the test switches
-    // live (the "disable_connectivity" argument, the marker files in the documents folder).
-    static void Configure(ConnectivitySettings settings, const engine::platform::Application& application,
-                          const engine::platform::Folders& folders);
-    // Starts a check in the current world unless one is running. Throws
-    // InvalidOperationException when Configure() was never called.
+    // Start-up calls this once, before the first check, with the product's endpoints.
+    static void Configure(ConnectivitySettings settings);
+    // Starts a check in the current world unless one is running. The test switches (the
+    // "disable_connectivity" argument, marker files in the documents folder) come from the world's
+    // platform services. Throws InvalidOperationException when Configure() was never called or the
+    // platform services are not configured.
     static void CheckInternet();
     static ConnectivityStatus Status();
     // Logs the status and raises StateChanged with it.

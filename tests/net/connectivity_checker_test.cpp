@@ -14,8 +14,7 @@
 
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
-#include "engine/platform/application.h"
-#include "engine/platform/folders.h"
+#include "engine/platform/platform_services.h"
 #include "engine/platform/testing/temp_folder.h"
 #include "src/common/exceptions.h"
 #include "src/net/cert_handler_manager.h"
@@ -102,10 +101,16 @@ class ConnectivityCheckerTest : public ::testing::Test {
             urls[i] = std::string(kEndpoints[i].first) + "://" + hosts[i] + kEndpoints[i].second;
         }
         ConnectivitySettings settings{hosts[0], hosts[1], hosts[2], hosts[3], hosts[4], hosts[5], 500ms};
-        engine::platform::Application application({"1.0.0", std::move(arguments)});
-        engine::platform::Folders folders;
-        folders.documents = documents.path();
-        ConnectivityChecker::Configure(settings, application, folders);
+        ConnectivityChecker::Configure(settings);
+        configurePlatform(std::move(arguments));
+    }
+
+    void configurePlatform(std::vector<std::string> arguments = {"vimo"}) {
+        engine::platform::Folders folders{documents / "data", documents / "assets", documents.path(),
+                                          documents / "appdata"};
+        engine::platform::PlatformServices::of(world).configure(
+            folders, std::make_shared<engine::platform::Application>(
+                         engine::platform::ApplicationInfo{"1.0.0", std::move(arguments)}));
     }
 
     // Frames are stepped until the verdict; the probes themselves take real time.
@@ -295,9 +300,17 @@ TEST_F(ConnectivityCheckerTest, ACallDuringACheckIsIgnoredAndALaterOneChecksAgai
 }
 
 TEST_F(ConnectivityCheckerTest, CheckingBeforeConfigurationIsAProgrammingError) {
-    EXPECT_THROW(ConnectivityChecker::CheckInternet(), VimoUtils::InvalidOperationException);
-    EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::NOT_CHECKED);
-    EXPECT_EQ(checkerObjects(), 0u);
+    auto expectRefused = [this] {
+        EXPECT_THROW(ConnectivityChecker::CheckInternet(), VimoUtils::InvalidOperationException);
+        EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::NOT_CHECKED);
+        EXPECT_EQ(checkerObjects(), 0u);
+    };
+    configurePlatform();
+    expectRefused();  // no endpoints
+
+    engine::World other;  // the current world, its platform not configured
+    ConnectivityChecker::Configure({});
+    expectRefused();
 }
 
 TEST_F(ConnectivityCheckerTest, ACheckerGoneBeforeItsVerdictLetsANewCheckStart) {
