@@ -7,9 +7,10 @@
 #include "app/run_headless.h"
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv, argv + argc);
     app::Options options;
     try {
-        options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = app::parseOptions(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vimo: %s\n%s", e.what(), app::usageText());
         return 2;
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(), stdout);
         return 0;
     }
-    return app::runHeadless(options);
+    return app::runHeadless(options, arguments);
 }

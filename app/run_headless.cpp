@@ -1,25 +1,29 @@
 #include "app/run_headless.h"
 
 #include <cstdio>
+#include <exception>
 
-#include "content/demo/demo_product.h"
+#include "app/product_setup.h"
 #include "engine/backend/null/headless_runner.h"
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 
 namespace app {
 
-int runHeadless(const Options& options) {
-    if (options.seed) engine::Random::seed(*options.seed);
+int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
     engine::World world;
-    demo::registerScenes(world);
-    world.scenes().loadScene(options.scene.value_or(demo::kStartupScene));
+    try {
+        world.scenes().loadScene(prepareWorld(world, options, arguments));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vimo: %s\n", e.what());
+        return 1;
+    }
     engine::HeadlessRunner runner(world);
     const long long frames =
         options.frames ? *options.frames
-                       : static_cast<long long>((options.seconds.value_or(10.0)) / runner.stepSeconds() + 0.5);
+                       : static_cast<long long>(options.seconds.value_or(10.0) / runner.stepSeconds() + 0.5);
     for (long long i = 0; i < frames; ++i) runner.step();
     std::printf("ran %lld frames headless, scene \"%s\"\n", frames, world.scenes().activeSceneName().c_str());
+    shutDown(world);
     return 0;
 }
 

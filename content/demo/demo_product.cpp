@@ -1,12 +1,18 @@
 #include "content/demo/demo_product.h"
 
+#include "content/demo/placeholder_scenes.h"
+#include "content/demo/startup_scene.h"
 #include "engine/core/world.h"
+#include "src/interface/scene_names.h"
 
 namespace demo {
 
-void registerScenes(engine::World& world) {
-    // The start-up scene grows as the product's start-up sequence lands.
-    world.scenes().registerScene(kStartupScene, [](engine::World& w) { w.createObject("Startup"); });
+void registerScenes(engine::World& world, const ProductFile& product) {
+    namespace SceneNames = VimoUtils::Interface::SceneNames;
+    auto& scenes = world.scenes();
+    scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
+    scenes.registerScene(SceneNames::VIDEO_PLAYER, buildPlaceholderVideoPlayer);
+    scenes.registerScene(SceneNames::MAIN_MENU, buildPlaceholderMenu);
 }
 
 }  // namespace demo

@@ -1,5 +1,7 @@
 #pragma once
 // The demo product: its scenes, registered with a world.
+#include "content/demo/product_file.h"
+
 namespace engine {
 class World;
 }
@@ -8,6 +10,6 @@ namespace demo {
 
 inline constexpr const char* kStartupScene = "Startup";
 
-void registerScenes(engine::World& world);
+void registerScenes(engine::World& world, const ProductFile& product);
 
 }  // namespace demo

@@ -1,0 +1,20 @@
+#pragma once
+// Brings a world up with this product: platform folders and services, the start-up wiring, the scenes.
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// `arguments`: the command line, program name first. Returns the first scene to load.
+std::string prepareWorld(engine::World& world, const Options& options, const std::vector<std::string>& arguments);
+
+// The platform's quit notification: log files close, nothing else has a shut-down step.
+void shutDown(engine::World& world);
+
+}  // namespace app
