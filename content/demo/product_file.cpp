@@ -70,8 +70,14 @@ DeploymentSettings ProductFile::deployment() const {
     auto d = nlohmann::json::parse(json).value("deployment", nlohmann::json::object());
     DeploymentSettings s;
     s.saveFileKey = d.value("saveFileKey", std::string());
-    s.connectivityProbeUrl = d.value("connectivityProbeUrl", std::string());
-    s.connectivityCheckUrls = d.value("connectivityCheckUrls", std::vector<std::string>{});
+    auto c = d.value("connectivity", nlohmann::json::object());
+    auto& hosts = s.connectivity;
+    hosts.publisherHost = c.value("publisherHost", std::string());
+    hosts.noContentHost = c.value("noContentHost", std::string());
+    hosts.captivePortalHost = c.value("captivePortalHost", std::string());
+    hosts.traceHost = c.value("traceHost", std::string());
+    hosts.statusFileHost = c.value("statusFileHost", std::string());
+    hosts.plainCheckHost = c.value("plainCheckHost", std::string());
     return s;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "src/net/connectivity_settings.h"
+
 namespace VimoUtils::Interface {
 class ProductConfig;
 }
@@ -13,8 +15,7 @@ namespace demo {
 
 struct DeploymentSettings {
     std::string saveFileKey;
-    std::string connectivityProbeUrl;
-    std::vector<std::string> connectivityCheckUrls;
+    VimoUtils::Data::Connectivity::ConnectivitySettings connectivity;
 };
 
 struct ProductFile {
