@@ -164,11 +164,19 @@ TEST_F(SaveFileTest, WriteFailuresAreLoggedPerBackEndAndTheOthersStillWrite) {
     layers.push_back(std::make_unique<FailingIO>(true));
     layers.push_back(std::make_unique<FailingIO>(false));
     layers.push_back(std::move(SaveFile::defaultLayers(VimoUtils::Data::storageEnvironment()).front()));
-    SaveFile file(std::move(layers), "saves", "Settings", true, false, nullptr, true);
+    SaveFile file(std::move(layers), "saves", "Settings", true, false, nullptr, false);
     EXPECT_TRUE(logged(LogKind::Warning, "Failed to write SaveFile Settings using FailingIO."));
     EXPECT_TRUE(logged(LogKind::Warning, "Failed to write data: Settings - {}"));
     EXPECT_TRUE(file.FileWriteDone());
     EXPECT_EQ(storedFileText(), "{}");
+}
+
+TEST_F(SaveFileTest, DebugFilesLogThroughTheLoggerWithTheirTag) {
+    SaveFile file("saves", "Settings", true, false, nullptr, true);
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const vimo_test::LogCapture::Line& line) {
+        return line.text.find("SAVE_FILE") != std::string::npos && line.text.ends_with("Flushing save file Settings");
+    }));
 }
 
 TEST_F(SaveFileTest, AFileNameThatWouldLeaveTheFolderIsRefusedByTheFileBackEnd) {
