@@ -1,0 +1,189 @@
+#include "src/data/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/common/exceptions.h"
+#include "src/data/text_file.h"
+#include "tests/data/support/storage_fixture.h"
+
+namespace {
+
+using engine::LogKind;
+using nlohmann::ordered_json;
+using VimoUtils::Data::SaveFile;
+
+class SaveFileTest : public vimo_test::StorageFixture {
+protected:
+    std::unique_ptr<SaveFile> open(const ordered_json* defaults = nullptr, bool forceNew = false) {
+        return std::make_unique<SaveFile>("saves", "Settings", false, forceNew, defaults, false);
+    }
+    std::filesystem::path fileCopy() const { return dataFolder() / "Settings.sav"; }
+    std::string storedFileText() const { return crypto.Decrypt(VimoUtils::Data::readTextFile(fileCopy())); }
+    std::string storedPreferencesText() const { return crypto.Decrypt(preferences->getString("Settings")); }
+    void writeFileCopy(const std::string& stored) const { std::ofstream(fileCopy(), std::ios::binary) << stored; }
+};
+
+TEST_F(SaveFileTest, NewStorageWritesTheDefaultsToBothCopies) {
+    auto empty = open();
+    EXPECT_TRUE(empty->IsNewSaveFile());
+    EXPECT_TRUE(empty->Encrypted());
+    EXPECT_EQ(storedFileText(), "{}");
+    EXPECT_EQ(VimoUtils::Data::readTextFile(fileCopy()), preferences->getString("Settings"));
+    EXPECT_TRUE(logged(LogKind::Log, "Flushing save file Settings"));
+    EXPECT_EQ(log.count(LogKind::Warning), 0u);
+
+    const ordered_json defaults = {{"A", 1}, {"B", "x"}};
+    auto withDefaults = open(&defaults, true);
+    EXPECT_EQ(storedFileText(), R"({"A":"1", "B":"x"})");
+    EXPECT_EQ(storedPreferencesText(), R"({"A":"1", "B":"x"})");
+    EXPECT_EQ(withDefaults->Flags(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(withDefaults->ToString(), R"(Settings - {"A":"1", "B":"x"})");
+}
+
+TEST_F(SaveFileTest, TheFileCopyWinsOverADifferentPreferencesCopy) {
+    writeFileCopy(crypto.Encrypt(R"({"FROM":"file"})"));
+    preferences->setString("Settings", crypto.Encrypt(R"({"FROM":"preferences"})"));
+    auto file = open();
+    EXPECT_FALSE(file->IsNewSaveFile());
+    EXPECT_EQ((*file)["FROM"].Value(), "file");
+    file->Flush();
+    EXPECT_EQ(storedPreferencesText(), R"({"FROM":"file"})");
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileCopyFallsBackToThePreferencesCopy) {
+    // Not Base64; not DES with this key; decrypts to JSON that is no object.
+    for (const std::string& corrupt : {std::string("not base64!"), VimoUtils::Data::Crypto("otherKey").Encrypt("{}"),
+                                       crypto.Encrypt("[1, 2]")}) {
+        writeFileCopy(corrupt);
+        preferences->setString("Settings", crypto.Encrypt(R"({"FROM":"preferences"})"));
+        auto file = open();
+        EXPECT_FALSE(file->IsNewSaveFile()) << corrupt;
+        EXPECT_EQ((*file)["FROM"].Value(), "preferences") << corrupt;
+        EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using AndroidSaveFileIO.")) << corrupt;
+    }
+}
+
+TEST_F(SaveFileTest, WhenEveryCopyIsUnreadableANewFileIsCreated) {
+    writeFileCopy("garbage");
+    preferences->setString("Settings", "   ");
+    const ordered_json defaults = {{"A", "1"}};
+    auto file = open(&defaults);
+    EXPECT_TRUE(file->IsNewSaveFile());
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using FallbackSaveFileIO."));
+    EXPECT_TRUE(logged(LogKind::Warning,
+                       "Failed to read SaveFile Settings using any available method. Will create new file!"));
+    EXPECT_EQ(storedFileText(), R"({"A":"1"})");
+}
+
+TEST_F(SaveFileTest, ACopyEncryptedTwiceLoads) {
+    writeFileCopy(crypto.Encrypt(crypto.Encrypt(R"({"K":"twice"})")));
+    auto file = open();
+    EXPECT_FALSE(file->IsNewSaveFile());
+    EXPECT_EQ((*file)["K"].Value(), "twice");
+}
+
+TEST_F(SaveFileTest, DeletingTheFileCopyLoadsThePreferencesCopyAndRewritesTheFile) {
+    {
+        auto file = open();
+        (*file)["LEVEL"] = 4;
+        file->Flush();
+    }
+    std::filesystem::remove(fileCopy());
+    restart();
+    auto file = open();
+    EXPECT_FALSE(file->IsNewSaveFile());
+    EXPECT_EQ((*file)["LEVEL"].AsInt(), 4);
+    EXPECT_FALSE(std::filesystem::exists(fileCopy()));
+    file->Flush();
+    EXPECT_EQ(storedFileText(), R"({"LEVEL":"4"})");
+}
+
+TEST_F(SaveFileTest, IndexerServesDefaultsAndPlaceholders) {
+    const ordered_json defaults = {{"D", "7"}};
+    auto file = open(&defaults);
+    file->CurSaveFile = ordered_json::object();
+
+    EXPECT_EQ((*file)["X"].Value(), "");
+    EXPECT_FALSE(file->HasFlag("X"));  // a text read leaves the placeholder alone
+    EXPECT_EQ((*file)["X"].AsInt(), 0);
+    EXPECT_TRUE(file->HasFlag("X"));
+    EXPECT_FALSE((*file)["Y"].AsBool());
+    EXPECT_EQ((*file)["Y"].Value(), "false");
+    EXPECT_EQ((*file)["D"].AsInt(), 7);
+    EXPECT_TRUE(file->HasFlag("D"));
+    (*file)["F"] = 0.7f;
+    (*file)["D"] = "quote \" here";
+    file->Flush();
+    EXPECT_EQ(storedFileText(), R"({"X":"0", "Y":"false", "D":"quote \" here", "F":"0.7"})");
+
+    file->CreateFile();  // starts again from the untouched defaults
+    EXPECT_EQ(storedFileText(), R"({"D":"7"})");
+}
+
+TEST_F(SaveFileTest, ValueConversions) {
+    struct Case {
+        const char* text;
+        bool asBool;
+        int asInt;
+        float asFloat;
+    };
+    const Case cases[] = {{"yes", true, 0, 0},       {"", false, 0, 0},         {"False", false, 0, 0},
+                          {" TRUE ", true, 0, 0},    {"11", true, 11, 11},      {"-3", true, -3, -3},
+                          {"0.126", true, 0, 0.126f}, {"12abc", true, 0, 0}};
+    auto file = open();
+    for (const Case& c : cases) {
+        (*file)["V"] = c.text;
+        EXPECT_EQ((*file)["V"].AsBool(), c.asBool) << c.text;
+        EXPECT_EQ((*file)["V"].AsInt(), c.asInt) << c.text;
+        EXPECT_FLOAT_EQ((*file)["V"].AsFloat(), c.asFloat) << c.text;
+    }
+}
+
+// A back-end that fails in the chosen way.
+class FailingIO final : public VimoUtils::Data::IO::Common::ISaveFileIO {
+public:
+    explicit FailingIO(bool throws) : throws_(throws) {}
+    std::string ReadFile(std::string_view, std::string_view, bool) override { throw VimoUtils::IOException("no"); }
+    void WriteFile(std::string_view, std::string_view, std::string_view, bool) override {
+        if (throws_) throw VimoUtils::IOException("disk gone");
+        FileWriteCompelte.raise(false);
+    }
+    bool SaveFileExists(std::string_view, std::string_view) override { return false; }
+
+private:
+    bool throws_;
+};
+
+TEST_F(SaveFileTest, WriteFailuresAreLoggedPerBackEndAndTheOthersStillWrite) {
+    SaveFile::Layers layers;
+    layers.push_back(std::make_unique<FailingIO>(true));
+    layers.push_back(std::make_unique<FailingIO>(false));
+    layers.push_back(std::move(SaveFile::defaultLayers(VimoUtils::Data::storageEnvironment()).front()));
+    SaveFile file(std::move(layers), "saves", "Settings", true, false, nullptr, false);
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to write SaveFile Settings using FailingIO."));
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to write data: Settings - {}"));
+    EXPECT_TRUE(file.FileWriteDone());
+    EXPECT_EQ(storedFileText(), "{}");
+}
+
+TEST_F(SaveFileTest, DebugFilesLogThroughTheLoggerWithTheirTag) {
+    SaveFile file("saves", "Settings", true, false, nullptr, true);
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const vimo_test::LogCapture::Line& line) {
+        return line.text.find("SAVE_FILE") != std::string::npos && line.text.ends_with("Flushing save file Settings");
+    }));
+}
+
+TEST_F(SaveFileTest, AFileNameThatWouldLeaveTheFolderIsRefusedByTheFileBackEnd) {
+    SaveFile file("saves", "../escape", true, false, nullptr, false);
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to write data: ../escape - {}"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "escape.sav"));
+    EXPECT_TRUE(preferences->hasKey("../escape"));  // the preferences copy has no path
+}
+
+}  // namespace
