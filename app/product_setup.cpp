@@ -48,9 +48,10 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
         std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{VIMO_VERSION, arguments});
     auto& platform = engine::platform::PlatformServices::of(world);
     platform.configure(folders, processApplication());
-    wireStartupServices(world);
+    auto product = demo::ProductFile::load(folders.assets / "product.json");
+    wireStartupServices(world, product.deployment());
     VimoUtils::Interface::AndroidInit::DisableAnalytcs();
-    demo::registerScenes(world, demo::ProductFile::load(folders.assets / "product.json"));
+    demo::registerScenes(world, product);
     return options.scene.value_or(demo::kStartupScene);
 }
 

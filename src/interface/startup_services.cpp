@@ -18,7 +18,7 @@ std::unique_ptr<StartupServices>& slot() {
 }  // namespace
 
 StartupServices::StartupServices() {
-    using Data::Connectivity::ConnectivityStatus;
+    using ::VimoUtils::Data::Connectivity::ConnectivityStatus;
     startLogging = [] { standIn("logging started"); };
     addMainThreadTracker = [](engine::GameObject&) { standIn("main thread tracker added"); };
     installSettings = [] { standIn("settings installed"); };

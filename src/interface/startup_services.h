@@ -43,7 +43,7 @@ struct StartupServices {
     std::function<SettingsValues()> settings;
 
     // connectivity check
-    std::function<Data::Connectivity::ConnectivityStatus()> connectivityStatus;
+    std::function<::VimoUtils::Data::Connectivity::ConnectivityStatus()> connectivityStatus;
     std::function<void()> checkInternet;
 
     // sound system

@@ -11,7 +11,7 @@
 
 namespace VimoUtils::Interface::Navigation {
 
-using Data::Connectivity::ConnectivityStatus;
+using ::VimoUtils::Data::Connectivity::ConnectivityStatus;
 using Events::EventType;
 using Events::NavigationEventSystem;
 using Events::NavigationTargetType;
