@@ -29,9 +29,11 @@ void Input::mouseButton(int b, bool down) { queue_.push_back({Queued::MouseButto
 void Input::key(KeyCode k, bool down) { queue_.push_back({Queued::Key, static_cast<int>(k), {}, down}); }
 void Input::text(const std::string& utf8) { queue_.push_back({Queued::Text, 0, {}, false, utf8}); }
 
-void Input::beginFrame() {
+void Input::resetFrameFlags() {
     // Touches that ended last frame are gone; the rest are stationary until they move.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -40,122 +42,143 @@ void Input::beginFrame() {
     for (auto& k : keys_) k.down = k.up = false;
     anyKeyDown_ = false;
     text_.clear();
+}
 
-    // A press and release queued in one frame are split: the release waits for the next frame,
-    // so every tap has a frame where it is down.
+void Input::beginFrame() {
+    feeders_.raise(*this);
+    resetFrameFlags();
+
+    // Each finger, button and key changes at most once per frame (a tap queued within one frame
+    // still gets its down frame). The first event that has to wait holds back all later ones so
+    // their order is kept.
+    std::vector<std::pair<int, int>> changedNow;  // (event kind, id)
     std::vector<Queued> later;
-    std::vector<int> pressedNow;
-    auto alreadyPressed = [&](int key) { return std::find(pressedNow.begin(), pressedNow.end(), key) != pressedNow.end(); };
     for (auto& q : queue_) {
-        if (!later.empty()) {
-            later.push_back(q);
-            continue;
-        }
-        switch (q.kind) {
-            case Queued::TouchDown:
-            case Queued::TouchMove:
-            case Queued::TouchCancel: applyTouch(q); break;
-            case Queued::TouchUp: {
-                auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == q.id; });
-                if (it != touches_.end() && it->phase == TouchPhase::Began)
-                    later.push_back(q);
-                else
-                    applyTouch(q);
-                break;
-            }
-            case Queued::MouseMove:
-                pointer_ = q.pos;
-                pointerFromTouch_ = false;
-                break;
-            case Queued::MouseButton: {
-                if (!valid(q.id)) break;
-                Button& b = buttons_[static_cast<std::size_t>(q.id)];
-                if (q.down && !b.held) {
-                    b.down = b.held = true;
-                    pressedNow.push_back(-1 - q.id);
-                } else if (!q.down && b.held) {
-                    if (alreadyPressed(-1 - q.id)) {
-                        later.push_back(q);
-                        break;
-                    }
-                    b.held = false;
-                    b.up = true;
-                }
-                pointerFromTouch_ = false;
-                break;
-            }
-            case Queued::Key: {
-                if (q.id <= 0 || q.id >= static_cast<int>(KeyCode::Max)) break;
-                Button& k = keys_[static_cast<std::size_t>(q.id)];
-                if (q.down && !k.held) {
-                    k.down = k.held = true;
-                    anyKeyDown_ = true;
-                    pressedNow.push_back(q.id);
-                } else if (!q.down && k.held) {
-                    if (alreadyPressed(q.id)) {
-                        later.push_back(q);
-                        break;
-                    }
-                    k.held = false;
-                    k.up = true;
-                }
-                break;
-            }
-            case Queued::Text: text_ += q.text; break;
-        }
+        if (later.empty() && apply(q, changedNow)) continue;
+        later.push_back(std::move(q));
     }
     queue_ = std::move(later);
     emulatePointerFromTouch();
 }
 
-void Input::applyTouch(const Queued& q) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == q.id; });
+bool Input::apply(const Queued& q, std::vector<std::pair<int, int>>& changedNow) {
+    auto changed = [&](int group, int id) {
+        return std::find(changedNow.begin(), changedNow.end(), std::pair{group, id}) != changedNow.end();
+    };
+    enum Group { TouchGroup, ButtonGroup, KeyGroup };
+    switch (q.kind) {
+        case Queued::TouchDown:
+        case Queued::TouchMove:
+        case Queued::TouchUp:
+        case Queued::TouchCancel: {
+            bool wasChanged = changed(TouchGroup, q.id);
+            if (!applyTouch(q, wasChanged)) return false;
+            if (q.kind != Queued::TouchMove && !wasChanged) changedNow.emplace_back(TouchGroup, q.id);
+            return true;
+        }
+        case Queued::MouseMove:
+            pointer_ = q.pos;
+            pointerFromTouch_ = false;
+            return true;
+        case Queued::MouseButton: {
+            if (!valid(q.id)) return true;
+            if (!applyButton(buttons_[static_cast<std::size_t>(q.id)], q.down, changed(ButtonGroup, q.id)))
+                return false;
+            changedNow.emplace_back(ButtonGroup, q.id);
+            pointerFromTouch_ = false;
+            return true;
+        }
+        case Queued::Key: {
+            if (q.id <= 0 || q.id >= static_cast<int>(KeyCode::Max)) return true;
+            Button& k = keys_[static_cast<std::size_t>(q.id)];
+            bool wasDown = k.down;
+            if (!applyButton(k, q.down, changed(KeyGroup, q.id))) return false;
+            changedNow.emplace_back(KeyGroup, q.id);
+            if (k.down && !wasDown) anyKeyDown_ = true;
+            return true;
+        }
+        case Queued::Text:
+            text_ += q.text;
+            return true;
+    }
+    return true;
+}
+
+bool Input::applyButton(Button& b, bool down, bool changedThisFrame) {
+    if (down == b.held) return true;  // repeated press or release: nothing changes
+    if (changedThisFrame) return false;
+    b.held = down;
+    (down ? b.down : b.up) = true;
+    return true;
+}
+
+bool Input::applyTouch(const Queued& q, bool changedThisFrame) {
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == q.id; });
+    bool ended =
+        it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
+    // Anything after a finger's end in this frame belongs to its next touch.
+    if (ended) return false;
     switch (q.kind) {
         case Queued::TouchDown:
             if (it == touches_.end()) touches_.push_back({q.id, q.pos, {}, TouchPhase::Began});
             break;
         case Queued::TouchMove:
-            if (it != touches_.end()) {
+            if (it != touches_.end() && !(q.pos == it->position)) {
                 it->deltaPosition = it->deltaPosition + (q.pos - it->position);
                 it->position = q.pos;
                 if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
             }
             break;
         case Queued::TouchUp:
-            if (it != touches_.end()) {
+        case Queued::TouchCancel:
+            if (it == touches_.end()) break;
+            if (changedThisFrame) return false;  // it began this frame: end it in the next one
+            if (q.kind == Queued::TouchUp) {
                 it->deltaPosition = it->deltaPosition + (q.pos - it->position);
                 it->position = q.pos;
-                it->phase = TouchPhase::Ended;
             }
+            it->phase = q.kind == Queued::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
             break;
-        case Queued::TouchCancel:
-            if (it != touches_.end()) it->phase = TouchPhase::Canceled;
+        default:
             break;
-        default: break;
     }
+    return true;
 }
 
 void Input::emulatePointerFromTouch() {
-    const Touch* first = nullptr;
+    // The pointer follows one finger from its start to its end; it takes up a new finger only when
+    // one begins, so button 0 is never held without having gone down.
+    const Touch* followed = nullptr;
     for (const auto& t : touches_)
-        if (t.fingerId == pointerFinger_) first = &t;
-    if (!first && !touches_.empty()) first = &touches_.front();
-    if (!first) {
+        if (t.fingerId == pointerFinger_) followed = &t;
+    if (!followed)
+        for (const auto& t : touches_)
+            if (t.phase == TouchPhase::Began) {
+                followed = &t;
+                break;
+            }
+    if (!followed) {
         pointerFinger_ = -1;
         return;
     }
-    pointerFinger_ = first->fingerId;
+    pointerFinger_ = followed->fingerId;
     pointerFromTouch_ = true;
-    pointer_ = first->position;
+    pointer_ = followed->position;
     Button& b = buttons_[0];
-    switch (first->phase) {
-        case TouchPhase::Began: b.down = b.held = true; break;
+    switch (followed->phase) {
+        case TouchPhase::Began:
+            b.down = b.held = true;
+            break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: b.held = true; break;
+        case TouchPhase::Stationary:
+            b.held = true;
+            break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
             b.held = false;
             b.up = true;
+            pointerFinger_ = -1;
             break;
     }
 }

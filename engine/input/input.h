@@ -2,7 +2,9 @@
 // The frame's input state: touches with phases, the pointer (first touch or mouse), keys.
 // A world service: Input::of(world). Queued source events are applied in the Input phase.
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -24,7 +26,7 @@ struct Touch {
 };
 
 class Input final : public InputSource {
-public:
+  public:
     explicit Input(World& world);
     ~Input() override;
     static Input& of(World& world);
@@ -57,10 +59,15 @@ public:
     void key(KeyCode key, bool down) override;
     void text(const std::string& utf8) override;
 
+    // Called at the start of every frame before the queue is applied, so scripted or polled sources
+    // can queue this frame's events.
+    EventToken addFeeder(std::function<void(InputSource&)> feeder) { return feeders_.add(std::move(feeder)); }
+    void removeFeeder(EventToken token) { feeders_.remove(token); }
+
     // Applies the queued events; called once per frame by the world.
     void beginFrame();
 
-private:
+  private:
     struct Button {
         bool down = false, held = false, up = false;
     };
@@ -73,11 +80,17 @@ private:
     };
     static bool valid(int b) { return b >= 0 && b < 3; }
     const Button& keyState(KeyCode k) const;
-    void applyTouch(const Queued& q);
+    void resetFrameFlags();
+    // Applies one event unless it is a second change of the same finger, button or key in this
+    // frame; returns false when it has to wait for the next frame.
+    bool apply(const Queued& q, std::vector<std::pair<int, int>>& changedNow);
+    bool applyTouch(const Queued& q, bool changedThisFrame);
+    static bool applyButton(Button& b, bool down, bool changedThisFrame);
     void emulatePointerFromTouch();
 
     World& world_;
     EventToken hook_ = 0;
+    Event<InputSource&> feeders_;
     std::vector<Queued> queue_;
     std::vector<Touch> touches_;
     std::array<Button, 3> buttons_{};

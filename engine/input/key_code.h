@@ -24,6 +24,10 @@ enum class KeyCode : int {
     Max = 512,
 };
 
-constexpr KeyCode letterKey(char lower) { return static_cast<KeyCode>(static_cast<int>(lower)); }
+// 'a'..'z' or 'A'..'Z' to the letter's key; anything else is None.
+constexpr KeyCode letterKey(char letter) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    return letter >= 'a' && letter <= 'z' ? static_cast<KeyCode>(static_cast<int>(letter)) : KeyCode::None;
+}
 
 }  // namespace engine
