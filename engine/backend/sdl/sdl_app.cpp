@@ -1,0 +1,102 @@
+#include "engine/backend/sdl/sdl_app.h"
+
+#include <algorithm>
+
+#include "engine/backend/sdl/screenshot_sdl.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+namespace {
+constexpr double kMaxStep = 0.25;  // a long stall (dragging the window) must not jump the game ahead
+}
+
+SdlApp::SdlApp(World& world, const SdlWindowOptions& options) : world_(world) {
+    window_ = std::make_unique<SdlWindow>(options);
+    device_ = std::make_unique<SdlRenderDevice>(window_->renderer());
+    start_ = SDL_GetPerformanceCounter();
+    world_.setRealClock([this] { return secondsSinceStart(); });
+    Graphics::of(world_).setDevice(device_.get());
+    resolutionToken_ = Screen::of(world_).resolutionRequested.add([this](int w, int h, bool full) {
+        window_->setFullScreen(full);
+        if (!full) window_->setSize(w, h);
+        syncScreen();
+    });
+    syncScreen();
+    lastFrame_ = secondsSinceStart();
+}
+
+SdlApp::~SdlApp() {
+    Screen::of(world_).resolutionRequested.remove(resolutionToken_);
+    if (Graphics::of(world_).device() == device_.get()) Graphics::of(world_).setDevice(nullptr);
+    world_.setRealClock(nullptr);
+    device_.reset();
+    window_.reset();
+}
+
+double SdlApp::secondsSinceStart() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlApp::syncScreen() {
+    Vec2 px = window_->pixelSize();
+    input_.setSizes(window_->windowSize(), px);
+    Screen& screen = Screen::of(world_);
+    screen.reportSize(static_cast<int>(px.x), static_cast<int>(px.y), window_->fullScreen(), window_->refreshRate());
+    screen.reportSafeArea(window_->safeArea());
+}
+
+void SdlApp::pumpEvents() {
+    SDL_Event e;
+    Input& input = Input::of(world_);
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) syncScreen();
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        } else {
+            input_.feed(e, input);
+        }
+    }
+}
+
+void SdlApp::pace(double frameStart) {
+    // With vsync the present already waited; otherwise sleep away the rest of the frame.
+    const double period = 1.0 / std::max(1, window_->refreshRate());
+    double elapsed = secondsSinceStart() - frameStart;
+    if (!window_->vsync() || elapsed < period * 0.5) {
+        double rest = period - elapsed;
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+    }
+}
+
+bool SdlApp::runFrame() {
+    if (quit_) {
+        if (!quitRaised_) quitRaised_ = true, quitting.raise();
+        return false;
+    }
+    const double frameStart = secondsSinceStart();
+    pumpEvents();
+    double dt = std::clamp(frameStart - lastFrame_, 0.0, kMaxStep);
+    lastFrame_ = frameStart;
+    world_.step(dt);
+    if (!screenshotPath_.empty()) {
+        screenshotOk_ = saveRendererPng(window_->renderer(), screenshotPath_);
+        screenshotPath_.clear();
+    }
+    SDL_RenderPresent(window_->renderer());
+    pace(frameStart);
+    if (quit_ && !quitRaised_) quitRaised_ = true, quitting.raise();
+    return !quit_;
+}
+
+void SdlApp::run(int maxFrames) {
+    for (int n = 0; (maxFrames <= 0 || n < maxFrames) && runFrame(); ++n) {
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The application window and its SDL renderer (accelerated with vsync when available, else software).
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct SdlWindowOptions {
+    std::string title = "vimo";
+    int width = 1280, height = 720;
+    bool fullScreen = false;  // desktop full screen
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class SdlWindow {
+public:
+    // Throws std::runtime_error when no window can be opened.
+    explicit SdlWindow(const SdlWindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool vsync() const { return vsync_; }
+    int refreshRate() const;
+    Vec2 windowSize() const;  // SDL window coordinates
+    Vec2 pixelSize() const;   // drawable pixels
+    bool fullScreen() const;
+    void setFullScreen(bool on);
+    void setSize(int width, int height);
+    // The display's usable area inside the window, in pixels from the bottom left.
+    Rect safeArea() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+};
+
+}  // namespace engine

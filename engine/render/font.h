@@ -1,0 +1,49 @@
+#pragma once
+// A TrueType font (SDL_ttf) at any pixel size, or deterministic fixed metrics when no font file
+// is available (tests, missing fonts): every character is 0.5 em wide and lines are 1.2 em.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Null (and a console warning) when the file cannot be opened.
+    static std::shared_ptr<Font> load(const std::string& path);
+    // DejaVu Sans, else Liberation Sans, else fixed metrics.
+    static std::shared_ptr<Font> defaultFont();
+    static std::shared_ptr<Font> fixedMetrics();
+
+    const std::string& name() const { return name_; }
+    bool hasGlyphs() const { return !path_.empty(); }
+    // Advance width of a UTF-8 text at a pixel size.
+    float measure(std::string_view utf8, float size) const;
+    float lineHeight(float size) const;
+    // White glyphs with coverage in alpha; null for fixed metrics or an empty text.
+    TexturePtr rasterize(std::string_view utf8, int pixelSize) const;
+
+private:
+    explicit Font(std::string path, std::string name);
+    _TTF_Font* at(int pixelSize) const;
+
+    std::string path_;
+    std::string name_;
+    mutable std::map<int, _TTF_Font*> sizes_;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+// Number of code points in a UTF-8 text.
+std::size_t utf8Length(std::string_view utf8);
+
+}  // namespace engine
