@@ -1,0 +1,48 @@
+#include "src/interface/capitol/cap_button.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "src/interface/interface_log.h"
+#include "src/interface/navigation/navigation_event_system.h"
+#include "src/interface/playlist/action_list.h"
+#include "src/interface/scene_names.h"
+
+namespace VimoUtils::Interface {
+
+using Events::NavigationEventSystem;
+using Events::NavigationTargetType;
+using InterfacePlayList::ActionList;
+using Video::MovieConfig;
+using Video::MovieType;
+
+void CapButton::HandleMouseEvent(engine::GameObject*, VimoUtils::Events::MouseEventType type) {
+    if (type == VimoUtils::Events::MouseEventType::CLICK) openCap();
+}
+
+void CapButton::openCap() {
+    const std::string& name = gameObject().name();
+    if (name == "intro") {
+        MovieConfig::Create("intro.mp4", SceneNames::MAIN_MENU, SceneNames::MAIN_MENU, true, true, false, false, false,
+                            isIntroOffline ? MovieType::PACKAGED_ASSETS : MovieType::NORMAL, false);
+        NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
+            Events::makeNavigationRequest(NavigationTargetType::MOVIE));
+        return;
+    }
+    std::string number = name;
+    for (auto at = number.find("cap"); at != std::string::npos; at = number.find("cap")) number.erase(at, 3);
+    int chapter = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), chapter);
+    if (ec != std::errc{} || end != number.data() + number.size()) {
+        navError("Chapter button " + name + " does not name a chapter number.");
+        return;
+    }
+    ActionList::currentChapterIndex = chapter - 1;
+    // A chapter without playlist is turned back by the chapter screen.
+    if (ActionList* list = ActionList::currentChapter()) list->Reset();
+    NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
+        Events::makeNavigationRequest(NavigationTargetType::CAPITOL));
+}
+
+}  // namespace VimoUtils::Interface

@@ -1,0 +1,22 @@
+#pragma once
+// A chapter button of the main menu ("cap" + chapter number), or the introduction button ("intro").
+#include "engine/core/component.h"
+#include "src/interface/standin_types.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace VimoUtils::Interface {
+
+class CapButton : public engine::Component {
+public:
+    void openCap();
+    // Pointer handler: CLICK opens the chapter.
+    void HandleMouseEvent(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+
+    // Copied from the main menu: the introduction video is packaged with the application.
+    static inline bool isIntroOffline = false;
+};
+
+}  // namespace VimoUtils::Interface

@@ -1,0 +1,68 @@
+#include "src/common/logging/call_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace logging_test {
+
+// Not inlined and not file-local, so it has a frame of its own with an exported name.
+__attribute__((noinline)) std::vector<std::string> CaptureFromNamedCaller() {
+    auto frames = VimoUtils::Common::Logging::CaptureCallStack();
+    asm volatile("" ::: "memory");
+    return frames;
+}
+
+// Every capture from the same place; this frame has a name, so the texts must read alike.
+__attribute__((noinline)) std::vector<std::string> StackTextsFromNamedCaller(int count) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) texts.push_back(VimoUtils::Common::Logging::CallStackText());
+    return texts;
+}
+
+}  // namespace logging_test
+
+namespace {
+
+using VimoUtils::Common::Logging::WithoutLoggingFrames;
+
+bool HasFrameContaining(const std::vector<std::string>& frames, const std::string& text) {
+    return std::any_of(frames.begin(), frames.end(),
+                       [&](const std::string& f) { return f.find(text) != std::string::npos; });
+}
+
+TEST(CallStack, NamesTheCallerAndLeavesOutTheCapture) {
+    const auto frames = WithoutLoggingFrames(logging_test::CaptureFromNamedCaller());
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(HasFrameContaining(frames, "logging_test::CaptureFromNamedCaller"));
+    EXPECT_FALSE(HasFrameContaining(frames, "CaptureCallStack"));
+    for (const auto& frame : frames) EXPECT_TRUE(frame.starts_with("at ")) << frame;
+}
+
+TEST(CallStack, TextIsTheFilteredStackOneFrameALine) {
+    // The second capture comes from the cache.
+    const auto texts = logging_test::StackTextsFromNamedCaller(2);
+    const std::string& text = texts[0];
+    EXPECT_TRUE(text.starts_with("at logging_test::StackTextsFromNamedCaller")) << text;
+    EXPECT_EQ(text.find("VimoUtils::Common::Logging::CallStackText"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n\n"), std::string::npos);
+    EXPECT_EQ(texts[1], text);
+}
+
+TEST(CallStack, FilterTrimsAndDropsOnlyLoggingFrames) {
+    const std::vector<std::string> raw = {
+        "   at VimoUtils::Common::Logging::VIMOLogger::Log()",
+        "\tat void VimoUtils::Common::Logging::VIMOLogger::RemoveLogger<X>() in app",
+        "at VimoUtils::Common::Logging::VIMOLogger::VIMOLogger()::{lambda()#1}::operator()() const",
+        "  at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
+        "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const",
+        "   ",
+        "at main"};
+    EXPECT_EQ(
+        WithoutLoggingFrames(raw),
+        (std::vector<std::string>{
+            "at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
+            "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const", "at main"}));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// A headless world with the interface's process-wide state reset before and after each test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/null/headless_runner.h"
+#include "engine/core/world.h"
+#include "src/interface/navigation/navigation_event_system.h"
+#include "src/interface/navigation/navigator.h"
+#include "src/interface/playlist/action_list.h"
+#include "src/interface/standin_types.h"
+#include "src/interface/startup_services.h"
+#include "tests/interface/support/fake_loading_screen.h"
+#include "tests/interface/support/log_capture.h"
+
+namespace interfacetest {
+
+inline void resetInterfaceState() {
+    VimoUtils::Interface::Navigation::Navigator::resetInstance();
+    VimoUtils::Interface::Events::NavigationEventSystem::reset();
+    VimoUtils::Interface::InterfacePlayList::ActionList::Clear();
+    VimoUtils::Interface::StartupServices::reset();
+    VimoUtils::Interface::Video::MovieConfig::lastInstance.reset();
+}
+
+class InterfaceFixture : public ::testing::Test {
+protected:
+    static constexpr double kStep = 0.05;
+
+    void SetUp() override {
+        resetInterfaceState();
+        world = std::make_unique<engine::World>();
+        runner = std::make_unique<engine::HeadlessRunner>(*world, kStep);
+    }
+    void TearDown() override {
+        runner.reset();
+        world.reset();
+        resetInterfaceState();
+    }
+
+    VimoUtils::Interface::Navigation::Navigator& navigator() {
+        return VimoUtils::Interface::Navigation::Navigator::getInstance();
+    }
+    void registerScenes(std::initializer_list<const char*> names) {
+        for (const char* n : names) world->scenes().registerScene(n, [](engine::World&) {});
+    }
+    // An inactive template with a fake loading screen, handed to the navigator.
+    void installLoadingScreenTemplate() {
+        auto& tmpl = world->createObject("LoadingScreenTemplate");
+        tmpl.setActive(false);
+        tmpl.addComponent<FakeLoadingScreen>();
+        navigator().setLoadingScreenTemplate<FakeLoadingScreen>(&tmpl);
+    }
+    FakeLoadingScreen* currentScreen() { return dynamic_cast<FakeLoadingScreen*>(navigator().loadingScreen()); }
+    bool runUntilIdle(double limit = 10) {
+        return runner->runUntil([&] { return !navigator().isLoading(); }, limit);
+    }
+    const std::string& activeScene() const { return world->scenes().activeSceneName(); }
+
+    LogCapture log;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+};
+
+}  // namespace interfacetest
