@@ -3,8 +3,9 @@
 #include "src/events/generic_mouse_event.h"
 #include "src/visual/object_sequence_number_display.h"
 
-namespace VimoUtils::Visual {
+// Pointer components live with the other pointer kinds; only the file sits beside its target.
+namespace VimoUtils::Events {
 
-class NumberDisplayMouseEvent : public Events::GenericMouseEvent<ObjectSequenceNumberDisplay> {};
+class NumberDisplayMouseEvent : public GenericMouseEvent<Visual::ObjectSequenceNumberDisplay> {};
 
-}  // namespace VimoUtils::Visual
+}  // namespace VimoUtils::Events

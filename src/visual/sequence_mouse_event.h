@@ -3,8 +3,9 @@
 #include "src/events/generic_mouse_event.h"
 #include "src/visual/object_sequence.h"
 
-namespace VimoUtils::Visual {
+// Pointer components live with the other pointer kinds; only the file sits beside its target.
+namespace VimoUtils::Events {
 
-class SequenceMouseEvent : public Events::GenericMouseEvent<ObjectSequence> {};
+class SequenceMouseEvent : public GenericMouseEvent<Visual::ObjectSequence> {};
 
-}  // namespace VimoUtils::Visual
+}  // namespace VimoUtils::Events
