@@ -5,6 +5,7 @@
 
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
+#include "src/visual/number_display_mouse_event.h"
 #include "src/visual/object_sequence_number_display.h"
 #include "tests/interface/support/log_capture.h"
 
@@ -70,6 +71,7 @@ TEST_F(NumberDisplayTest, FirstFrameDrawsTheStartNumberAndLaterChangesFollow) {
     d.currentNumber = 42;
     runner.step();
     EXPECT_EQ(shown(d), "_42");
+    EXPECT_EQ(d.gameObject().addComponent<VimoUtils::Events::NumberDisplayMouseEvent>().actualTarget.get(), &d);
 }
 
 TEST_F(NumberDisplayTest, RefusedNumbersLeaveTheDisplayAndAreReportedOnce) {
