@@ -1,21 +1,14 @@
 #pragma once
-// Stand-ins for types owned by subsystems that have not landed yet (pointer events,
-// version check, video description, version display). Each sits in the namespace of its owner, so it is deleted
+// Stand-ins for types owned by subsystems that have not landed yet (version check, video description,
+// version display). Each sits in the namespace of its owner, so it is deleted
 // here when the real one arrives and the callers stay as they are.
 #include <memory>
 
 #include "src/common/exceptions.h"
+#include "src/events/mouse_event_type.h"
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-
-namespace VimoUtils::Events {
-
-// Pointer event kinds; the integer values are compared by handlers.
-enum class MouseEventType { CLICK = 0, DOUBLE_CLICK = 1, OVER = 2, ENTER = 3, DOWN = 4, PRESSED = 5, UP = 6, EXIT = 7 };
-
-}  // namespace VimoUtils::Events
 
 namespace VimoUtils::Interface::Standalone {
 
