@@ -12,7 +12,7 @@ namespace app {
 int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
     engine::World world;
     try {
-        world.scenes().loadScene(prepareWorld(world, options, arguments));
+        world.scenes().loadScene(prepareWorld(world, options, arguments, false));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vimo: %s\n", e.what());
         return 1;

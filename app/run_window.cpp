@@ -26,7 +26,7 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "vimo: no sound (%s)\n", audioError.c_str());
 
     engine::SdlApp window(world, windowOptions);
-    world.scenes().loadScene(prepareWorld(world, options, arguments));
+    world.scenes().loadScene(prepareWorld(world, options, arguments, true));
 
     bool shotRequested = false;
     for (long long frame = 1; window.runFrame(); ++frame) {

@@ -4,6 +4,7 @@
 #include "content/demo/startup_scene.h"
 #include "engine/core/world.h"
 #include "src/interface/scene_names.h"
+#include "src/video/video_player_scene.h"
 
 namespace demo {
 
@@ -11,7 +12,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     namespace SceneNames = VimoUtils::Interface::SceneNames;
     auto& scenes = world.scenes();
     scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
-    scenes.registerScene(SceneNames::VIDEO_PLAYER, buildPlaceholderVideoPlayer);
+    scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) { VimoUtils::Interface::Video::buildVideoPlayerScene(w); });
     scenes.registerScene(SceneNames::MAIN_MENU, buildPlaceholderMenu);
 }
 
