@@ -48,7 +48,8 @@ engine::SpritePtr background() {
     PixelCanvas p(384, 192);
     p.verticalGradient({0.45f, 0.72f, 0.95f, 1}, {0.93f, 0.95f, 0.85f, 1});
     p.circle(320, 38, 22, {1, 0.86f, 0.3f, 1});
-    for (auto [x, y, s] : {std::array{70.f, 40.f, 1.f}, std::array{190.f, 28.f, 0.8f}, std::array{280.f, 70.f, 0.6f}}) {
+    for (auto [x, y, s] :
+         {std::array{70.f, 40.f, 1.f}, std::array{190.f, 28.f, 0.8f}, std::array{280.f, 70.f, 0.6f}}) {
         Color cloud{1, 1, 1, 0.9f};
         p.ellipse(x, y, 26 * s, 12 * s, cloud);
         p.circle(x - 10 * s, y - 8 * s, 12 * s, cloud);
@@ -88,12 +89,14 @@ engine::SpritePtr cat() {
 engine::SpritePtr flower() {
     PixelCanvas p(128, 128);
     const float r = 64;
-    p.fill([=](float x, float y) {
-        float dx = x - r, dy = r - y;
-        float angle = std::atan2(dy, dx);
-        float radius = (r - 3) * (0.55f + 0.45f * std::cos(5 * (angle - engine::kPi / 2)));
-        return std::hypot(dx, dy) - radius;
-    }, {1, 0.82f, 0.15f, 1});
+    p.fill(
+        [=](float x, float y) {
+            float dx = x - r, dy = r - y;
+            float angle = std::atan2(dy, dx);
+            float radius = (r - 3) * (0.55f + 0.45f * std::cos(5 * (angle - engine::kPi / 2)));
+            return std::hypot(dx, dy) - radius;
+        },
+        {1, 0.82f, 0.15f, 1});
     p.circle(r, r, 14, {1, 0.95f, 0.6f, 1});
     return engine::Sprite::whole(p.toTexture("loading flower"), 80);
 }

@@ -14,21 +14,23 @@ namespace {
 
 // Turns the figure at a steady pace.
 class SpinningFigure : public engine::Component {
-protected:
+  protected:
     void update() override {
         auto& t = transform();
-        t.setLocalRotationZ(t.localRotationZ() - kDegreesPerSecond * static_cast<float>(world().time().deltaTime));
+        t.setLocalRotationZ(t.localRotationZ() -
+                            kDegreesPerSecond * static_cast<float>(world().time().deltaTime));
     }
 
-private:
+  private:
     static constexpr float kDegreesPerSecond = 120;
 };
 
 // Every copy of the template shows the configured text line from its first frame on.
 class ShowsLoadingText : public engine::Component {
-protected:
+  protected:
     void awake() override {
-        if (auto* screen = gameObject().getComponent<VimoUtils::Interface::LoadingScreen>()) screen->ShowLoadingText();
+        if (auto* screen = gameObject().getComponent<VimoUtils::Interface::LoadingScreen>())
+            screen->ShowLoadingText();
     }
 };
 
@@ -40,8 +42,8 @@ void ensureTopLayer() {
     engine::SortingLayers::set(std::move(names));
 }
 
-engine::SpriteRenderer& part(engine::World& world, engine::GameObject& parent, const char* name, engine::SpritePtr sprite,
-                             engine::Vec3 at, int order) {
+engine::SpriteRenderer& part(engine::World& world, engine::GameObject& parent, const char* name,
+                             engine::SpritePtr sprite, engine::Vec3 at, int order) {
     engine::GameObject& object = world.createObject(name, &parent.transform());
     object.transform().setLocalPosition(at);
     auto& renderer = object.addComponent<engine::SpriteRenderer>();

@@ -12,7 +12,7 @@
 namespace demo {
 
 class PixelCanvas {
-public:
+  public:
     // x to the right, y downwards, in pixels; the value is the distance to the shape's edge.
     using Distance = std::function<float(float x, float y)>;
 
@@ -31,7 +31,7 @@ public:
 
     engine::TexturePtr toTexture(std::string name) const;
 
-private:
+  private:
     void blend(int x, int y, engine::Color color, float coverage);
 
     int width_, height_;

@@ -39,7 +39,8 @@ void FadeScreen::Init() {
 
 bool FadeScreen::refusesFade() const {
     if (killed_) {
-        Interface::navWarning("Fade screen instance cannot be re-used after kill! Method call will be ignored!");
+        Interface::navWarning(
+            "Fade screen instance cannot be re-used after kill! Method call will be ignored!");
         return true;
     }
     if (currentState == FadeState::IN_TRANSITION) {
@@ -91,7 +92,8 @@ void FadeScreen::fadeCompleted(FadeState endState) {
 }
 
 void FadeScreen::KillFade(FadeState stateAfterKill, bool triggerEvent) {
-    if (stateAfterKill == FadeState::IN_TRANSITION) throw ArgumentException("Invalid state for kill!", "stateAfterKill");
+    if (stateAfterKill == FadeState::IN_TRANSITION)
+        throw ArgumentException("Invalid state for kill!", "stateAfterKill");
     fade_.complete();
     bool covering = stateAfterKill == FadeState::VISIBLE;
     if (sRenderer) sRenderer->setColor(covering ? kBlack : transparent);

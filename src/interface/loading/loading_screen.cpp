@@ -61,7 +61,9 @@ void LoadingScreen::startFadeIn() {
     SetColor(1, 1, 1, 1);
 }
 
-void LoadingScreen::startFadeOut(std::shared_ptr<engine::SceneLoadOperation> op) { startRoutine(FadeOut(std::move(op))); }
+void LoadingScreen::startFadeOut(std::shared_ptr<engine::SceneLoadOperation> op) {
+    startRoutine(FadeOut(std::move(op)));
+}
 
 engine::Routine LoadingScreen::FadeOut(std::shared_ptr<engine::SceneLoadOperation> op) {
     while (op && !op->isDone) co_await engine::EndOfFrame{};
@@ -76,16 +78,20 @@ void LoadingScreen::SetColor(float r, float g, float b, float a) {
     const engine::Color to{r, g, b, a};
     // A fade replaces the one before it, so an earlier fade can never report after this one.
     killFadeTweens();
-    if (engine::TextMesh* text = _textMesh.get()) engine::tweens::alpha(*text, a, duration).setEase(engine::Ease::Linear);
+    if (engine::TextMesh* text = _textMesh.get())
+        engine::tweens::alpha(*text, a, duration).setEase(engine::Ease::Linear);
     for (const auto& c : characters)
-        if (engine::SpriteRenderer* s = c.get()) engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
-    if (engine::SpriteRenderer* s = animSprite()) engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
+        if (engine::SpriteRenderer* s = c.get())
+            engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
+    if (engine::SpriteRenderer* s = animSprite())
+        engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
 
     engine::TweenHandle last = bg ? engine::tweens::color(*bg, to, duration)
                                   : engine::tweens::value(*this, 0, 1, duration, [](float) {});
-    last.setEase(engine::Ease::Linear).setOnComplete([self = engine::Ref<LoadingScreen>(this), fadedIn = to == kOpaqueWhite] {
-        if (LoadingScreen* screen = self.get()) screen->fadeFinished(fadedIn);
-    });
+    last.setEase(engine::Ease::Linear)
+        .setOnComplete([self = engine::Ref<LoadingScreen>(this), fadedIn = to == kOpaqueWhite] {
+            if (LoadingScreen* screen = self.get()) screen->fadeFinished(fadedIn);
+        });
 }
 
 void LoadingScreen::fadeFinished(bool fadedIn) {
@@ -120,7 +126,8 @@ void LoadingScreen::ShowLoadingText() {
 
 void LoadingScreen::forceVisible(bool visible) {
     const engine::Color c = visible ? kOpaqueWhite : kClearWhite;
-    for (engine::SpriteRenderer* s : gameObject().getComponentsInChildren<engine::SpriteRenderer>(true)) s->setColor(c);
+    for (engine::SpriteRenderer* s : gameObject().getComponentsInChildren<engine::SpriteRenderer>(true))
+        s->setColor(c);
     if (engine::TextMesh* text = _textMesh.get()) text->setColor(c);
 }
 

@@ -1,10 +1,9 @@
 #include "src/interface/loading/loading_screen_text_config.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
@@ -102,14 +101,15 @@ void LoadingScreenTextConfig::parseAlignment() {
 }
 
 json LoadingScreenTextConfig::ToJson() const {
-    return json{{"Text", Text},
-                {"Position", {{"x", Position.x}, {"y", Position.y}, {"z", Position.z}}},
-                {"FontSize", FontSize},
-                {"Width", Width},
-                {"Height", Height},
-                {"TextColor", {{"r", TextColor.r}, {"g", TextColor.g}, {"b", TextColor.b}, {"a", TextColor.a}}},
-                {"SortingOrder", SortingOrder},
-                {"TextAlignment", TextAlignment}};
+    return json{
+        {"Text", Text},
+        {"Position", {{"x", Position.x}, {"y", Position.y}, {"z", Position.z}}},
+        {"FontSize", FontSize},
+        {"Width", Width},
+        {"Height", Height},
+        {"TextColor", {{"r", TextColor.r}, {"g", TextColor.g}, {"b", TextColor.b}, {"a", TextColor.a}}},
+        {"SortingOrder", SortingOrder},
+        {"TextAlignment", TextAlignment}};
 }
 
 LoadingScreenTextConfig LoadingScreenTextConfig::GetConfig() {
@@ -117,7 +117,8 @@ LoadingScreenTextConfig LoadingScreenTextConfig::GetConfig() {
         json parsed = json::parse(*text, nullptr, false);
         if (parsed.is_object()) return FromJson(parsed);
         // A broken file must not take the loading screen down with it.
-        navWarning(std::string("The resource ") + RESOURCE_NAME + " is not a JSON object, using the defaults.");
+        navWarning(std::string("The resource ") + RESOURCE_NAME +
+                   " is not a JSON object, using the defaults.");
     }
     LoadingScreenTextConfig defaults = Defaults();
     navLog(defaults.ToJson().dump());

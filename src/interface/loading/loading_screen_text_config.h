@@ -1,9 +1,8 @@
 #pragma once
 // How the loading screen's text line looks, read from the text resource "loadingScreenTextConfig".
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
 #include "engine/render/text_anchor.h"
@@ -31,7 +30,7 @@ struct LoadingScreenTextConfig {
     int SortingOrder = 0;
     std::string TextAlignment;
 
-private:
+  private:
     // Sets the parsed alignment, repairing TextAlignment when it names none.
     void parseAlignment();
 
