@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "src/interface/startup/global_init.h"
+#include "src/interface/loading/pointer_capture_seam.h"
 #include "src/interface/startup_services.h"
 #include "src/video/services/video_services.h"
 
@@ -65,6 +66,7 @@ void shutDown(engine::World& world) {
         platform->application().notifyQuitting();
     VimoUtils::Interface::Video::VideoServices::reset();
     VimoUtils::Interface::StartupServices::reset();
+    VimoUtils::Interface::PointerCaptureSeam::reset();
 }
 
 }  // namespace app
