@@ -1,7 +1,9 @@
 #include "content/demo/demo_product.h"
 
+#include "content/demo/capitol_scene.h"
 #include "content/demo/placeholder_scenes.h"
 #include "content/demo/startup_scene.h"
+#include "content/demo/video_player_controls.h"
 #include "engine/core/world.h"
 #include "src/interface/scene_names.h"
 #include "src/video/video_player_scene.h"
@@ -12,8 +14,11 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     namespace SceneNames = VimoUtils::Interface::SceneNames;
     auto& scenes = world.scenes();
     scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
-    scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) { VimoUtils::Interface::Video::buildVideoPlayerScene(w); });
+    scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) {
+        addVideoPlayerControls(w, VimoUtils::Interface::Video::buildVideoPlayerScene(w));
+    });
     scenes.registerScene(SceneNames::MAIN_MENU, buildPlaceholderMenu);
+    scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
 }
 
 }  // namespace demo
