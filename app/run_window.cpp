@@ -16,6 +16,7 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
     engine::World world;
     engine::SdlWindowOptions windowOptions;
     windowOptions.fullScreen = options.fullscreen.value_or(false);
+    windowOptions.softwareRenderer = !options.gpuRenderer;
     if (options.resolution) {
         windowOptions.width = options.resolution->first;
         windowOptions.height = options.resolution->second;
