@@ -1,8 +1,10 @@
 #include "content/demo/demo_product.h"
 
+#include "content/demo/game_scenes.h"
 #include "content/demo/placeholder_scenes.h"
 #include "content/demo/startup_scene.h"
 #include "engine/core/world.h"
+#include "src/interface/game/game_scene_name.h"
 #include "src/interface/scene_names.h"
 
 namespace demo {
@@ -13,6 +15,11 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
     scenes.registerScene(SceneNames::VIDEO_PLAYER, buildPlaceholderVideoPlayer);
     scenes.registerScene(SceneNames::MAIN_MENU, buildPlaceholderMenu);
+    scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
+    scenes.registerScene(SceneNames::OUTRO, buildOutro);
+    for (const DemoGameScene g : kDemoGames)
+        scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
+                             [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
 }
 
 }  // namespace demo
