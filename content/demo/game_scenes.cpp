@@ -56,7 +56,7 @@ void buildDemoGame(engine::World& world, int chapter, int game) {
     createSceneCamera(world, kSky);
     createLabel(world, "Title", "Capitolul " + std::to_string(chapter) + " - Jocul " + std::to_string(game),
                 {0, 3.4f, 0}, 8, kInk);
-    createLabel(world, "Hint", "Atinge steaua ca să câștigi!", {0, 2.2f, 0}, 5, kInk);
+    createLabel(world, "Hint", "Atinge butonul verde ca să câștigi!", {0, 2.2f, 0}, 5, kInk);
     auto& controller = world.createObject("DemoGame").addComponent<DemoGame>();
     controller.winButton = &createButton(world, "Win", "Câștig", {-2.6f, -1.2f, 0}, kButtonSize, kGreen);
     createStar(world, "WinStar", {-2.6f, 0.6f, 0}, 1.4f, kGold).transform().setParent(

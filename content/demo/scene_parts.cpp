@@ -43,13 +43,29 @@ engine::TexturePtr roundedPanel(int width, int height, engine::Color color) {
     });
 }
 
+// Signed distance to a closed polygon (negative inside).
+float polygonDistance(const std::vector<engine::Vec2>& polygon, engine::Vec2 p) {
+    float nearest = 1e9f;
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const engine::Vec2 a = polygon[j], b = polygon[i];
+        const engine::Vec2 edge{b.x - a.x, b.y - a.y}, toP{p.x - a.x, p.y - a.y};
+        const float t = std::clamp((toP.x * edge.x + toP.y * edge.y) / (edge.x * edge.x + edge.y * edge.y), 0.f, 1.f);
+        nearest = std::min(nearest, std::hypot(toP.x - edge.x * t, toP.y - edge.y * t));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * edge.x) inside = !inside;
+    }
+    return inside ? -nearest : nearest;
+}
+
 engine::TexturePtr starTexture(int size, engine::Color color) {
-    const float r = static_cast<float>(size) / 2;
-    return shapeTexture(size, size, color, [=](float x, float y) {
-        const float dx = x - r, dy = r - y;
-        const float radius = (r - 2) * (0.55f + 0.45f * std::cos(5 * (std::atan2(dy, dx) - engine::kPi / 2)));
-        return std::hypot(dx, dy) - radius;
-    });
+    const float centre = static_cast<float>(size) / 2, outer = centre - 2, inner = outer * 0.45f;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = engine::kPi / 2 + static_cast<float>(i) * engine::kPi / 5;
+        const float radius = i % 2 == 0 ? outer : inner;
+        points.push_back({centre + radius * std::cos(angle), centre - radius * std::sin(angle)});
+    }
+    return shapeTexture(size, size, color, [&points](float x, float y) { return polygonDistance(points, {x, y}); });
 }
 
 engine::GameObject& spriteObject(engine::World& world, const std::string& name, engine::TexturePtr texture,
