@@ -1,10 +1,12 @@
 #include "content/demo/demo_product.h"
 
 #include "content/demo/capitol_scene.h"
+#include "content/demo/game_scenes.h"
 #include "content/demo/placeholder_scenes.h"
 #include "content/demo/startup_scene.h"
 #include "content/demo/video_player_controls.h"
 #include "engine/core/world.h"
+#include "src/interface/game/game_scene_name.h"
 #include "src/interface/scene_names.h"
 #include "src/video/video_player_scene.h"
 
@@ -19,6 +21,11 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     });
     scenes.registerScene(SceneNames::MAIN_MENU, buildPlaceholderMenu);
     scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
+    scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
+    scenes.registerScene(SceneNames::OUTRO, buildOutro);
+    for (const DemoGameScene g : kDemoGames)
+        scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
+                             [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
 }
 
 }  // namespace demo
