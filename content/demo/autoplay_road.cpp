@@ -1,6 +1,8 @@
 #include "content/demo/autoplay_road.h"
 
+#include "content/demo/game_scenes.h"
 #include "content/demo/tap.h"
+#include "src/interface/game/game_scene_name.h"
 #include "engine/core/world.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"
@@ -23,6 +25,10 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     world.keepAcrossScenes(object);
     auto& road = object.addComponent<AutoplayRoad>();
     road.out_ = out;
+    for (const DemoGameScene g : kDemoGames)
+        road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
+    road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
+    road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     return road;
 }
 

@@ -1,3 +1,4 @@
+#include "src/events/pointer_subscription.h"
 #include "content/demo/demo_game.h"
 
 namespace demo {
@@ -13,6 +14,15 @@ void DemoGame::HandleMouseEvent(engine::GameObject* target, VimoUtils::Events::M
 void DemoGame::remapReferences(const engine::ReferenceMap& map) {
     map.remap(winButton);
     map.remap(loseButton);
+}
+
+void DemoGame::start() {
+    MainGameScript::start();
+    for (engine::GameObject* button : {winButton.get(), loseButton.get()})
+        VimoUtils::Events::listenToPointer(*this, button,
+                                           [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
+                                               HandleMouseEvent(target, type);
+                                           });
 }
 
 }  // namespace demo

@@ -16,6 +16,9 @@ public:
 
     engine::Ref<engine::GameObject> winButton;
     engine::Ref<engine::GameObject> loseButton;
+
+protected:
+    void start() override;
 };
 
 }  // namespace demo

@@ -4,6 +4,7 @@
 
 #include "content/demo/demo_game.h"
 #include "content/demo/scene_parts.h"
+#include "content/demo/tap.h"
 #include "engine/core/world.h"
 #include "src/interface/game/dificulty_selector.h"
 #include "src/interface/game/game_control.h"
@@ -65,5 +66,9 @@ void buildDemoGame(engine::World& world, int chapter, int game) {
     createButton(world, "Close", "X", {7.6f, 4.1f, 0}, {1, 1}, kGrey)
         .addComponent<Scripts::Interface::GameCloseButton>();
 }
+
+void winDemoGame(engine::World& world) { tapObject(world, "Win"); }
+void chooseMediumDifficulty(engine::World& world) { tapObject(world, "Medie"); }
+void continueFromOutro(engine::World& world) { tapObject(world, "Continue"); }
 
 }  // namespace demo

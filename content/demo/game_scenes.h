@@ -20,4 +20,9 @@ void buildDifficultySelector(engine::World& world);
 void buildOutro(engine::World& world);
 void buildDemoGame(engine::World& world, int chapter, int game);
 
+// The drivers a scripted child plays these scenes with (autoplay and the end-to-end tests).
+void winDemoGame(engine::World& world);
+void chooseMediumDifficulty(engine::World& world);
+void continueFromOutro(engine::World& world);
+
 }  // namespace demo

@@ -81,12 +81,16 @@ int pixels(float worldUnits) { return std::max(1, static_cast<int>(worldUnits * 
 }  // namespace
 
 void createSceneCamera(engine::World& world, engine::Color background) {
-    engine::GameObject& object = world.createObject("Main Camera");
-    object.setTag("MainCamera");
-    object.transform().setPosition({0, 0, -10});
-    auto& camera = object.addComponent<engine::Camera>();
-    camera.setBackgroundColor(background);
-    camera.setOrthographicSize(5);
+    // The camera kept from start-up sees every scene; a scene opened on its own gets one.
+    engine::Camera* camera = engine::Camera::main(world);
+    if (!camera) {
+        engine::GameObject& object = world.createObject("Main Camera");
+        object.setTag("MainCamera");
+        object.transform().setPosition({0, 0, -10});
+        camera = &object.addComponent<engine::Camera>();
+    }
+    camera->setBackgroundColor(background);
+    camera->setOrthographicSize(5);
 }
 
 engine::TextMesh& createLabel(engine::World& world, const std::string& name, const std::string& text, engine::Vec3 position,

@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "src/events/mouse_event_system.h"
+#include "src/events/pointer_subscription.h"
 #include "src/interface/capitol/element.h"
 #include "src/interface/capitol/indicator.h"
 #include "src/interface/interface_log.h"
@@ -46,18 +46,16 @@ void CapitolInterface::start() {
         Element* element = child->gameObject().getComponent<Element>();
         if (!element) continue;
         (element->type == CapElementType::GAME ? gameElements : lessonElements).emplace_back(element);
-        auto& pointer = element->gameObject().getOrAddComponent<VimoUtils::Events::MouseEventSystem>();
-        pointer.hasDoubleClick = true;
-        listen(pointer.MouseEvent, [this](engine::GameObject* target, MouseEventType type) { doElementClick(target, type); });
+        VimoUtils::Events::listenToPointer(*this, &element->gameObject(), [this](engine::GameObject* target, MouseEventType type) {
+            doElementClick(target, type);
+        })->hasDoubleClick = true;
         _currentCapitolElements.emplace_back(element);
     }
     SelectActive();
-    if (engine::GameObject* back = backButton.get())
-        listen(back->getOrAddComponent<VimoUtils::Events::MouseEventSystem>().MouseEvent,
-               [this](engine::GameObject* target, MouseEventType type) { handleGoBack(target, type); });
-    if (engine::GameObject* play = playButton.get())
-        listen(play->getOrAddComponent<VimoUtils::Events::MouseEventSystem>().MouseEvent,
-               [this](engine::GameObject* target, MouseEventType type) { handlePlay(target, type); });
+    VimoUtils::Events::listenToPointer(*this, backButton.get(),
+                                       [this](engine::GameObject* target, MouseEventType type) { handleGoBack(target, type); });
+    VimoUtils::Events::listenToPointer(*this, playButton.get(),
+                                       [this](engine::GameObject* target, MouseEventType type) { handlePlay(target, type); });
 }
 
 void CapitolInterface::update() {

@@ -1,3 +1,4 @@
+#include "src/events/pointer_subscription.h"
 #include "src/interface/game/dificulty_selector.h"
 
 #include "src/interface/game/dificulty_level.h"
@@ -22,6 +23,13 @@ void DificultySelector::dificultySelect(engine::GameObject* target, MouseEventTy
 void DificultySelector::remapReferences(const engine::ReferenceMap& map) {
     map.remap(medieButton);
     map.remap(mareButton);
+}
+
+void DificultySelector::start() {
+    for (engine::GameObject* button : {medieButton.get(), mareButton.get()})
+        VimoUtils::Events::listenToPointer(*this, button, [this](engine::GameObject* target, MouseEventType type) {
+            dificultySelect(target, type);
+        });
 }
 
 }  // namespace VimoUtils::Interface

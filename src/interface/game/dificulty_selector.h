@@ -19,6 +19,9 @@ public:
     engine::Ref<engine::GameObject> medieButton;
     engine::Ref<engine::GameObject> mareButton;
     bool clicked = false;
+
+protected:
+    void start() override;
 };
 
 }  // namespace VimoUtils::Interface

@@ -1,3 +1,4 @@
+#include "src/events/pointer_subscription.h"
 #include "src/interface/game/game_close_button_base.h"
 
 #include "engine/core/world.h"
@@ -11,6 +12,11 @@ void GameCloseButtonBase::handleCloseGame(engine::GameObject*, MouseEventType ty
 
 void GameCloseButtonBase::update() {
     if (engine::Input::of(world()).getKeyDown(engine::KeyCode::Escape)) doExit();
+}
+
+void GameCloseButtonBase::start() {
+    VimoUtils::Events::listenToPointer(*this, &gameObject(),
+                            [this](engine::GameObject* target, MouseEventType type) { handleCloseGame(target, type); });
 }
 
 }  // namespace VimoUtils::Interface

@@ -21,6 +21,9 @@ public:
 
 protected:
     void update() override;
+
+protected:
+    void start() override;
 };
 
 }  // namespace VimoUtils::Interface

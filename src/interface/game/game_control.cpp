@@ -1,3 +1,4 @@
+#include "src/events/pointer_subscription.h"
 #include "src/interface/game/game_control.h"
 
 #include "src/interface/game/game_scene_name.h"
@@ -39,6 +40,14 @@ void GameControl::doRestartClick(engine::GameObject*, MouseEventType type) {
 void GameControl::remapReferences(const engine::ReferenceMap& map) {
     map.remap(continueButton);
     map.remap(restartButton);
+}
+
+// Subscribed before the first frame rather than on creation: the buttons are assigned after the component is added.
+void GameControl::start() {
+    VimoUtils::Events::listenToPointer(*this, continueButton.get(),
+                            [this](engine::GameObject* target, MouseEventType type) { doContinueClick(target, type); });
+    VimoUtils::Events::listenToPointer(*this, restartButton.get(),
+                            [this](engine::GameObject* target, MouseEventType type) { doRestartClick(target, type); });
 }
 
 }  // namespace VimoUtils::Interface

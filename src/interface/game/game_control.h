@@ -24,6 +24,9 @@ public:
     // Chapter and game of the game whose result is shown; 0 while none was recorded.
     static inline int lastOutroCapIndex = 0;
     static inline int lastOutroGameIndex = 0;
+
+protected:
+    void start() override;
 };
 
 }  // namespace VimoUtils::Interface
