@@ -1,5 +1,6 @@
 #include "content/demo/demo_product.h"
 
+#include "content/demo/menu_scene.h"
 #include "content/demo/placeholder_scenes.h"
 #include "content/demo/startup_scene.h"
 #include "engine/core/world.h"
@@ -12,7 +13,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     auto& scenes = world.scenes();
     scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
     scenes.registerScene(SceneNames::VIDEO_PLAYER, buildPlaceholderVideoPlayer);
-    scenes.registerScene(SceneNames::MAIN_MENU, buildPlaceholderMenu);
+    scenes.registerScene(SceneNames::MAIN_MENU, buildMenuScene);
 }
 
 }  // namespace demo

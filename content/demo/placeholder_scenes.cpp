@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "src/interface/capitol/cap_button.h"
 #include "src/interface/scene_names.h"
 #include "src/interface/standin_types.h"
 
@@ -25,12 +24,6 @@ protected:
 
 void buildPlaceholderVideoPlayer(engine::World& world) {
     world.createObject("FullscreenPlayer").addComponent<PlaceholderPlayer>();
-}
-
-void buildPlaceholderMenu(engine::World& world) {
-    auto& menu = world.createObject("MainInterface");
-    for (const char* name : {"cap1", "cap2", "cap3", "intro"})
-        world.createObject(name, &menu.transform()).addComponent<VimoUtils::Interface::CapButton>();
 }
 
 }  // namespace demo
