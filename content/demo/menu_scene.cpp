@@ -95,7 +95,7 @@ VimoUtils::Interface::UI::CuprinsCanvas& cuprinsPanel(engine::World& world) {
     namespace build = engine::ui::build;
     engine::ui::RectTransform& root = build::overlayCanvas(world, "CuprinsCanvas", {1280, 720}, 0.5f, 10);
     build::ensureEventSystem(world);
-    engine::ui::Image& panel = build::image(root, "Panel", {0.12f, 0.16f, 0.28f, 0.95f}, {620, 520});
+    engine::ui::Image& panel = build::image(root, "Panel", {0.12f, 0.16f, 0.28f, 0.95f}, {620, 400});
     auto& column = panel.gameObject().addComponent<engine::ui::VerticalLayoutGroup>();
     column.setPadding({32, 32, 28, 28});
     column.setSpacing(14);

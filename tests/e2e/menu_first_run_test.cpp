@@ -70,8 +70,9 @@ protected:
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
     }
 
-    // One start of the application over the shared folders, until the menu has been up for a while.
-    RunRecord start() {
+    // One start of the application over the shared folders, until `sceneLoads` scenes were loaded and the
+    // menu has been up for a while.
+    RunRecord start(std::size_t sceneLoads) {
         resetProcessState();
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
         RunRecord record;
@@ -88,7 +89,7 @@ protected:
         world->scenes().loadScene(first);
 
         engine::HeadlessRunner runner(*world, 0.05);
-        runner.runUntil([&] { return record.scenes.size() >= 5; }, 20);
+        runner.runUntil([&] { return record.scenes.size() >= sceneLoads; }, 20);
         runner.runFor(3);
         EXPECT_EQ(world->scenes().activeSceneName(), "Interface");
         EXPECT_NE(world->findObjectOfType<MainInterface>(), nullptr);
@@ -103,12 +104,12 @@ protected:
 };
 
 TEST_F(MenuFirstRunE2E, AFreshInstallationSeesTheIntroductionOnceThenGoesStraightToTheMenu) {
-    const RunRecord firstRun = start();
+    const RunRecord firstRun = start(5);
     EXPECT_EQ(firstRun.movies, (std::vector<std::string>{"logo.mp4", "intro.mp4"}));
     EXPECT_EQ(firstRun.scenes,
               (std::vector<std::string>{"Startup", "VideoPlayer", "Interface", "VideoPlayer", "Interface"}));
 
-    const RunRecord secondRun = start();
+    const RunRecord secondRun = start(3);
     EXPECT_EQ(secondRun.movies, (std::vector<std::string>{"logo.mp4"}));
     EXPECT_EQ(secondRun.scenes, (std::vector<std::string>{"Startup", "VideoPlayer", "Interface"}));
 }

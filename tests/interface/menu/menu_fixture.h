@@ -162,6 +162,9 @@ protected:
         s.menu->settingsCanvas.reset(s.settingsCanvas);
         s.menu->cuprinsCanvas.reset(s.cuprinsCanvas);
         s.menu->messageBox.reset(s.messageBox);
+        // The introduction leaves the scene at once; the buttons and panels stay to be looked at.
+        for (engine::GameObject* kept : {s.settingsButton, s.cuprinsButton, &settingsPanel, &cuprinsPanel, &box})
+            world->keepAcrossScenes(*kept);
         root.setActive(true);
         runner->step();
         return s;
