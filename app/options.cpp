@@ -31,7 +31,8 @@ const char* usageText() {
            "  --assets-dir DIR       packaged assets folder\n"
            "  --screenshot FILE.png  write what the window shows (see --at)\n"
            "  --at S                 when to take the screenshot, in seconds (default 1)\n"
-           "  --windowed | --fullscreen | --resolution WxH   window options\n";
+           "  --windowed | --fullscreen | --resolution WxH   window options\n"
+           "  --gpu-renderer         draw with the GPU renderer instead of the (smaller, quicker to start) CPU one\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -57,6 +58,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--at") o.screenshotAt = number<double>(a, value());
         else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--gpu-renderer") o.gpuRenderer = true;
         else if (a == "--resolution") {
             const std::string& v = value();
             auto x = v.find('x');

@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::string> screenshot;
     double screenshotAt = 1.0;
     std::optional<bool> fullscreen;
+    bool gpuRenderer = false;
     std::optional<std::pair<int, int>> resolution;
     std::vector<std::string> plainArguments;  // e.g. "disable_connectivity"
 };

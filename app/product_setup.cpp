@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "app/startup_wiring.h"
+#include "app/video_wiring.h"
 #include "content/demo/demo_product.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "src/interface/startup/global_init.h"
+#include "src/interface/loading/pointer_capture_seam.h"
+#include "src/interface/startup_services.h"
+#include "src/video/services/video_services.h"
 
 #ifndef VIMO_BUILD_ASSETS_DIR
 #define VIMO_BUILD_ASSETS_DIR ""
@@ -41,7 +45,8 @@ std::shared_ptr<engine::platform::Application>& processApplication() {
 }
 }  // namespace
 
-std::string prepareWorld(engine::World& world, const Options& options, const std::vector<std::string>& arguments) {
+std::string prepareWorld(engine::World& world, const Options& options, const std::vector<std::string>& arguments,
+                         bool realPlayback) {
     if (options.seed) engine::Random::seed(*options.seed);
     auto folders = foldersFrom(options);
     processApplication() =
@@ -50,6 +55,7 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
     platform.configure(folders, processApplication());
     auto product = demo::ProductFile::load(folders.assets / "product.json");
     wireStartupServices(world, product.deployment());
+    wireVideo(world, realPlayback);
     VimoUtils::Interface::AndroidInit::DisableAnalytcs();
     demo::registerScenes(world, product);
     return options.scene.value_or(demo::kStartupScene);
@@ -58,6 +64,9 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
 void shutDown(engine::World& world) {
     if (auto* platform = world.findService<engine::platform::PlatformServices>(); platform && platform->configured())
         platform->application().notifyQuitting();
+    VimoUtils::Interface::Video::VideoServices::reset();
+    VimoUtils::Interface::StartupServices::reset();
+    VimoUtils::Interface::PointerCaptureSeam::reset();
 }
 
 }  // namespace app

@@ -11,10 +11,12 @@ class World;
 
 namespace app {
 
-// `arguments`: the command line, program name first. Returns the first scene to load.
-std::string prepareWorld(engine::World& world, const Options& options, const std::vector<std::string>& arguments);
+// `arguments`: the command line, program name first. `realPlayback`: decode and show videos (window).
+// Returns the first scene to load.
+std::string prepareWorld(engine::World& world, const Options& options, const std::vector<std::string>& arguments,
+                         bool realPlayback);
 
-// The platform's quit notification: log files close, nothing else has a shut-down step.
+// The platform's quit notification (log files close), then the service tables let go of the world.
 void shutDown(engine::World& world);
 
 }  // namespace app

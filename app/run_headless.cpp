@@ -4,27 +4,41 @@
 #include <exception>
 
 #include "app/product_setup.h"
+#include "content/demo/autoplay_road.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
 
 namespace app {
 
+namespace {
+// Simulated seconds the scripted child may take for the whole road.
+constexpr double kAutoplayLimitSeconds = 900;
+}  // namespace
+
 int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
     engine::World world;
     try {
-        world.scenes().loadScene(prepareWorld(world, options, arguments));
+        world.scenes().loadScene(prepareWorld(world, options, arguments, false));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vimo: %s\n", e.what());
         return 1;
     }
     engine::HeadlessRunner runner(world);
+    demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
+    const double defaultSeconds = road ? kAutoplayLimitSeconds : 10.0;
     const long long frames =
         options.frames ? *options.frames
-                       : static_cast<long long>(options.seconds.value_or(10.0) / runner.stepSeconds() + 0.5);
-    for (long long i = 0; i < frames; ++i) runner.step();
-    std::printf("ran %lld frames headless, scene \"%s\"\n", frames, world.scenes().activeSceneName().c_str());
+                       : static_cast<long long>(options.seconds.value_or(defaultSeconds) / runner.stepSeconds() + 0.5);
+    long long ran = 0;
+    while (ran < frames && !(road && road->completed())) {
+        runner.step();
+        ++ran;
+    }
+    std::printf("ran %lld frames headless, scene \"%s\"\n", ran, world.scenes().activeSceneName().c_str());
+    const bool roadMissed = road && !road->completed();
     shutDown(world);
-    return 0;
+    if (roadMissed) std::fprintf(stderr, "vimo: the autoplay road was not completed\n");
+    return roadMissed ? 1 : 0;
 }
 
 }  // namespace app

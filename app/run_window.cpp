@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/product_setup.h"
+#include "content/demo/autoplay_road.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/sdl/audio_sdl_device.h"
 #include "engine/backend/sdl/sdl_app.h"
@@ -15,6 +16,7 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
     engine::World world;
     engine::SdlWindowOptions windowOptions;
     windowOptions.fullScreen = options.fullscreen.value_or(false);
+    windowOptions.softwareRenderer = !options.gpuRenderer;
     if (options.resolution) {
         windowOptions.width = options.resolution->first;
         windowOptions.height = options.resolution->second;
@@ -26,10 +28,12 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "vimo: no sound (%s)\n", audioError.c_str());
 
     engine::SdlApp window(world, windowOptions);
-    world.scenes().loadScene(prepareWorld(world, options, arguments));
+    world.scenes().loadScene(prepareWorld(world, options, arguments, true));
 
+    demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
     bool shotRequested = false;
     for (long long frame = 1; window.runFrame(); ++frame) {
+        if (road && road->completed()) break;
         if (options.screenshot && !shotRequested && world.time().realtimeSinceStartup >= options.screenshotAt) {
             window.requestScreenshot(*options.screenshot);
             shotRequested = true;
@@ -37,8 +41,9 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time().realtimeSinceStartup >= *options.seconds) break;
     }
+    const bool roadMissed = road && !road->completed();
     shutDown(world);
-    return 0;
+    return roadMissed ? 1 : 0;
 }
 
 }  // namespace app

@@ -11,6 +11,8 @@
 #include "src/data/settings_factory.h"
 #include "src/data/settings_services.h"
 #include "src/data/storage_environment.h"
+#include "src/events/mouse_event_proccessor.h"
+#include "src/interface/loading/pointer_capture_seam.h"
 #include "src/interface/startup/product_config.h"
 #include "src/interface/startup_services.h"
 #include "src/net/connectivity_checker.h"
@@ -120,6 +122,10 @@ void wireStartupServices(engine::World& world, const demo::DeploymentSettings& d
     wireSound(s);
     wireConnectivity(s, deployment);
     wirePlatform(s, platform);
+    // The loading screen switches pointer input off while it covers a scene change.
+    VimoUtils::Interface::PointerCaptureSeam::setCaptureEvents = [](bool on) {
+        VimoUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(on);
+    };
 }
 
 }  // namespace app

@@ -28,5 +28,8 @@ function(vimo_test name)
   # Discovery splits list values, so a test binary carries one label; the test main sets the
   # environment (dummy SDL drivers) instead of a test property.
   list(GET ARG_LABELS 0 label)
+  if(label STREQUAL "threaded")
+    set_property(GLOBAL APPEND PROPERTY VIMO_THREADED_TESTS ${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${label}")
 endfunction()

@@ -17,7 +17,7 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 cmake --preset tsan
-cmake --build build/tsan -j"$jobs"
+cmake --build build/tsan -j"$jobs" --target threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build/tsan --output-on-failure -L threaded -j"$jobs"
 

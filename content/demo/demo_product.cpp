@@ -1,10 +1,15 @@
 #include "content/demo/demo_product.h"
 
+#include "content/demo/capitol_scene.h"
+#include "content/demo/game_scenes.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/placeholder_scenes.h"
 #include "content/demo/startup_scene.h"
+#include "content/demo/video_player_controls.h"
 #include "engine/core/world.h"
+#include "src/interface/game/game_scene_name.h"
 #include "src/interface/scene_names.h"
+#include "src/video/video_player_scene.h"
 
 namespace demo {
 
@@ -12,8 +17,16 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     namespace SceneNames = VimoUtils::Interface::SceneNames;
     auto& scenes = world.scenes();
     scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
-    scenes.registerScene(SceneNames::VIDEO_PLAYER, buildPlaceholderVideoPlayer);
+    scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) {
+        addVideoPlayerControls(w, VimoUtils::Interface::Video::buildVideoPlayerScene(w));
+    });
     scenes.registerScene(SceneNames::MAIN_MENU, buildMenuScene);
+    scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
+    scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
+    scenes.registerScene(SceneNames::OUTRO, buildOutro);
+    for (const DemoGameScene g : kDemoGames)
+        scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
+                             [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
 }
 
 }  // namespace demo

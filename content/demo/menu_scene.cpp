@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "content/demo/demo_sprites.h"
 #include "content/demo/menu_pictures.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -28,37 +28,8 @@ namespace demo {
 namespace {
 
 namespace pictures = menu_pictures;
-constexpr float kPixelsPerUnit = 100;
 
-engine::GameObject& sprite(engine::World& world, const std::string& name, engine::TexturePtr texture, engine::Vec3 at,
-                           int order = 0) {
-    auto& object = world.createObject(name);
-    object.transform().setPosition(at);
-    auto& renderer = object.addComponent<engine::SpriteRenderer>();
-    renderer.setSprite(engine::Sprite::whole(std::move(texture), kPixelsPerUnit));
-    renderer.setSortingOrder(order);
-    return object;
-}
-
-// A sprite the pointer can hit: its collider covers the picture.
-engine::GameObject& clickable(engine::World& world, const std::string& name, engine::TexturePtr texture, engine::Vec3 at) {
-    auto& object = sprite(world, name, texture, at);
-    object.addComponent<engine::BoxCollider2D>().setSize(
-        {static_cast<float>(texture->width()) / kPixelsPerUnit, static_cast<float>(texture->height()) / kPixelsPerUnit});
-    return object;
-}
-
-void caption(engine::World& world, const std::string& text, engine::Vec3 at, float points, engine::Color color) {
-    auto& object = world.createObject("Caption " + text);
-    object.transform().setPosition(at);
-    auto& mesh = object.addComponent<engine::TextMesh>();
-    mesh.setText(text);
-    mesh.setFontSize(points);
-    mesh.setRectSize({6, 1.5f});
-    mesh.setAlignment(engine::TextAnchor::MiddleCenter);
-    mesh.setColor(color);
-    mesh.setSortingOrder(2);
-}
+constexpr engine::Color kInk{0.1f, 0.15f, 0.3f, 1};
 
 void camera(engine::World& world) {
     auto& object = world.createObject("Main Camera");
@@ -79,14 +50,13 @@ void chapterButtons(engine::World& world) {
     const Chapter chapters[] = {{"cap1", "1", "Capitolul 1", {0.90f, 0.35f, 0.30f, 1}},
                                 {"cap2", "2", "Capitolul 2", {0.25f, 0.60f, 0.35f, 1}},
                                 {"cap3", "3", "Capitolul 3", {0.25f, 0.45f, 0.85f, 1}},
-                                {"intro", "Intro", "Povestea", {0.95f, 0.60f, 0.15f, 1}}};
+                                {"intro", "i", "Povestea", {0.95f, 0.60f, 0.15f, 1}}};
     float x = -4.8f;
     for (const Chapter& c : chapters) {
-        const bool wide = std::string(c.label).size() > 1;
-        auto& button = clickable(world, c.name, pictures::labelTile(240, 240, c.color, c.label, wide ? 70 : 150), {x, 0.4f, 0});
+        auto& button = clickableSprite(world, c.name, engine::shapes::letterTile(c.label, 240, c.color), {x, 0.4f, 0}).gameObject();
         button.addComponent<VimoUtils::Interface::CapButton>();
         button.addComponent<VimoUtils::Interface::InterfaceButton>();
-        caption(world, c.title, {x, -1.3f, 0}, 5, {0.1f, 0.15f, 0.3f, 1});
+        label(world, std::string("Caption ") + c.name, c.title, {x, -1.3f, 0}, 5, kInk);
         x += 3.2f;
     }
 }
@@ -123,22 +93,21 @@ VimoUtils::Interface::UI::CuprinsCanvas& cuprinsPanel(engine::World& world) {
 
 void buildMenuScene(engine::World& world) {
     camera(world);
-    sprite(world, "Background", pictures::verticalGradient(356, 200, {0.55f, 0.80f, 0.98f, 1}, {0.98f, 0.93f, 0.75f, 1}),
-           {0, 0, 0}, -10)
-        .transform()
-        .setLocalScale({5, 5, 1});
-    caption(world, "Vimo", {0, 3.5f, 0}, 14, {0.15f, 0.2f, 0.45f, 1});
+    backdrop(world, {0.55f, 0.80f, 0.98f, 1}, {0.98f, 0.93f, 0.75f, 1});
+    label(world, "Title", "Vimo", {0, 3.5f, 0}, 14, {0.15f, 0.2f, 0.45f, 1});
 
     chapterButtons(world);
-    auto& settingsButton = clickable(world, "SettingsButton", pictures::gear(150, {0.35f, 0.40f, 0.50f, 1}), {-7.3f, -3.6f, 0});
+    auto& settingsButton =
+        clickableSprite(world, "SettingsButton", pictures::gear(150, {0.35f, 0.40f, 0.50f, 1}), {-7.3f, -3.6f, 0}).gameObject();
     settingsButton.addComponent<VimoUtils::Interface::InterfaceButton>();
-    auto& cuprinsButton = clickable(world, "CuprinsButton", pictures::listTile(150, {0.55f, 0.35f, 0.75f, 1}), {-5.3f, -3.6f, 0});
+    auto& cuprinsButton =
+        clickableSprite(world, "CuprinsButton", pictures::listTile(150, {0.55f, 0.35f, 0.75f, 1}), {-5.3f, -3.6f, 0}).gameObject();
     cuprinsButton.addComponent<VimoUtils::Interface::InterfaceButton>();
-    auto& quit = clickable(world, "QuitButton", pictures::closeDisc(110, {0.85f, 0.25f, 0.25f, 1}), {7.9f, 4.0f, 0});
+    auto& quit = clickableSprite(world, "QuitButton", pictures::closeDisc(110, {0.85f, 0.25f, 0.25f, 1}), {7.9f, 4.0f, 0}).gameObject();
     quit.addComponent<VimoUtils::Interface::InterfaceCloseButton>();
     quit.addComponent<VimoUtils::Interface::InterfaceButton>();
 
-    auto& pulsing = sprite(world, "PulsingStar", pictures::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0}, 1);
+    auto& pulsing = spriteObject(world, "PulsingStar", engine::shapes::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0}).gameObject();
     pulsing.addComponent<VimoUtils::Interface::ScalePulser>().startPulsating();
 
     auto& cuprins = cuprinsPanel(world);

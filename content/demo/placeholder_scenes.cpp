@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "src/interface/navigation/navigator.h"
 #include "src/interface/scene_names.h"
 #include "src/interface/standin_types.h"
 
@@ -17,7 +18,8 @@ protected:
         auto config = VimoUtils::Interface::Video::MovieConfig::lastInstance;
         std::string next = config && !config->targetScene.empty() ? config->targetScene
                                                                    : VimoUtils::Interface::SceneNames::MAIN_MENU;
-        invoke([this, next] { world().scenes().loadScene(next); }, 1.0);
+        // Through the navigator, so the move is covered by the loading screen like every other.
+        invoke([next] { VimoUtils::Interface::Navigation::Navigator::getInstance().LoadLevel(next); }, 1.0);
     }
 };
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/shape_painter.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -28,66 +29,9 @@
 namespace engine {
 
 namespace {
-using Pixels = std::vector<std::uint8_t>;
-
-void put(Pixels& px, int size, int x, int y, Color c, float coverage) {
-    std::uint8_t* p = &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
-    float a = c.a * coverage;
-    // Straight alpha "over" onto what is there.
-    float da = p[3] / 255.f, oa = a + da * (1 - a);
-    auto blend = [&](std::uint8_t d, float s) {
-        return static_cast<std::uint8_t>(oa > 0 ? (s * a + d / 255.f * da * (1 - a)) / oa * 255.f + 0.5f : 0);
-    };
-    p[0] = blend(p[0], c.r), p[1] = blend(p[1], c.g), p[2] = blend(p[2], c.b);
-    p[3] = static_cast<std::uint8_t>(oa * 255.f + 0.5f);
-}
-
-// A shape given by a signed distance (negative inside), anti-aliased over one pixel.
-template <class Distance>
-TexturePtr shape(int size, Color c, Distance d, const std::string& name) {
-    Pixels px(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float cov = std::clamp(0.5f - d(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.f, 1.f);
-            if (cov > 0) put(px, size, x, y, c, cov);
-        }
-    return Texture::fromPixels(size, size, std::move(px), name);
-}
-
-TexturePtr circle(int size, Color c) {
-    float r = static_cast<float>(size) / 2;
-    return shape(size, c, [=](float x, float y) { return std::hypot(x - r, y - r) - (r - 1); }, "circle");
-}
-
-TexturePtr star(int size, Color c) {
-    float r = static_cast<float>(size) / 2;
-    return shape(size, c, [=](float x, float y) {
-        float dx = x - r, dy = r - y;
-        float angle = std::atan2(dy, dx);
-        float radius = (r - 2) * (0.55f + 0.45f * std::cos(5 * (angle - kPi / 2)));
-        return std::hypot(dx, dy) - radius;
-    }, "star");
-}
-
-// A rounded tile with a letter drawn by the default font.
-TexturePtr letterTile(const std::string& letter, int size, Color background) {
-    float half = static_cast<float>(size) / 2, corner = static_cast<float>(size) / 6;
-    auto tile = shape(size, background, [=](float x, float y) {
-        float qx = std::max(std::abs(x - half) - (half - corner - 1), 0.f);
-        float qy = std::max(std::abs(y - half) - (half - corner - 1), 0.f);
-        return std::hypot(qx, qy) - corner;
-    }, "tile " + letter);
-    Pixels px = tile->pixels();
-    if (TexturePtr glyphs = Font::defaultFont()->rasterize(letter, size * 3 / 4)) {
-        int ox = (size - glyphs->width()) / 2, oy = (size - glyphs->height()) / 2;
-        for (int y = 0; y < glyphs->height(); ++y)
-            for (int x = 0; x < glyphs->width(); ++x)
-                if (int tx = ox + x, ty = oy + y; tx >= 0 && ty >= 0 && tx < size && ty < size)
-                    put(px, size, tx, ty, {1, 1, 1, 1}, static_cast<float>(glyphs->pixel(x, y) & 0xff) / 255.f);
-    }
-    tile->setPixels(std::move(px));
-    return tile;
-}
+using shapes::circle;
+using shapes::letterTile;
+using shapes::star;
 
 SpriteRenderer& spriteObject(World& world, const std::string& name, TexturePtr tex, Vec3 pos, const std::string& layer,
                              int order = 0) {

@@ -2,11 +2,13 @@
 // same folder goes from the logo straight to the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "content/demo/tap.h"
 #include "app/product_setup.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
@@ -16,6 +18,8 @@
 #include "src/data/settings_factory.h"
 #include "src/data/settings_services.h"
 #include "src/data/storage_environment.h"
+#include "src/events/mouse_event_proccessor.h"
+#include "src/interface/menu/cuprins_canvas.h"
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
@@ -72,7 +76,8 @@ protected:
 
     // One start of the application over the shared folders, until `sceneLoads` scenes were loaded and the
     // menu has been up for a while.
-    RunRecord start(std::size_t sceneLoads) {
+    using InMenu = std::function<void(engine::World&, engine::HeadlessRunner&)>;
+    RunRecord start(std::size_t sceneLoads, const InMenu& inMenu = {}) {
         resetProcessState();
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
         RunRecord record;
@@ -81,7 +86,7 @@ protected:
         options.dataDir = (folders / "data").string();
         options.documentsDir = (folders / "documents").string();
         options.appDataDir = (folders / "appdata").string();
-        const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"});
+        const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
         world->scenes().registerScene("VideoPlayer", [&record](engine::World& w) {
             w.createObject("FullscreenPlayer").addComponent<PlayerStandIn>(&record.movies);
         });
@@ -93,6 +98,7 @@ protected:
         runner.runFor(3);
         EXPECT_EQ(world->scenes().activeSceneName(), "Interface");
         EXPECT_NE(world->findObjectOfType<MainInterface>(), nullptr);
+        if (inMenu) inMenu(*world, runner);
         // The settings write through the world's preferences store, so they are let go first.
         resetProcessState();
         app::shutDown(*world);
@@ -109,7 +115,14 @@ TEST_F(MenuFirstRunE2E, AFreshInstallationSeesTheIntroductionOnceThenGoesStraigh
     EXPECT_EQ(firstRun.scenes,
               (std::vector<std::string>{"Startup", "VideoPlayer", "Interface", "VideoPlayer", "Interface"}));
 
-    const RunRecord secondRun = start(3);
+    const RunRecord secondRun = start(3, [](engine::World& world, engine::HeadlessRunner& runner) {
+        // The table of contents opens from a tap, as a child would do it.
+        ASSERT_TRUE(demo::tapObject(world, "CuprinsButton"));
+        runner.step(3);
+        auto* contents = world.findObjectOfType<VimoUtils::Interface::UI::CuprinsCanvas>();
+        ASSERT_NE(contents, nullptr);
+        EXPECT_FALSE(VimoUtils::Events::MouseEventProccessor::Instance().captureEvents());
+    });
     EXPECT_EQ(secondRun.movies, (std::vector<std::string>{"logo.mp4"}));
     EXPECT_EQ(secondRun.scenes, (std::vector<std::string>{"Startup", "VideoPlayer", "Interface"}));
 }

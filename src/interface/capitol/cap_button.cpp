@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/events/mouse_event_proccessor.h"
+#include "src/events/mouse_event_system.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/playlist/action_list.h"
@@ -16,6 +19,16 @@ using Events::NavigationTargetType;
 using InterfacePlayList::ActionList;
 using Video::MovieConfig;
 using Video::MovieType;
+
+// Sprite buttons take pointer events with hover; there is no widget button kind to listen to yet.
+void CapButton::start() {
+    if (!gameObject().getComponentInChildren<engine::SpriteRenderer>()) return;
+    auto& pointer = gameObject().getOrAddComponent<VimoUtils::Events::MouseEventSystem>();
+    VimoUtils::Events::MouseEventProccessor::Instance().captureMouseMouveEvents = true;
+    listen(pointer.MouseEvent, [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
+        HandleMouseEvent(target, type);
+    });
+}
 
 void CapButton::HandleMouseEvent(engine::GameObject*, VimoUtils::Events::MouseEventType type) {
     if (type == VimoUtils::Events::MouseEventType::CLICK) openCap();

@@ -17,6 +17,9 @@ public:
 
     // Copied from the main menu: the introduction video is packaged with the application.
     static inline bool isIntroOffline = false;
+
+protected:
+    void start() override;
 };
 
 }  // namespace VimoUtils::Interface

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "src/events/mouse_event_system.h"
 #include "src/interface/capitol/element.h"
 #include "src/interface/capitol/indicator.h"
 #include "src/interface/interface_log.h"
@@ -45,10 +46,18 @@ void CapitolInterface::start() {
         Element* element = child->gameObject().getComponent<Element>();
         if (!element) continue;
         (element->type == CapElementType::GAME ? gameElements : lessonElements).emplace_back(element);
-        // Pointer events (with double clicks) reach doElementClick once the pointer component exists.
+        auto& pointer = element->gameObject().getOrAddComponent<VimoUtils::Events::MouseEventSystem>();
+        pointer.hasDoubleClick = true;
+        listen(pointer.MouseEvent, [this](engine::GameObject* target, MouseEventType type) { doElementClick(target, type); });
         _currentCapitolElements.emplace_back(element);
     }
     SelectActive();
+    if (engine::GameObject* back = backButton.get())
+        listen(back->getOrAddComponent<VimoUtils::Events::MouseEventSystem>().MouseEvent,
+               [this](engine::GameObject* target, MouseEventType type) { handleGoBack(target, type); });
+    if (engine::GameObject* play = playButton.get())
+        listen(play->getOrAddComponent<VimoUtils::Events::MouseEventSystem>().MouseEvent,
+               [this](engine::GameObject* target, MouseEventType type) { handlePlay(target, type); });
 }
 
 void CapitolInterface::update() {

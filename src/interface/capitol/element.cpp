@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "src/interface/capitol/element_collider.h"
 
 namespace VimoUtils::Interface::CapitolInterface {
 
@@ -20,6 +21,7 @@ void Element::resolveFromName() {
     if (has("lesson") || has("part")) type = CapElementType::LESSON;
     if (has("game") || has("joc")) type = CapElementType::GAME;  // the second test wins
     if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) ElementID = name.back() - '0';
+    addElementCollider(gameObject(), type);
     tryToResolve = false;
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "src/events/mouse_event_proccessor.h"
+#include "src/events/mouse_event_system.h"
 
 namespace VimoUtils::Interface {
 
@@ -14,11 +16,12 @@ std::unique_ptr<MenuPointer>& slot() {
 }  // namespace
 
 MenuPointer::MenuPointer() {
+    using VimoUtils::Events::MouseEventProccessor;
     handlersOf = [](engine::GameObject& object) -> MouseHandlers& {
-        return object.getOrAddComponent<PointerHandlerList>().MouseEvent;
+        return object.getOrAddComponent<VimoUtils::Events::MouseEventSystem>().MouseEvent;
     };
-    setCaptureEvents = [this](bool on) { captureEvents = on; };
-    captureHoverEvents = [this] { hoverEvents = true; };
+    setCaptureEvents = [](bool on) { MouseEventProccessor::Instance().setCaptureEvents(on); };
+    captureHoverEvents = [] { MouseEventProccessor::Instance().captureMouseMouveEvents = true; };
 }
 
 MenuPointer& MenuPointer::get() { return *slot(); }

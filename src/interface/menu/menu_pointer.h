@@ -1,12 +1,11 @@
 #pragma once
 // How the menu's clickable pieces reach pointer events: the handler list of an object's pointer
-// component and the pointer processor's two capture switches. Until the pointer processor is wired in
-// here, handlers sit on PointerHandlerList, which whoever feeds pointer input raises.
+// component and the pointer processor's two capture switches. One small table, so tests and other
+// front ends can stand in for the processor.
 #include <functional>
 
-#include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "src/interface/standin_types.h"
+#include "src/events/mouse_event_type.h"
 
 namespace engine {
 class GameObject;
@@ -24,21 +23,10 @@ struct MenuPointer {
     // The processor's captureMouseMouveEvents = true (hover events wanted).
     std::function<void()> captureHoverEvents;
 
-    // What the default switches last received.
-    bool captureEvents = true;
-    bool hoverEvents = false;
-
     MenuPointer();
     static MenuPointer& get();
-    // Back to the defaults (tests, a new wiring).
+    // Back to the scene's pointer processor (tests).
     static void reset();
-};
-
-// The pointer component until the real one is wired in: a handler list raised with (object, type).
-class PointerHandlerList : public engine::Component {
-public:
-    MouseHandlers MouseEvent;
-    void dispatchMouse(VimoUtils::Events::MouseEventType type) { MouseEvent.raise(&gameObject(), type); }
 };
 
 }  // namespace VimoUtils::Interface

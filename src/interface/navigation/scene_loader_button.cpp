@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/game_object.h"
+#include "src/events/mouse_event_system.h"
 #include "src/interface/navigation/navigator.h"
 
 namespace VimoUtils::Interface {
@@ -16,7 +17,10 @@ bool blank(const std::string& s) {
 
 void SceneLoaderButton::start() {
     if (blank(sceneToLoad)) sceneToLoad = gameObject().name();
-    // Pointer events are subscribed here once the pointer component exists.
+    auto& pointer = gameObject().getOrAddComponent<VimoUtils::Events::MouseEventSystem>();
+    listen(pointer.MouseEvent, [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
+        HandleMouseEvent(target, type);
+    });
 }
 
 void SceneLoaderButton::HandleMouseEvent(engine::GameObject*, VimoUtils::Events::MouseEventType type) {

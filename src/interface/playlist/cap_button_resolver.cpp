@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "src/interface/capitol/element.h"
+#include "src/interface/capitol/element_collider.h"
 #include "src/interface/interface_log.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
@@ -39,6 +40,7 @@ void CapButtonResolver::awake() {
         auto& element = numbered[i].second->getOrAddComponent<Element>();
         element.type = i % 2 == 0 ? CapElementType::LESSON : CapElementType::GAME;
         element.ElementID = static_cast<int>(i / 2) + 1;
+        CapitolInterface::addElementCollider(*numbered[i].second, element.type);
     }
 }
 

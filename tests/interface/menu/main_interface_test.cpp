@@ -106,7 +106,7 @@ TEST_P(VideoErrorNotice, ComesUnlessTheUserBlockedItWithinThreeDays) {
     if (GetParam().blocked) preferences().setString("BLOCK_ANDROID_VIDEO_ERROR", *GetParam().blocked);
     buildMenu();
     ASSERT_EQ(notices.size(), GetParam().shown ? 1u : 0u);
-    EXPECT_EQ(MenuPointer::get().captureEvents, !GetParam().shown);
+    EXPECT_EQ(pointerOn(), !GetParam().shown);
     if (!GetParam().shown) return;
     EXPECT_EQ(notices[0].message, "ANDROID_VIDEO_ERROR_TEXT");
     EXPECT_EQ(notices[0].buttonLabel, "ANDROID_VIDEO_ERROR_ACKNOWLEDGE");
@@ -126,9 +126,9 @@ TEST_F(VideoErrorNotice, IsShownOncePerRunAndATickedBoxBlocksItFromNow) {
     ASSERT_EQ(notices.size(), 1u);
     notices[0].onPressed(true);
     EXPECT_EQ(preferences().getString("BLOCK_ANDROID_VIDEO_ERROR"), std::to_string(kNow));
-    EXPECT_FALSE(MenuPointer::get().captureEvents);
+    EXPECT_FALSE(pointerOn());
     runner->step(2);
-    EXPECT_TRUE(MenuPointer::get().captureEvents);
+    EXPECT_TRUE(pointerOn());
 
     preferences().deleteKey("BLOCK_ANDROID_VIDEO_ERROR");
     buildMenu();
@@ -237,18 +237,21 @@ TEST_F(MainInterfaceTest, OnePanelIsOpenAtATimeAndPointerEventsReturnTwoFramesAf
     EXPECT_FALSE(s.cuprinsCanvas->gameObject().activeSelf());
     MenuScene::send(s.cuprinsButton, MouseEventType::CLICK);
     EXPECT_TRUE(s.cuprinsCanvas->gameObject().activeSelf());
-    EXPECT_FALSE(MenuPointer::get().captureEvents);
+    EXPECT_FALSE(pointerOn());
     EXPECT_EQ(s.menu->activeCanvas.get(), s.cuprinsCanvas);
 
+    // Pointer events are off behind the open panel; the handler is what a click would reach.
     MenuScene::send(s.settingsButton, MouseEventType::CLICK);
+    EXPECT_EQ(s.settingsCanvas->activations, 0);
+    s.menu->settingsButtonClick(s.settingsButton, MouseEventType::CLICK);
     EXPECT_FALSE(s.cuprinsCanvas->gameObject().activeSelf());
     EXPECT_EQ(s.menu->activeCanvas.get(), s.settingsCanvas);
 
     s.settingsCanvas->closeMe();
     runner->step();
-    EXPECT_FALSE(MenuPointer::get().captureEvents);
+    EXPECT_FALSE(pointerOn());
     runner->step();
-    EXPECT_TRUE(MenuPointer::get().captureEvents);
+    EXPECT_TRUE(pointerOn());
     EXPECT_EQ(s.menu->activeCanvas.get(), nullptr);
     EXPECT_TRUE(s.messageBox->opened.empty());
 }
@@ -266,7 +269,7 @@ TEST_F(MainInterfaceTest, TheTableOfContentsReportsItsCloseATenthOfASecondLater)
     runner->runFor(0.1);
     EXPECT_EQ(closes, 1);
     runner->step(2);
-    EXPECT_TRUE(MenuPointer::get().captureEvents);
+    EXPECT_TRUE(pointerOn());
 }
 
 TEST_F(MainInterfaceTest, ClosingAPanelBeforeTheOfflineVideoCheckRanSaysSo) {

@@ -36,7 +36,7 @@ TEST_F(MenuComponents, InterfaceButtonResetsTheCursorOnExitOnly) {
     int resets = 0;
     StartupServices::get().resetCursor = [&] { ++resets; };
     auto& b = button<InterfaceButton>("Hover");
-    EXPECT_TRUE(MenuPointer::get().hoverEvents);
+    EXPECT_TRUE(MouseEventProccessor::Instance().captureMouseMouveEvents);
     for (auto type : {MouseEventType::CLICK, MouseEventType::ENTER, MouseEventType::OVER, MouseEventType::UP})
         send(b, type);
     EXPECT_EQ(resets, 0);
@@ -50,7 +50,7 @@ TEST_F(MenuComponents, InterfaceButtonLeavesUserInterfaceImagesToTheirOwnClicks)
     object.addComponent<engine::ui::Image>();
     auto& b = object.addComponent<InterfaceButton>();
     EXPECT_EQ(b.mEventSystem, nullptr);
-    EXPECT_EQ(object.getComponent<PointerHandlerList>(), nullptr);
+    EXPECT_EQ(object.getComponent<MouseEventSystem>(), nullptr);
 }
 
 TEST_F(MenuComponents, CloseButtonQuitsOnClickAndOnTheBackKey) {

@@ -16,6 +16,8 @@
 #include "src/data/settings_factory.h"
 #include "src/data/settings_services.h"
 #include "src/data/storage_environment.h"
+#include "src/events/mouse_event_proccessor.h"
+#include "src/events/mouse_event_system.h"
 #include "src/interface/menu/cuprins_canvas.h"
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/menu/menu_pointer.h"
@@ -30,7 +32,8 @@ using VimoUtils::Events::MouseEventType;
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::MenuPointer;
 using VimoUtils::Interface::MenuServices;
-using VimoUtils::Interface::PointerHandlerList;
+using VimoUtils::Events::MouseEventProccessor;
+using VimoUtils::Events::MouseEventSystem;
 using VimoUtils::Interface::UI::MessageBox;
 
 // Closes at once and reports it, as the settings panel does.
@@ -70,6 +73,8 @@ public:
     std::vector<Opening> opened;
 };
 
+inline bool pointerOn() { return MouseEventProccessor::Instance().captureEvents(); }
+
 struct MenuScene {
     MainInterface* menu = nullptr;
     engine::GameObject* settingsButton = nullptr;
@@ -80,11 +85,11 @@ struct MenuScene {
 
     // Sends a pointer event to a button as the pointer processor would.
     static void send(engine::GameObject* button, MouseEventType type) {
-        if (auto* handlers = button->getComponent<PointerHandlerList>()) handlers->dispatchMouse(type);
+        if (auto* pointer = button->getComponent<MouseEventSystem>()) pointer->dispatchMouse(type);
     }
     static bool wired(engine::GameObject* button) {
-        auto* handlers = button->getComponent<PointerHandlerList>();
-        return handlers && !handlers->MouseEvent.empty();
+        auto* pointer = button->getComponent<MouseEventSystem>();
+        return pointer && !pointer->MouseEvent.empty();
     }
 };
 

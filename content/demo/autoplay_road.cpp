@@ -1,0 +1,77 @@
+#include "content/demo/autoplay_road.h"
+
+#include "content/demo/tap.h"
+#include "engine/core/world.h"
+#include "src/interface/playlist/action_list.h"
+#include "src/interface/scene_names.h"
+#include "src/video/controls/player_button.h"
+#include "src/video/fullscreen_player.h"
+
+namespace demo {
+
+namespace {
+namespace SceneNames = VimoUtils::Interface::SceneNames;
+using VimoUtils::Interface::InterfacePlayList::ActionList;
+
+// Time for the loading screen to clear before the child taps, and before trying again.
+constexpr double kSettleSeconds = 1.5;
+constexpr double kRetrySeconds = 4.0;
+}  // namespace
+
+AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
+    auto& object = world.createObject("AUTOPLAY");
+    world.keepAcrossScenes(object);
+    auto& road = object.addComponent<AutoplayRoad>();
+    road.out_ = out;
+    return road;
+}
+
+void AutoplayRoad::start() {
+    listen(world().scenes().sceneLoaded, [this](const std::string& scene) {
+        std::fprintf(out_, "navigation: %s\n", scene.c_str());
+        std::fflush(out_);
+    });
+}
+
+void AutoplayRoad::update() {
+    if (completed_) return;
+    const auto& scenes = world().scenes();
+    const double now = world().time().unscaledTime;
+    if (scenes.activeSceneName() != scene_) {
+        scene_ = scenes.activeSceneName();
+        enteredAt_ = now;
+        lastActAt_ = -1;
+    }
+    if (scenes.loading() || now - enteredAt_ < kSettleSeconds) return;
+    if (lastActAt_ >= 0 && now - lastActAt_ < kRetrySeconds) return;
+    lastActAt_ = now;
+    act(scene_);
+}
+
+void AutoplayRoad::act(const std::string& scene) {
+    auto& w = world();
+    if (scene == SceneNames::MAIN_MENU) {
+        for (int chapter = 0; chapter < ActionList::chapterCount(); ++chapter)
+            if (!chaptersPlayed_.count(chapter)) {
+                tapObject(w, "cap" + std::to_string(chapter + 1));
+                return;
+            }
+        completed_ = true;
+        std::fprintf(out_, "road completed: %d chapters\n", ActionList::chapterCount());
+        std::fflush(out_);
+    } else if (scene == SceneNames::CHAPTER_SCREEN) {
+        const int chapter = ActionList::currentChapterIndex;
+        if (chaptersPlayed_.insert(chapter).second)
+            tapObject(w, "PlayButton");
+        else
+            tapObject(w, "BackButton");
+    } else if (scene == SceneNames::VIDEO_PLAYER) {
+        // An end video waits for the child's choice: go on.
+        auto* player = VimoUtils::Interface::Video::FullscreenPlayer::Instance();
+        if (player && player->continueButton && player->continueButton->visible()) player->continueButton->click();
+    } else if (auto it = drivers_.find(scene); it != drivers_.end()) {
+        it->second(w);
+    }
+}
+
+}  // namespace demo

@@ -1,0 +1,41 @@
+#pragma once
+// A scripted child that plays the demo's road: start-up, logo, menu, each chapter's playlist with
+// every game won by its driver, and back to the menu. One line per navigation goes to `out`.
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace demo {
+
+class AutoplayRoad : public engine::Component {
+public:
+    // Plays a game scene to a win, tapping like a child; called again while the scene stays.
+    using GameDriver = std::function<void(engine::World&)>;
+
+    // Creates the road's object, kept across scenes, in the given world.
+    static AutoplayRoad& start(engine::World& world, std::FILE* out);
+
+    bool completed() const { return completed_; }
+    void addGameDriver(const std::string& scene, GameDriver driver) { drivers_[scene] = std::move(driver); }
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void act(const std::string& scene);
+
+    std::FILE* out_ = stdout;
+    std::map<std::string, GameDriver> drivers_;
+    std::set<int> chaptersPlayed_;
+    std::string scene_;
+    double enteredAt_ = 0;
+    double lastActAt_ = -1;
+    bool completed_ = false;
+};
+
+}  // namespace demo

@@ -1,0 +1,11 @@
+#pragma once
+namespace engine {
+class World;
+}
+
+namespace demo {
+
+// "Interface_Capitol": one root per chapter with its lesson and game elements, the marker, back and play.
+void buildCapitolScene(engine::World& world);
+
+}  // namespace demo

@@ -1,0 +1,69 @@
+#include "content/demo/game_scenes.h"
+
+#include <string>
+
+#include "content/demo/demo_game.h"
+#include "content/demo/scene_parts.h"
+#include "engine/core/world.h"
+#include "src/interface/game/dificulty_selector.h"
+#include "src/interface/game/game_control.h"
+#include "src/interface/game/product_game_close_button.h"
+#include "src/interface/game/stars_score_helper.h"
+
+namespace demo {
+
+namespace {
+
+constexpr engine::Color kSky{0.55f, 0.78f, 0.95f, 1};
+constexpr engine::Color kInk{0.1f, 0.12f, 0.25f, 1};
+constexpr engine::Color kGreen{0.2f, 0.65f, 0.3f, 1};
+constexpr engine::Color kRed{0.85f, 0.3f, 0.25f, 1};
+constexpr engine::Color kBlue{0.2f, 0.45f, 0.85f, 1};
+constexpr engine::Color kOrange{0.95f, 0.55f, 0.1f, 1};
+constexpr engine::Color kGold{1, 0.8f, 0.1f, 1};
+constexpr engine::Color kGrey{0.7f, 0.7f, 0.75f, 1};
+constexpr engine::Vec2 kButtonSize{3.6f, 1.4f};
+
+// Levels 50, 75 and 100 earn one, two and three stars.
+int starsFor(int level) { return level >= 100 ? 3 : level >= 75 ? 2 : level >= 50 ? 1 : 0; }
+
+}  // namespace
+
+void buildDifficultySelector(engine::World& world) {
+    createSceneCamera(world, kSky);
+    createLabel(world, "Title", "Alege nivelul", {0, 2.6f, 0}, 9, kInk);
+    auto& selector = world.createObject("DificultySelector").addComponent<VimoUtils::Interface::DificultySelector>();
+    selector.medieButton = &createButton(world, "Medie", "Mediu", {-2.6f, -0.5f, 0}, kButtonSize, kBlue);
+    selector.mareButton = &createButton(world, "Mare", "Greu", {2.6f, -0.5f, 0}, kButtonSize, kOrange);
+}
+
+void buildOutro(engine::World& world) {
+    using VimoUtils::Interface::StarsScoreHelper;
+    createSceneCamera(world, kSky);
+    const int level = StarsScoreHelper::GetScore();
+    createLabel(world, "Title", level > 0 ? "Bravo!" : "Mai încearcă!", {0, 3.2f, 0}, 9, kInk);
+    const int earned = starsFor(level);
+    for (int i = 0; i < 3; ++i)
+        createStar(world, "Star" + std::to_string(i + 1), {static_cast<float>(i - 1) * 2.2f, 1.0f, 0}, 1.8f,
+                   i < earned ? kGold : kGrey);
+    createLabel(world, "Score", "Scor: " + std::to_string(level) + " din 100", {0, -0.6f, 0}, 6, kInk);
+    auto& control = world.createObject("GameControl").addComponent<VimoUtils::Interface::GameControl>();
+    control.continueButton = &createButton(world, "Continue", "Continuă", {2.6f, -2.8f, 0}, kButtonSize, kGreen);
+    control.restartButton = &createButton(world, "Restart", "Din nou", {-2.6f, -2.8f, 0}, kButtonSize, kBlue);
+}
+
+void buildDemoGame(engine::World& world, int chapter, int game) {
+    createSceneCamera(world, kSky);
+    createLabel(world, "Title", "Capitolul " + std::to_string(chapter) + " - Jocul " + std::to_string(game),
+                {0, 3.4f, 0}, 8, kInk);
+    createLabel(world, "Hint", "Atinge butonul verde ca să câștigi!", {0, 2.2f, 0}, 5, kInk);
+    auto& controller = world.createObject("DemoGame").addComponent<DemoGame>();
+    controller.winButton = &createButton(world, "Win", "Câștig", {-2.6f, -1.2f, 0}, kButtonSize, kGreen);
+    createStar(world, "WinStar", {-2.6f, 0.6f, 0}, 1.4f, kGold).transform().setParent(
+        &controller.winButton->transform(), true);
+    controller.loseButton = &createButton(world, "Lose", "Pierd", {2.6f, -1.2f, 0}, kButtonSize, kRed);
+    createButton(world, "Close", "X", {7.6f, 4.1f, 0}, {1, 1}, kGrey)
+        .addComponent<Scripts::Interface::GameCloseButton>();
+}
+
+}  // namespace demo

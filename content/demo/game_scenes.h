@@ -1,0 +1,23 @@
+#pragma once
+// The demo's difficulty choice, score scene and stand-in games.
+#include <array>
+
+namespace engine {
+class World;
+}
+
+namespace demo {
+
+struct DemoGameScene {
+    int chapter;
+    int game;
+};
+
+// The game scenes the demo playlists name.
+inline constexpr std::array<DemoGameScene, 4> kDemoGames{{{1, 1}, {1, 2}, {2, 3}, {3, 4}}};
+
+void buildDifficultySelector(engine::World& world);
+void buildOutro(engine::World& world);
+void buildDemoGame(engine::World& world, int chapter, int game);
+
+}  // namespace demo

@@ -1,0 +1,27 @@
+#include "src/interface/game/dificulty_selector.h"
+
+#include "src/interface/game/dificulty_level.h"
+#include "src/interface/interface_log.h"
+#include "src/interface/navigation/navigator.h"
+#include "src/interface/playlist/action_list.h"
+
+namespace VimoUtils::Interface {
+
+using InterfacePlayList::ActionList;
+
+void DificultySelector::dificultySelect(engine::GameObject* target, MouseEventType type) {
+    if (type != MouseEventType::CLICK || clicked || Navigation::Navigator::getInstance().isLoading()) return;
+    clicked = true;
+    DificultyLevel::SelectedDifficulty = target && target == medieButton.get() ? 0 : 1;
+    if (ActionList* chapter = ActionList::currentChapter())
+        chapter->ProccessAction(true);
+    else
+        navError("A difficulty was chosen, but no chapter playlist is playing to open the game.");
+}
+
+void DificultySelector::remapReferences(const engine::ReferenceMap& map) {
+    map.remap(medieButton);
+    map.remap(mareButton);
+}
+
+}  // namespace VimoUtils::Interface

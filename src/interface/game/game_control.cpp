@@ -1,0 +1,44 @@
+#include "src/interface/game/game_control.h"
+
+#include "src/interface/game/game_scene_name.h"
+#include "src/interface/interface_log.h"
+#include "src/interface/navigation/navigator.h"
+#include "src/interface/scene_names.h"
+
+namespace VimoUtils::Interface {
+
+namespace {
+
+using Navigation::Navigator;
+
+void loadAsChapterStep(const std::string& scene) {
+    Navigator& navigator = Navigator::getInstance();
+    if (!navigator.currentNavParam)
+        navigator.currentNavParam = Events::makeNavigationRequest(Events::NavigationTargetType::CAPITOL);
+    navigator.currentNavParam->targetType = Events::NavigationTargetType::CAPITOL;
+    navigator.LoadLevel(scene);
+}
+
+}  // namespace
+
+void GameControl::doContinueClick(engine::GameObject*, MouseEventType type) {
+    if (type != MouseEventType::CLICK) return;
+    loadAsChapterStep(SceneNames::CHAPTER_SCREEN);
+}
+
+void GameControl::doRestartClick(engine::GameObject*, MouseEventType type) {
+    if (type != MouseEventType::CLICK) return;
+    if (lastOutroCapIndex < 1 || lastOutroGameIndex < 1) {
+        navWarning("No game was recorded for the score scene; opening the chapter screen instead of restarting.");
+        loadAsChapterStep(SceneNames::CHAPTER_SCREEN);
+        return;
+    }
+    loadAsChapterStep(gameSceneName(lastOutroCapIndex, lastOutroGameIndex));
+}
+
+void GameControl::remapReferences(const engine::ReferenceMap& map) {
+    map.remap(continueButton);
+    map.remap(restartButton);
+}
+
+}  // namespace VimoUtils::Interface

@@ -1,0 +1,31 @@
+#include "src/interface/game/game_end_base.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "src/interface/game/debug/debug_build_game_end_state.h"
+#include "src/interface/game/game_scene_name.h"
+#include "src/interface/interface_log.h"
+#include "src/interface/navigation/navigator.h"
+#include "src/sound/sound_manager.h"
+
+namespace VimoUtils::Interface {
+
+std::optional<int> GameEndBase::beginEnd(int state, const char* sceneWithoutEndVideo) {
+    if (gameIsDead) {
+        navWarning("Cannot call die more than 1 time!!!");
+        return std::nullopt;
+    }
+    gameIsDead = true;
+    DebugUtils::DebugBuildGameEndState::lastState = state;
+    const std::string scene = world().scenes().activeSceneName();
+    const std::optional<int> game = readGameSceneName(scene).game;
+    Sound::SoundManager::getInstance()->StopAll();
+    if (!game) {
+        navError("The scene " + scene + " does not name a game number, so there is no end video to show.");
+        Navigation::Navigator::getInstance().LoadLevel(sceneWithoutEndVideo);
+    }
+    return game;
+}
+
+}  // namespace VimoUtils::Interface

@@ -1,0 +1,24 @@
+#pragma once
+// What both game bases share about ending a game: it ends once, silences every sound and finds the
+// game number in the active scene's name.
+#include <optional>
+
+#include "engine/core/component.h"
+
+namespace VimoUtils::Interface {
+
+class GameEndBase : public engine::Component {
+public:
+    // 1: the game was won; any other value: it was lost.
+    virtual void die(int state) = 0;
+
+    bool gameIsDead = false;
+
+protected:
+    // The game number of the active scene, or nothing when the game had already ended. A scene
+    // whose name holds no game number cannot show an end video: the child is sent to
+    // `sceneWithoutEndVideo` instead.
+    std::optional<int> beginEnd(int state, const char* sceneWithoutEndVideo);
+};
+
+}  // namespace VimoUtils::Interface
