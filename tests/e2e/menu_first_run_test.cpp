@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/options.h"
-#include "content/demo/tap.h"
 #include "app/product_setup.h"
+#include "content/demo/tap.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
