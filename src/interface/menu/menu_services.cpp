@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "src/common/vimo_cam.h"
 #include "src/interface/interface_log.h"
 
 namespace VimoUtils::Interface {
@@ -26,7 +27,9 @@ MenuServices::MenuServices() {
         navWarning("No message box is available for the notice.");
         return false;
     };
-    adaptCameraAspect = [] {};
+    adaptCameraAspect = [] {
+        if (auto* camera = Common::VIMOCam::Instance()) camera->updateAspect();
+    };
     unixTimeNow = [] {
         return static_cast<std::int64_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

@@ -1,8 +1,8 @@
 #pragma once
-// What the main menu needs from parts that are written elsewhere: the video player's broken-playback
-// flags, the offline video check, the version display, the language table, the code-built message
-// box, the framework camera and the clock. Each entry has a harmless default; the owners replace
-// them when they land, tests replace them to observe and to script.
+// What the main menu needs from parts it cannot depend on or that are written elsewhere: the video
+// player's broken-playback flags (wired by the app), the offline video check, the version display, the
+// language table, the code-built message box, the framework camera and the clock. Each entry has a
+// harmless default; the owners replace them when they land, tests replace them to observe and script.
 #include <cstdint>
 #include <functional>
 #include <string>
