@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/video/scripted_video_player.h"
 #include "src/data/settings_factory.h"
+#include "src/interface/menu/menu_services.h"
 #include "src/video/fullscreen_player.h"
 #include "src/video/services/video_services.h"
 #include "src/video/startup_wiring.h"
@@ -21,6 +22,15 @@ using VimoUtils::Data::SettingsFactory;
 using VimoUtils::Interface::Video::VideoServices;
 
 constexpr double kScriptedVideoSeconds = 2.0;
+
+// The main menu reads and clears the player's broken-playback flags.
+void wireMenuToPlayer() {
+    using VimoUtils::Interface::Video::FullscreenPlayer;
+    auto& menu = VimoUtils::Interface::MenuServices::get();
+    menu.videoPlayerRepeatedFail = [] { return FullscreenPlayer::VideoPlayerRepeatedFail; };
+    menu.clearVideoPlayerRepeatedFail = [] { FullscreenPlayer::VideoPlayerRepeatedFail = false; };
+    menu.allowRetryAfterRepeatedFail = [] { FullscreenPlayer::IsRetryAfterRepeatedFail = true; };
+}
 
 // The player's sound is one more stream of the mixer, removed before the player goes.
 std::shared_ptr<engine::VideoPlayer> decodingPlayer(engine::World& world) {
@@ -96,6 +106,7 @@ void wireVideo(engine::World& world, bool realPlayback) {
         };
     }
     VimoUtils::Interface::Video::wireStartupServices();
+    wireMenuToPlayer();
 }
 
 }  // namespace app

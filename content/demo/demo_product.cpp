@@ -2,6 +2,7 @@
 
 #include "content/demo/capitol_scene.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/menu_scene.h"
 #include "content/demo/placeholder_scenes.h"
 #include "content/demo/startup_scene.h"
 #include "content/demo/video_player_controls.h"
@@ -19,7 +20,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) {
         addVideoPlayerControls(w, VimoUtils::Interface::Video::buildVideoPlayerScene(w));
     });
-    scenes.registerScene(SceneNames::MAIN_MENU, buildPlaceholderMenu);
+    scenes.registerScene(SceneNames::MAIN_MENU, buildMenuScene);
     scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
     scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
     scenes.registerScene(SceneNames::OUTRO, buildOutro);

@@ -3,11 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/demo/demo_sprites.h"
 #include "engine/core/world.h"
-#include "engine/render/shape_painter.h"
-#include "engine/render/sprite_renderer.h"
-#include "src/interface/capitol/cap_button.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/scene_names.h"
 #include "src/interface/standin_types.h"
@@ -30,17 +26,6 @@ protected:
 
 void buildPlaceholderVideoPlayer(engine::World& world) {
     world.createObject("FullscreenPlayer").addComponent<PlaceholderPlayer>();
-}
-
-void buildPlaceholderMenu(engine::World& world) {
-    auto& menu = world.createObject("MainInterface");
-    const char* names[] = {"cap1", "cap2", "cap3", "intro"};
-    const char* labels[] = {"1", "2", "3", "i"};
-    for (int i = 0; i < 4; ++i) {
-        auto& button = clickableSprite(world, names[i], engine::shapes::letterTile(labels[i], 160, {0.2f, 0.5f, 0.8f, 1}),
-                                       {-4.5f + 3.f * static_cast<float>(i), 0, 0}, &menu.transform(), 10);
-        button.gameObject().addComponent<VimoUtils::Interface::CapButton>();
-    }
 }
 
 }  // namespace demo

@@ -8,6 +8,5 @@ class World;
 namespace demo {
 
 void buildPlaceholderVideoPlayer(engine::World& world);
-void buildPlaceholderMenu(engine::World& world);
 
 }  // namespace demo

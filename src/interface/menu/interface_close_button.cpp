@@ -1,0 +1,39 @@
+#include "src/interface/menu/interface_close_button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform_services.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/interface/interface_log.h"
+#include "src/interface/menu/menu_pointer.h"
+
+namespace VimoUtils::Interface {
+
+using VimoUtils::Events::MouseEventType;
+
+void InterfaceCloseButton::start() {
+    auto& pointer = MenuPointer::get();
+    mouseEventSystem = &pointer.handlersOf(gameObject());
+    listen(*mouseEventSystem, [this](engine::GameObject* target, MouseEventType type) { HandleMouseEvent(target, type); });
+    pointer.captureHoverEvents();
+}
+
+void InterfaceCloseButton::update() {
+    if (engine::Input::of(world()).getKeyDown(engine::KeyCode::Escape)) quit();
+}
+
+void InterfaceCloseButton::HandleMouseEvent(engine::GameObject*, MouseEventType type) {
+    if (type == MouseEventType::CLICK) quit();
+}
+
+void InterfaceCloseButton::quit() {
+    auto& platform = engine::platform::PlatformServices::of(world());
+    if (!platform.configured()) {
+        navWarning("Cannot quit: the platform services are not configured.");
+        return;
+    }
+    platform.application().quit();
+}
+
+}  // namespace VimoUtils::Interface

@@ -1,0 +1,44 @@
+#include "src/interface/menu/menu_services.h"
+
+#include <chrono>
+#include <memory>
+
+#include "src/common/vimo_cam.h"
+#include "src/interface/interface_log.h"
+
+namespace VimoUtils::Interface {
+
+namespace {
+std::unique_ptr<MenuServices>& slot() {
+    static std::unique_ptr<MenuServices> services = std::make_unique<MenuServices>();
+    return services;
+}
+}  // namespace
+
+MenuServices::MenuServices() {
+    videoPlayerRepeatedFail = [] { return false; };
+    clearVideoPlayerRepeatedFail = [] {};
+    allowRetryAfterRepeatedFail = [] {};
+    offlineVideoCheckNotRun = [] { return false; };
+    showAppVersion = [] {};
+    // Without a language table the key is the best text there is.
+    text = [](const std::string& key) { return key; };
+    showFallbackNotice = [](FallbackNotice) {
+        navWarning("No message box is available for the notice.");
+        return false;
+    };
+    adaptCameraAspect = [] {
+        if (auto* camera = Common::VIMOCam::Instance()) camera->updateAspect();
+    };
+    unixTimeNow = [] {
+        return static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+    };
+}
+
+MenuServices& MenuServices::get() { return *slot(); }
+
+void MenuServices::reset() { slot() = std::make_unique<MenuServices>(); }
+
+}  // namespace VimoUtils::Interface
