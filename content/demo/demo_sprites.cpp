@@ -1,6 +1,6 @@
 #include "content/demo/demo_sprites.h"
 
-#include "content/demo/pixel_canvas.h"
+#include "engine/render/pixel_canvas.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite.h"
@@ -8,6 +8,8 @@
 #include "engine/render/text_mesh.h"
 
 namespace demo {
+
+using engine::PixelCanvas;
 
 namespace {
 constexpr float kPixelsPerUnit = 100.f;

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <utility>
 
-#include "content/demo/pixel_canvas.h"
+#include "engine/render/pixel_canvas.h"
 
 namespace demo::loading_pictures {
+
+using engine::PixelCanvas;
 
 namespace {
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/demo/pixel_canvas.h"
+#include "engine/render/pixel_canvas.h"
 
 namespace demo::menu_pictures {
+
+using engine::PixelCanvas;
 
 namespace {
 

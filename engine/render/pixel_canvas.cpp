@@ -1,16 +1,16 @@
-#include "content/demo/pixel_canvas.h"
+#include "engine/render/pixel_canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace demo {
+namespace engine {
 
 PixelCanvas::PixelCanvas(int width, int height)
     : width_(width),
       height_(height),
       rgba_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
-void PixelCanvas::blend(int x, int y, engine::Color c, float coverage) {
+void PixelCanvas::blend(int x, int y, Color c, float coverage) {
     std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                               static_cast<std::size_t>(x)) *
                              4];
@@ -25,15 +25,15 @@ void PixelCanvas::blend(int x, int y, engine::Color c, float coverage) {
     p[3] = static_cast<std::uint8_t>(oa * 255.f + 0.5f);
 }
 
-void PixelCanvas::verticalGradient(engine::Color top, engine::Color bottom) {
+void PixelCanvas::verticalGradient(Color top, Color bottom) {
     for (int y = 0; y < height_; ++y) {
-        engine::Color row =
-            engine::lerp(top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, height_ - 1)));
+        Color row =
+            lerp(top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, height_ - 1)));
         for (int x = 0; x < width_; ++x) blend(x, y, row, 1);
     }
 }
 
-void PixelCanvas::fill(const Distance& shape, engine::Color color) {
+void PixelCanvas::fill(const Distance& shape, Color color) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             float coverage = std::clamp(
@@ -42,18 +42,18 @@ void PixelCanvas::fill(const Distance& shape, engine::Color color) {
         }
 }
 
-void PixelCanvas::circle(float cx, float cy, float radius, engine::Color color) {
+void PixelCanvas::circle(float cx, float cy, float radius, Color color) {
     fill([=](float x, float y) { return std::hypot(x - cx, y - cy) - radius; }, color);
 }
 
-void PixelCanvas::ellipse(float cx, float cy, float rx, float ry, engine::Color color) {
+void PixelCanvas::ellipse(float cx, float cy, float rx, float ry, Color color) {
     // Scaled circle distance: close enough to the true distance for soft edges.
     float k = std::min(rx, ry);
     fill([=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * k; }, color);
 }
 
 void PixelCanvas::arc(float cx, float cy, float radius, float from, float to, float thickness,
-                      engine::Color color) {
+                      Color color) {
     fill(
         [=](float x, float y) {
             float angle = std::atan2(y - cy, x - cx);
@@ -63,8 +63,15 @@ void PixelCanvas::arc(float cx, float cy, float radius, float from, float to, fl
         color);
 }
 
-engine::TexturePtr PixelCanvas::toTexture(std::string name) const {
-    return engine::Texture::fromPixels(width_, height_, rgba_, std::move(name));
+void PixelCanvas::stamp(const Texture& coverage, int left, int top, Color color) {
+    for (int y = 0; y < coverage.height(); ++y)
+        for (int x = 0; x < coverage.width(); ++x)
+            if (int tx = left + x, ty = top + y; tx >= 0 && ty >= 0 && tx < width_ && ty < height_)
+                blend(tx, ty, color, static_cast<float>(coverage.pixel(x, y) & 0xff) / 255.f);
 }
 
-}  // namespace demo
+TexturePtr PixelCanvas::toTexture(std::string name) const {
+    return Texture::fromPixels(width_, height_, rgba_, std::move(name));
+}
+
+}  // namespace engine

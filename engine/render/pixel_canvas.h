@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
-namespace demo {
+namespace engine {
 
 class PixelCanvas {
   public:
@@ -22,20 +22,24 @@ class PixelCanvas {
     int height() const { return height_; }
 
     // Top colour to bottom colour.
-    void verticalGradient(engine::Color top, engine::Color bottom);
-    void fill(const Distance& shape, engine::Color color);
-    void circle(float cx, float cy, float radius, engine::Color color);
-    void ellipse(float cx, float cy, float rx, float ry, engine::Color color);
+    void verticalGradient(Color top, Color bottom);
+    void fill(const Distance& shape, Color color);
+    void circle(float cx, float cy, float radius, Color color);
+    void ellipse(float cx, float cy, float rx, float ry, Color color);
     // An arc of a circle drawn as a stroke (angles in radians, 0 to the right, growing downwards).
-    void arc(float cx, float cy, float radius, float from, float to, float thickness, engine::Color color);
+    void arc(float cx, float cy, float radius, float from, float to, float thickness, Color color);
 
-    engine::TexturePtr toTexture(std::string name) const;
+    TexturePtr toTexture(std::string name) const;
+
+    // Paints one pixel over what is there (straight alpha "over"), the colour's alpha scaled by coverage.
+    void blend(int x, int y, Color color, float coverage);
+    // Lays a coverage picture (its alpha, e.g. rasterised text) over the canvas in one colour.
+    void stamp(const Texture& coverage, int left, int top, Color color);
 
   private:
-    void blend(int x, int y, engine::Color color, float coverage);
 
     int width_, height_;
     std::vector<std::uint8_t> rgba_;
 };
 
-}  // namespace demo
+}  // namespace engine
