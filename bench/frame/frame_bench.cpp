@@ -37,4 +37,3 @@ void frame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(frame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

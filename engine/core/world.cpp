@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/exception_guard.h"
@@ -18,14 +19,15 @@ World::World() : scenes_(*this), previous_(currentWorld) { currentWorld = this; 
 World::~World() {
     // Objects go first, while the services they may call are still alive.
     while (!objects_.empty()) {
-        GameObject* root = nullptr;
+        std::vector<Ref<GameObject>> roots;
         for (auto& o : objects_)
-            if (!o->transform().parent()) {
-                root = o.get();
-                break;
-            }
-        if (!root) root = objects_.front().get();
-        destroyNow(*root);
+            if (!o->transform().parent() && !o->destroyed()) roots.emplace_back(o.get());
+        if (roots.empty()) roots.emplace_back(objects_.front().get());
+        ++batchedDestroys_;
+        for (auto& r : roots)
+            if (GameObject* g = r.get()) destroyNow(*g);
+        --batchedDestroys_;
+        removeDestroyedObjects();
     }
     while (!serviceOrder_.empty()) {
         auto last = serviceOrder_.back();
@@ -172,19 +174,27 @@ void World::destroyNow(GameObject& object) {
     }
     object.markDestroyed();
     object.transform().detach();
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &object; });
-    if (it != objects_.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*it);
-        objects_.erase(it);
-    }
+    if (batchedDestroys_ == 0) removeDestroyedObjects();
+}
+
+void World::removeDestroyedObjects() {
+    // Moved out first: destructors must not run while the list is being rearranged.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](auto& p) { return !p->destroyed(); });
+    std::move(keep, objects_.end(), std::back_inserter(doomed));
+    objects_.erase(keep, objects_.end());
 }
 
 void World::unloadSceneObjects() {
     std::vector<Ref<GameObject>> roots;
     for (auto& o : objects_)
         if (!o->transform().parent() && o->sceneId_ != kKeptScene) roots.emplace_back(o.get());
+    // One pass over the object list for the whole scene, not one per object.
+    ++batchedDestroys_;
     for (auto& r : roots)
         if (GameObject* g = r.get()) destroyNow(*g);
+    --batchedDestroys_;
+    removeDestroyedObjects();
 }
 
 // --- templates

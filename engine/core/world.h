@@ -117,6 +117,7 @@ private:
     void disableComponent(Component& c);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
+    void removeDestroyedObjects();
     void runStarts();
     void unloadSceneObjects();
     GameObject& cloneTree(const GameObject& src, Transform* parent, ReferenceMap& map,
@@ -135,6 +136,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
     bool copyingTemplate_ = false;
+    int batchedDestroys_ = 0;  // while above 0, destroyed objects leave the list in one pass at the end
     World* previous_ = nullptr;
 };
 
