@@ -235,3 +235,39 @@ TEST_F(WorldTest, TimeScaleAffectsScaledTimeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys another object and creates one while its scene is being unloaded.
+class Tidier : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> other;
+
+protected:
+    void onDestroy() override {
+        if (auto* o = other.get()) world().destroyImmediate(*o);
+        world().createObject("bornDuringUnload");
+    }
+};
+
+TEST(WorldUnload, CallbacksMayDestroyAndCreateObjectsWhileTheSceneGoes) {
+    engine::World world;
+    engine::HeadlessRunner runner(world);
+    world.scenes().registerScene("A", [](engine::World& w) {
+        auto& a = w.createObject("a");
+        auto& b = w.createObject("b");
+        w.createObject("child", &b.transform());
+        a.addComponent<Tidier>().other = &b;
+    });
+    world.scenes().registerScene("B", [](engine::World& w) { w.createObject("fromB"); });
+    world.scenes().loadScene("A");
+    runner.step();
+    world.scenes().loadScene("B");
+    runner.step();
+    EXPECT_EQ(world.find("a"), nullptr);
+    EXPECT_EQ(world.find("child"), nullptr);
+    EXPECT_NE(world.find("fromB"), nullptr);
+    for (const auto& o : world.objects()) EXPECT_FALSE(o->destroyed());
+}
+
+}  // namespace
