@@ -44,6 +44,12 @@ TexturePtr labelled(PixelCanvas& canvas, const std::string& label, const std::st
 }
 }  // namespace
 
+TexturePtr shape(int size, Color c, const std::function<float(float, float)>& distance, const std::string& name) {
+    PixelCanvas canvas(size, size);
+    canvas.fill(distance, c);
+    return canvas.toTexture(name);
+}
+
 TexturePtr circle(int size, Color c) {
     PixelCanvas canvas(size, size);
     float r = static_cast<float>(size) / 2;

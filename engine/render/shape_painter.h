@@ -1,11 +1,15 @@
 #pragma once
 // Pictures drawn from shapes and letters, for content that ships no image files.
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
 namespace engine::shapes {
+
+// A square picture of the shape given by a signed distance in pixels (negative inside), anti-aliased.
+TexturePtr shape(int size, Color color, const std::function<float(float x, float y)>& distance, const std::string& name);
 
 TexturePtr circle(int size, Color color);
 // A five-pointed star.
