@@ -13,7 +13,7 @@ ctest --test-dir build/default --output-on-failure -j"$jobs"
 
 cmake --preset sanitize
 cmake --build build/sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 cmake --preset tsan
