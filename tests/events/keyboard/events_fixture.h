@@ -1,22 +1,8 @@
 #pragma once
-// A headless world stepped at a quarter second, with the console captured.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "engine/backend/null/headless_runner.h"
-#include "engine/core/world.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/stepped_world_fixture.h"
 
 namespace eventstest {
 
-class EventsFixture : public ::testing::Test {
-  protected:
-    static constexpr double kStep = 0.25;
-
-    engine::World world;
-    engine::HeadlessRunner runner{world, kStep};
-    interfacetest::LogCapture log;
-};
+using EventsFixture = testsupport::SteppedWorldFixture;
 
 }  // namespace eventstest

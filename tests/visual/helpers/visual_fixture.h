@@ -1,20 +1,8 @@
 #pragma once
-// A headless world stepped at a quarter second, with the console captured.
-#include <gtest/gtest.h>
-
-#include "engine/backend/null/headless_runner.h"
-#include "engine/core/world.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/stepped_world_fixture.h"
 
 namespace visualtest {
 
-class VisualFixture : public ::testing::Test {
-  protected:
-    static constexpr double kStep = 0.25;
-
-    engine::World world;
-    engine::HeadlessRunner runner{world, kStep};
-    interfacetest::LogCapture log;
-};
+using VisualFixture = testsupport::SteppedWorldFixture;
 
 }  // namespace visualtest
