@@ -1,0 +1,45 @@
+#pragma once
+// The hearts every mini-game counts its lives on: one heart per life, hidden from the end as lives go.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace VimoUtils::GameUtil {
+
+class LifeHUDElement;
+
+class LifeHUD : public engine::Component {
+  public:
+    // One life lost: returns the lives left, never below 0 (an extra call logs an error).
+    int decreaseLifes();
+    int currentLifes() const { return _currentLifes; }
+    // Shows `sprite` on every heart.
+    void setHeartSprite(const engine::SpritePtr& sprite);
+
+    void remapReferences(const engine::ReferenceMap& map) override;
+
+    // Editor-set, in order.
+    std::vector<engine::Ref<engine::SpriteRenderer>> hearts;
+    std::vector<engine::Ref<LifeHUDElement>> lifeHUDElements;
+
+  protected:
+    void awake() override;
+
+  private:
+    int _currentLifes = 5;
+};
+
+// A display object "LifeHUD" with `heartCount` hearts in a row ("Heart0" ...), showing `heart`
+// (the painted heart when null).
+LifeHUD& createLifeHUD(engine::World& world, int heartCount, engine::SpritePtr heart = nullptr,
+                       engine::Transform* parent = nullptr);
+
+}  // namespace VimoUtils::GameUtil
