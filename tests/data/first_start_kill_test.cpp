@@ -47,10 +47,11 @@ int randomKills() {
 struct HelperRun {
     bool finished = false;  // the helper ended its start before the kill
     int renames = 0;
+    Clock::duration installing{};  // how long installing the settings took, when waited for
 };
 
-// Starts the helper over `data`, waits until it stops at `stopAt`, for `delay`, or (with neither)
-// until it ends, then kills it.
+// Starts the helper over `data`, waits until it stops at `stopAt`, for `delay` after it began to
+// install the settings, or (with neither) until it ends, then kills it.
 HelperRun startAndKill(const fs::path& data, std::optional<std::pair<int, bool>> stopAt,
                        std::optional<std::chrono::microseconds> delay) {
     int report[2];
@@ -74,20 +75,31 @@ HelperRun startAndKill(const fs::path& data, std::optional<std::pair<int, bool>>
         ::_exit(127);
     }
     ::close(report[1]);
+    std::string said;
+    // Reads the report up to and including `wanted`, or to its end.
+    const auto readUpTo = [&](char wanted) {
+        for (char c = 0; ::read(report[0], &c, 1) == 1;) {
+            said += c;
+            if (c == wanted) return;
+        }
+    };
+    readUpTo(vimo_test::first_start::kInstalling);
+    const auto installStarted = Clock::now();
+    HelperRun run;
     if (stopAt) {
-        char stopped = 0;
-        (void)!::read(report[0], &stopped, 1);  // 'S', or 'D' when the rename never came
+        readUpTo(vimo_test::first_start::kStopped);  // or the end, when the rename never came
     } else if (delay) {
         std::this_thread::sleep_for(*delay);
+    } else {
+        readUpTo(vimo_test::first_start::kDone);
+        run.installing = Clock::now() - installStarted;
     }
     if (stopAt || delay) ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::string said;
     char buffer[32];
     for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
     ::close(report[0]);
-    HelperRun run;
     if (const auto at = said.find(vimo_test::first_start::kDone); at != std::string::npos) {
         run.finished = true;
         run.renames = std::atoi(said.c_str() + at + 1);
@@ -147,15 +159,14 @@ protected:
 };
 
 TEST_F(FirstStartKillTest, AKillAtAnyMomentOfTheFirstStartLeavesNoMutedCopy) {
-    // A full first start, to know how long it takes and how many renames it makes.
+    // A full first start, to know how long installing the settings takes and how many renames it makes.
     std::vector<Clock::duration> durations;
     int renames = 0;
     for (int i = 0; i < 5; ++i) {
         engine::platform::testing::TempFolder folder;
-        const auto started = Clock::now();
         const HelperRun run = startAndKill(folder.path(), std::nullopt, std::nullopt);
         ASSERT_TRUE(run.finished);
-        durations.push_back(Clock::now() - started);
+        durations.push_back(run.installing);
         renames = run.renames;
     }
     ASSERT_GT(renames, 0);
@@ -173,8 +184,7 @@ TEST_F(FirstStartKillTest, AKillAtAnyMomentOfTheFirstStartLeavesNoMutedCopy) {
     }
 
     std::mt19937 random(20250302);
-    // Most of a start is the program loading; the kills aim at its later part, where the copies are written.
-    std::uniform_int_distribution<std::int64_t> moment(span.count() * 2 / 5, span.count());
+    std::uniform_int_distribution<std::int64_t> moment(0, span.count());
     std::map<std::string, int> outcomes;
     int leftTemporary = 0;  // a half-written replacement the kill cut short
     const int kills = randomKills();
@@ -186,14 +196,14 @@ TEST_F(FirstStartKillTest, AKillAtAnyMomentOfTheFirstStartLeavesNoMutedCopy) {
         const auto names = fs::directory_iterator(folder.path());
         leftTemporary += std::any_of(fs::begin(names), fs::end(names),
                                      [](const auto& entry) { return entry.path().filename().string().starts_with("."); });
-        const bool muted = check(folder.path(), "killed after " + std::to_string(delay.count()) + " us");
+        const bool muted = check(folder.path(), "killed " + std::to_string(delay.count()) + " us into the installation");
         ++outcomes[muted ? "left a copy lacking defaults"
                    : run.finished ? "finished before the kill"
                                   : "killed, " + std::to_string(copies) + " complete copies left"];
     }
     std::string figures;
     for (const auto& [outcome, count] : outcomes) figures += "  " + outcome + ": " + std::to_string(count) + "\n";
-    std::printf("first start: %d renames, %lld us; %d kills at a rename, %d at random moments:\n%s"
+    std::printf("first start: %d renames, installing takes %lld us; %d kills at a rename, %d at random moments:\n%s"
                 "  left a temporary file behind: %d\n",
                 renames, static_cast<long long>(span.count()), atRename, kills, figures.c_str(), leftTemporary);
 }

@@ -17,9 +17,11 @@ inline void installPlatform() {
     services.currentQualityLevel = [] { return 1; };
 }
 
-// Helper: <data folder> <report fd> [<rename to stop at> before|after]. It writes 'S' to the report
-// descriptor and waits to be killed when it reaches that rename; otherwise, once the settings are
-// installed, "D" followed by the number of renames it made, and exits 0.
+// Helper: <data folder> <report fd> [<rename to stop at> before|after]. It writes 'I' to the report
+// descriptor when it begins to install the settings, 'S' and waits to be killed when it reaches
+// that rename; otherwise, once the settings are installed, "D" followed by the number of renames
+// it made, and exits 0.
+inline constexpr char kInstalling = 'I';
 inline constexpr char kStopped = 'S';
 inline constexpr char kDone = 'D';
 

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
         stopAtRename = std::atoi(argv[3]);
         stopAfter = std::strcmp(argv[4], "after") == 0;
     }
+    report(std::string(1, vimo_test::first_start::kInstalling));
     try {
         engine::platform::PreferencesStore preferences(engine::platform::PreferencesStore::fileIn(data));
         VimoUtils::Data::installStorageEnvironment({data, data / "documents", {}, &preferences, vimo_test::first_start::kKey});
