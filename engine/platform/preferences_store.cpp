@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/console_log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/regular_file.h"
 
 namespace engine::platform {
 
@@ -60,12 +59,12 @@ PreferencesStore::PreferencesStore(fs::path file, FileWriter writer)
 
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!in || !parsed.is_object()) {
-        ConsoleLog::warning("Preferences file " + file_.string() + " is unreadable or corrupt; starting empty");
+    std::string whyNot = "not a JSON object";
+    const std::optional<std::string> text = readRegularFile(file_, whyNot);
+    json parsed = text ? json::parse(*text, nullptr, /*allow_exceptions=*/false) : json();
+    if (!parsed.is_object()) {
+        ConsoleLog::warning("Preferences file " + file_.string() + " is unreadable or corrupt (" + whyNot +
+                            "); starting empty");
         return;
     }
     values_->object = storableValues(parsed);

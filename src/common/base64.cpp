@@ -17,7 +17,18 @@ bool isBase64Letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-// OpenSSL's block decoder skips white space and does not report padding, so the form is checked here.
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Wrapped lines and a final line break are common in hand-made or tool-made copies.
+std::string withoutWhiteSpace(std::string_view text) {
+    std::string letters;
+    letters.reserve(text.size());
+    for (const char c : text)
+        if (!isWhiteSpace(c)) letters += c;
+    return letters;
+}
+
+// OpenSSL's block decoder does not report padding, so the form is checked here.
 std::size_t paddingOf(std::string_view text) {
     if (text.size() % 4 != 0) throw FormatException(kInvalidBase64);
     const std::size_t padding = text.size() - (text.find_last_not_of('=') + 1);
@@ -42,7 +53,8 @@ std::string encodeBase64(std::string_view bytes) {
     return encodeBase64(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
 }
 
-std::vector<unsigned char> decodeBase64(std::string_view text) {
+std::vector<unsigned char> decodeBase64(std::string_view anyText) {
+    const std::string text = withoutWhiteSpace(anyText);
     const std::size_t padding = paddingOf(text);
     if (text.empty()) return {};
     if (text.size() > static_cast<std::size_t>(INT_MAX)) throw FormatException(kInvalidBase64);

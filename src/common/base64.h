@@ -10,8 +10,8 @@ namespace VimoUtils::Common {
 std::string encodeBase64(std::span<const unsigned char> bytes);
 std::string encodeBase64(std::string_view bytes);
 
-// Throws FormatException unless the text is canonical Base64 (length a multiple of four,
-// standard alphabet, padding only at the end).
+// White space anywhere is skipped. Throws FormatException unless the rest is canonical Base64
+// (length a multiple of four, standard alphabet, padding only at the end).
 std::vector<unsigned char> decodeBase64(std::string_view text);
 
 }  // namespace VimoUtils::Common

@@ -29,6 +29,12 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// Cipher text that does not decrypt with the key (its final block's padding is wrong).
+class CryptographicException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class IOException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

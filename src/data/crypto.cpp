@@ -35,7 +35,7 @@ std::vector<unsigned char> runDes(const std::array<unsigned char, 8>& key, std::
     const bool ok =
         EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) == 1 &&
         EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
-    if (!ok) throw FormatException("The data could not be decrypted.");
+    if (!ok) throw CryptographicException("Padding is invalid and cannot be removed.");
     output.resize(static_cast<std::size_t>(written + finalWritten));
     return output;
 }

@@ -16,8 +16,9 @@ public:
     Crypto(const Crypto&) = default;
     Crypto& operator=(const Crypto&) = default;
 
-    // Both refuse empty text (ArgumentNullException). Decrypt throws FormatException on bad Base64
-    // or when the bytes do not decrypt with this key.
+    // Both refuse empty text (ArgumentNullException). Decrypt skips white space in the Base64 and
+    // throws FormatException when it is not Base64, CryptographicException when the bytes do not
+    // decrypt with this key.
     std::string Encrypt(std::string_view originalString) const override;
     std::string Decrypt(std::string_view encryptedString) const override;
 

@@ -178,7 +178,8 @@ bool IOUtility::TryGetSpaceAndroid(const std::string& path, std::int64_t& free) 
 }
 
 bool IOUtility::CleanTempFiles(bool canClean) {
-    if (!canClean) return true;
+    // Without an installed storage there is no persistent data folder, so nothing to delete.
+    if (!canClean || !storageEnvironmentInstalled()) return true;
     const fs::path& folder = storageEnvironment().persistentData;
     std::error_code error;
     if (!fs::is_directory(folder, error)) return true;

@@ -46,7 +46,8 @@ public:
     static std::int64_t GetAvailableSpace(const std::optional<std::string>& path = std::nullopt);
     static bool TryGetSpaceAndroid(const std::string& path, std::int64_t& free);
 
-    // Deletes every "vimo_tmp*.*" file directly in the persistent data folder when canClean; true when none failed.
+    // Deletes every "vimo_tmp*.*" file directly in the persistent data folder when canClean; true when none
+    // failed. Start-up calls it once the storage is installed, so files a killed run left do not pile up.
     static bool CleanTempFiles(bool canClean);
 
     // Copies a packaged asset to a temporary file; runs as a routine of the current world, polling `pump`.

@@ -2,6 +2,7 @@
 
 #include "src/common/string_utils.h"
 #include "src/data/data_log.h"
+#include "src/data/save_file_text.h"
 #include "src/data/settings_services.h"
 
 namespace VimoUtils::Interface::Data {
@@ -41,10 +42,14 @@ void SaveDataManager::ResetForTests() {
 SaveDataManager::SaveDataManager() {
     instance_ = this;  // re-entrant calls during construction see the object
     const auto& services = settingsServices();
+    // A new file starts from the defaults in its one and only first write: a file written empty
+    // first and filled by a second write is left empty by a kill in between.
+    const nlohmann::ordered_json defaults = newFileDefaults();
     saveFile_ = std::make_unique<VimoUtils::Data::SaveFile>(services.saveFileFolderName, services.settingsFileName,
-                                                            true, false, nullptr, false);
-    if (saveFile_->IsNewSaveFile()) writeNewFileDefaults();
-    if (node(SettingsType::VERSION).AsInt() <= SETTINGS_FILE_VERSION - 1) updateSaveFile();
+                                                            true, false, &defaults, false);
+    if (saveFile_->IsNewSaveFile()) return;
+    if (storedVersion() <= SETTINGS_FILE_VERSION - 1) updateSaveFile();
+    completeFromDefaults();
 }
 
 SaveDataManager::~SaveDataManager() {
@@ -53,29 +58,54 @@ SaveDataManager::~SaveDataManager() {
 
 SaveFileNode SaveDataManager::node(SettingsType type) { return (*saveFile_)[settingsTypeName(type)]; }
 
-void SaveDataManager::writeNewFileDefaults() {
+nlohmann::ordered_json SaveDataManager::newFileDefaults() {
     const auto& services = settingsServices();
-    node(SettingsType::RESOLUTION) = StringUtils::resolutionToString(services.currentScreenSize());
-    node(SettingsType::BACKGROUND_VOLUME) = 0.126f;
-    node(SettingsType::SFX_VOLUME) = 0.7f;
-    node(SettingsType::VOICE_VOLUME) = 1.0f;
-    node(SettingsType::MOVIE_VOLUME) = 1.0f;
-    node(SettingsType::QUALITY) = services.currentQualityLevel();
-    node(SettingsType::PLAYED_INTRO) = false;
-    node(SettingsType::GGS_ASK_STATE) = true;
-    node(SettingsType::GGS_AUTO_LOGIN) = true;
-    node(SettingsType::VERSION) = SETTINGS_FILE_VERSION;
-    node(SettingsType::PROMPT_FOR_UPDATE) = true;
-    node(SettingsType::ACCEPTED_PRIVACY_POLICY) = false;
-    node(SettingsType::OFFLINE_VIDEO) = false;
-    node(SettingsType::MOBILE_VIDEO_LOAD_MODE) = 0;
-    node(SettingsType::ANDROID_VIDEO_API) = 0;
-    node(SettingsType::WINDOWS_VIDEO_API) = windowsVideoAPIName(VimoUtils::Data::WindowsVideoAPI::FORCE_MF_HW);
+    nlohmann::ordered_json defaults = nlohmann::ordered_json::object();
+    const auto set = [&defaults](SettingsType type, std::string text) {
+        defaults[std::string(settingsTypeName(type))] = std::move(text);
+    };
+    const auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
+    const auto decimal = [](float value) { return VimoUtils::Data::floatToSaveFileText(value); };
+    set(SettingsType::RESOLUTION, StringUtils::resolutionToString(services.currentScreenSize()));
+    set(SettingsType::BACKGROUND_VOLUME, decimal(0.126f));
+    set(SettingsType::SFX_VOLUME, decimal(0.7f));
+    set(SettingsType::VOICE_VOLUME, decimal(1.0f));
+    set(SettingsType::MOVIE_VOLUME, decimal(1.0f));
+    set(SettingsType::QUALITY, std::to_string(services.currentQualityLevel()));
+    set(SettingsType::PLAYED_INTRO, flag(false));
+    set(SettingsType::GGS_ASK_STATE, flag(true));
+    set(SettingsType::GGS_AUTO_LOGIN, flag(true));
+    set(SettingsType::VERSION, std::to_string(SETTINGS_FILE_VERSION));
+    set(SettingsType::PROMPT_FOR_UPDATE, flag(true));
+    set(SettingsType::ACCEPTED_PRIVACY_POLICY, flag(false));
+    set(SettingsType::OFFLINE_VIDEO, flag(false));
+    set(SettingsType::MOBILE_VIDEO_LOAD_MODE, "0");
+    set(SettingsType::ANDROID_VIDEO_API, "0");
+    set(SettingsType::WINDOWS_VIDEO_API,
+        std::string(windowsVideoAPIName(VimoUtils::Data::WindowsVideoAPI::FORCE_MF_HW)));
+    return defaults;
+}
+
+// The indexer would serve the default for a missing key, so the stored value is asked for directly.
+int SaveDataManager::storedVersion() {
+    return saveFile_->HasFlag(settingsTypeName(SettingsType::VERSION)) ? node(SettingsType::VERSION).AsInt() : 0;
+}
+
+void SaveDataManager::completeFromDefaults() {
+    std::string missing;
+    for (const auto& [key, value] : saveFile_->DefaultValues.items()) {
+        if (saveFile_->HasFlag(key)) continue;
+        saveFile_->CurSaveFile[key] = value;
+        missing += (missing.empty() ? "" : ", ") + key;
+    }
+    if (missing.empty()) return;
+    VimoUtils::Data::dataLog(engine::LogKind::Warning, {},
+                             "Settings file " + saveFile_->Name() + " lacked " + missing + "; completed from the defaults");
     saveFile_->Flush();
 }
 
 void SaveDataManager::updateSaveFile() {
-    const int version = node(SettingsType::VERSION).AsInt();
+    const int version = storedVersion();
     if (version <= 1) node(SettingsType::OFFLINE_VIDEO) = false;
     if (version <= 2) node(SettingsType::GGS_ASK_STATE) = true;
     if (version <= 3) node(SettingsType::GGS_AUTO_LOGIN) = true;

@@ -6,6 +6,7 @@
 #include "src/data/android_save_file_io.h"
 #include "src/data/data_log.h"
 #include "src/data/fallback_save_file_io.h"
+#include "src/data/refused_copy.h"
 #include "src/data/save_file_text.h"
 #include "src/data/storage_environment.h"
 
@@ -84,12 +85,17 @@ void SaveFile::CreateFile() {
 }
 
 std::optional<nlohmann::ordered_json> SaveFile::readFrom(IO::Common::ISaveFileIO& layer) {
+    std::string reason;
     try {
         return parseSaveFileText(layer.ReadFile(Folder, name_, encrypted_));
-    } catch (const std::exception&) {
-        Log("Failed to read SaveFile " + name_ + " using " + layerName(layer) + ".", true);
-        return std::nullopt;
+    } catch (const RefusedCopyException& error) {
+        reason = refusalText(error.refusal());
+    } catch (const std::exception& error) {
+        reason = error.what();
     }
+    // Only the reason: a copy's text may hold what it stores.
+    Log("Failed to read SaveFile " + name_ + " using " + layerName(layer) + ". Reason: " + reason, true);
+    return std::nullopt;
 }
 
 void SaveFile::ReadOrCreateFile(bool forceNew) {
@@ -117,7 +123,8 @@ void SaveFile::Log(std::string_view message, bool isWarning) const {
 }
 
 void SaveFile::FileIOLayer_FileWriteCompelte(bool success) {
-    if (!success) Log("Failed to write data: " + ToString(), true);
+    // The name only: the content would put every stored value in clear into the log file.
+    if (!success) Log("Failed to write data: " + name_, true);
     fileWriteDone_ = true;
 }
 

@@ -48,7 +48,7 @@ bool SaveFileNode::exists() const { return content_->contains(key_); }
 
 std::string SaveFileNode::Value() const {
     auto it = content_->find(key_);
-    return it == content_->end() ? std::string() : it->get<std::string>();
+    return it == content_->end() ? std::string() : saveFileValueText(*it);
 }
 
 std::string SaveFileNode::textAdding(std::string_view emptyText) {

@@ -20,7 +20,7 @@ public:
     SaveFileNode(nlohmann::ordered_json& content, std::string key) : content_(&content), key_(std::move(key)) {}
 
     bool exists() const;
-    // The stored text; empty for a placeholder (which stays one).
+    // The stored text (a nested value's text form); empty for a placeholder (which stays one).
     std::string Value() const;
     int AsInt();
     float AsFloat();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "src/common/exceptions.h"
+#include "src/data/refused_copy.h"
 
 namespace VimoUtils::Data {
 
@@ -35,6 +36,9 @@ void appendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
+bool isNested(const nlohmann::ordered_json& value) { return value.is_object() || value.is_array(); }
+
+// The document model keeps every scalar as text, null included.
 std::string scalarText(const nlohmann::ordered_json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::string: return value.get<std::string>();
@@ -42,8 +46,42 @@ std::string scalarText(const nlohmann::ordered_json& value) {
         case nlohmann::json::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
         case nlohmann::json::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
         case nlohmann::json::value_t::number_float: return floatToSaveFileText(value.get<float>());
-        default: throw ArgumentException("A save file holds only text, number and boolean values.");
+        case nlohmann::json::value_t::null: return "null";
+        default: throw ArgumentException("A save file holds only text, number, boolean, object and array values.");
     }
+}
+
+void appendValue(std::string& out, const nlohmann::ordered_json& value) {
+    if (!isNested(value)) {
+        appendQuoted(out, scalarText(value));
+        return;
+    }
+    const bool object = value.is_object();
+    out += object ? '{' : '[';
+    bool first = true;
+    for (const auto& [key, member] : value.items()) {
+        if (!first) out += ", ";
+        first = false;
+        if (object) {
+            appendQuoted(out, key);
+            out += ':';
+        }
+        appendValue(out, member);
+    }
+    out += object ? '}' : ']';
+}
+
+// Scalars become their text at every depth; objects and arrays keep their shape.
+nlohmann::ordered_json asTextTree(const nlohmann::ordered_json& value) {
+    if (!isNested(value)) return scalarText(value);
+    nlohmann::ordered_json tree = value.is_object() ? nlohmann::ordered_json::object() : nlohmann::ordered_json::array();
+    for (const auto& [key, member] : value.items()) {
+        if (value.is_object())
+            tree[key] = asTextTree(member);
+        else
+            tree.push_back(asTextTree(member));
+    }
+    return tree;
 }
 
 }  // namespace
@@ -57,29 +95,24 @@ std::string floatToSaveFileText(float value) {
 
 std::string toSaveFileText(const nlohmann::ordered_json& content) {
     if (!content.is_object()) throw ArgumentException("A save file's content must be a JSON object.", "content");
-    std::string text = "{";
-    bool first = true;
-    for (const auto& [key, value] : content.items()) {
-        if (!first) text += ", ";
-        first = false;
-        appendQuoted(text, key);
-        text += ':';
-        appendQuoted(text, scalarText(value));
-    }
-    text += '}';
+    std::string text;
+    appendValue(text, content);
+    return text;
+}
+
+std::string saveFileValueText(const nlohmann::ordered_json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (!isNested(value)) return scalarText(value);
+    std::string text;
+    appendValue(text, value);
     return text;
 }
 
 nlohmann::ordered_json parseSaveFileText(std::string_view text) {
     const auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) throw FormatException("Could not parse data");
-    nlohmann::ordered_json content = nlohmann::ordered_json::object();
-    try {
-        for (const auto& [key, value] : parsed.items()) content[key] = scalarText(value);
-    } catch (const ArgumentException&) {
-        throw FormatException("Could not parse data");
-    }
-    return content;
+    if (parsed.is_discarded()) throw RefusedCopyException(CopyRefusal::NotJson, "Could not parse data");
+    if (!parsed.is_object()) throw RefusedCopyException(CopyRefusal::NotAnObject, "Could not parse data");
+    return asTextTree(parsed);
 }
 
 }  // namespace VimoUtils::Data

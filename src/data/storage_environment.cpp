@@ -25,6 +25,8 @@ const StorageEnvironment& storageEnvironment() {
     return *installed();
 }
 
+bool storageEnvironmentInstalled() { return installed().has_value(); }
+
 void resetStorageEnvironmentForTests() { installed().reset(); }
 
 }  // namespace VimoUtils::Data

@@ -22,6 +22,7 @@ struct StorageEnvironment {
 void installStorageEnvironment(StorageEnvironment environment);
 // Throws InvalidOperationException before installation.
 const StorageEnvironment& storageEnvironment();
+bool storageEnvironmentInstalled();
 // Tests only: forgets the installed environment.
 void resetStorageEnvironmentForTests();
 

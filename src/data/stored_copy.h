@@ -8,8 +8,8 @@
 namespace VimoUtils::Data {
 
 // Decrypts the copy; when the result is not JSON it is decrypted once more, so a copy that was
-// encrypted twice reads as well. Throws FormatException(failureMessage) when neither parses;
-// Base64 and decryption errors propagate.
+// encrypted twice reads as well. Throws RefusedCopyException: not Base64 or wrong padding (with the
+// decryption's message) for the first decryption, not JSON (with failureMessage) when neither parses.
 std::string decodeStoredCopy(const IO::Common::ICrypto& crypto, std::string_view storedCopy,
                              std::string_view failureMessage = "Could not parse data");
 

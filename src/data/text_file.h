@@ -5,7 +5,8 @@
 
 namespace VimoUtils::Data {
 
-// The file's bytes as UTF-8 text, a leading byte-order mark dropped. Throws IOException.
+// The file's bytes as UTF-8 text, a leading byte-order mark dropped. Throws IOException, also for
+// anything but a regular file (a FIFO is refused, not waited on).
 std::string readTextFile(const std::filesystem::path& file);
 
 // Replaces the file durably (temporary file in the same folder, fsync, rename, folder fsync), so a

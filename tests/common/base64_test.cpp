@@ -34,8 +34,19 @@ TEST(Base64, LongBinaryInputHasNoLineBreaksAndRoundTrips) {
 }
 
 TEST(Base64, MalformedTextIsRefused) {
-    for (const char* text : {"Zg=", "Zg===", "Z===", "====", "Zm9v\nYg==", "Zm 9", "=Zm9", "Zm=v", "Zm9v-g==", "Zm9"})
+    for (const char* text : {"Zg=", "Zg===", "Z===", "====", "Zm 9", "=Zm9", "Zm=v", "Zm9v-g==", "Zm9"})
         EXPECT_THROW(decodeBase64(text), VimoUtils::FormatException) << text;
+}
+
+// Tools wrap Base64 into lines and end files with a line break.
+TEST(Base64, WhiteSpaceIsSkipped) {
+    for (const char* text : {"Zm9vYmFy\n", "Zm9v\nYmFy", "Zm9v\r\nYmFy\r\n", " Zm9v\tYmFy ", "\nZm9vYmFy\n\n"}) {
+        const std::vector<unsigned char> decoded = decodeBase64(text);
+        EXPECT_EQ(std::string(decoded.begin(), decoded.end()), "foobar") << text;
+    }
+    const std::vector<unsigned char> padded = decodeBase64("Zm9v\nYg==\n");
+    EXPECT_EQ(std::string(padded.begin(), padded.end()), "foob");
+    EXPECT_TRUE(decodeBase64(" \n").empty());
 }
 
 }  // namespace

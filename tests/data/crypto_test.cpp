@@ -63,10 +63,10 @@ TEST(Crypto, RefusesEmptyTextAndBadKeys) {
 TEST(Crypto, DamagedCopiesFailToDecrypt) {
     const Crypto crypto(kKey);
     EXPECT_THROW(crypto.Decrypt("not base64!"), VimoUtils::FormatException);
-    EXPECT_THROW(crypto.Decrypt("QUJDREVGRw=="), VimoUtils::FormatException);  // 7 bytes: not whole blocks
+    EXPECT_THROW(crypto.Decrypt("QUJDREVGRw=="), VimoUtils::CryptographicException);  // 7 bytes: not whole blocks
     std::string copy = crypto.Encrypt("{\"A\":\"1\"}");
     copy[copy.size() - 3] = copy[copy.size() - 3] == 'A' ? 'B' : 'A';  // last block's padding breaks
-    EXPECT_THROW(crypto.Decrypt(copy), VimoUtils::FormatException);
+    EXPECT_THROW(crypto.Decrypt(copy), VimoUtils::CryptographicException);
 }
 
 TEST(Crypto, LeadingByteOrderMarkIsDropped) {

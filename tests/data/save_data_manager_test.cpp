@@ -67,6 +67,9 @@ TEST_F(SettingsTest, AFirstRunWritesTheSixteenDefaults) {
               R"("ACCEPTED_PRIVACY_POLICY":"false", "OFFLINE_VIDEO":"false", "MOBILE_VIDEO_LOAD_MODE":"0", )"
               R"("ANDROID_VIDEO_API":"0", "WINDOWS_VIDEO_API":"FORCE_MF_HW"})");
     EXPECT_FALSE(logged(LogKind::Log, "Performed SaveFileUpdate"));
+    // One write: a kill can leave no copy or a full one, never an empty one.
+    EXPECT_EQ(flushes(), 1u);
+    EXPECT_EQ(log.count(LogKind::Warning), 0u);
     EXPECT_EQ(manager.resolution(), (VimoUtils::Common::Resolution{2340, 1080}));
     EXPECT_FLOAT_EQ(manager.backgroundVolume(), 0.126f);
     EXPECT_EQ(manager.QualityLevelName(), "Medium");
@@ -75,33 +78,53 @@ TEST_F(SettingsTest, AFirstRunWritesTheSixteenDefaults) {
     EXPECT_EQ(SaveDataManager::instance(), &manager);
 }
 
-TEST_F(SettingsTest, AVersionThreeFileIsUpgraded) {
+TEST_F(SettingsTest, AVersionThreeFileIsUpgradedThenCompletedFromTheDefaults) {
     storeOldFile(R"({"VERSION":"3", "OFFLINE_VIDEO":"true", "GGS_ASK_STATE":"false", "GGS_AUTO_LOGIN":"false"})");
     SaveDataManager& manager = settings();
     EXPECT_EQ(storedText(), R"({"VERSION":"11", "OFFLINE_VIDEO":"true", "GGS_ASK_STATE":"false", )"
                             R"("GGS_AUTO_LOGIN":"true", "PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", )"
-                            R"("MOBILE_VIDEO_LOAD_MODE":"0"})");
+                            R"("MOBILE_VIDEO_LOAD_MODE":"0", "RESOLUTION":"2340x1080", "BACKGROUND_VOLUME":"0.126", )"
+                            R"("SFX_VOLUME":"0.7", "VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"1", )"
+                            R"("PLAYED_INTRO":"false", "ANDROID_VIDEO_API":"0", "WINDOWS_VIDEO_API":"FORCE_MF_HW"})");
     EXPECT_TRUE(logged(LogKind::Log, "Performed SaveFileUpdate"));
-    // Keys an old file lacks read as their absent values.
-    EXPECT_EQ(manager.sfxVolume(), 0.0f);
-    EXPECT_EQ(manager.QualityLevel(), 0);
-    EXPECT_FALSE(manager.playedIntro());
-    EXPECT_EQ(manager.AndroidVideoAPI(), 0);
-    EXPECT_FALSE(manager.saveFile().HasFlag("ANDROID_VIDEO_API"));
-    EXPECT_EQ(manager.WindowsVideoAPI(), WindowsVideoAPI::FORCE_MF_HW);
-    EXPECT_THROW(manager.resolution(), VimoUtils::FormatException);
+    EXPECT_TRUE(logged(LogKind::Warning,
+                       "Settings file Settings lacked RESOLUTION, BACKGROUND_VOLUME, SFX_VOLUME, VOICE_VOLUME, "
+                       "MOVIE_VOLUME, QUALITY, PLAYED_INTRO, ANDROID_VIDEO_API, WINDOWS_VIDEO_API; completed from "
+                       "the defaults"));
+    EXPECT_FLOAT_EQ(manager.sfxVolume(), 0.7f);
+    EXPECT_EQ(manager.resolution(), (VimoUtils::Common::Resolution{2340, 1080}));
+}
+
+// What a kill between a first empty write and the defaults used to leave: nothing may stay muted.
+TEST_F(SettingsTest, AnEmptyStoredCopyIsCompletedFromTheDefaults) {
+    storeOldFile("{}");
+    SaveDataManager& manager = settings();
+    EXPECT_FALSE(manager.saveFile().IsNewSaveFile());
+    EXPECT_FLOAT_EQ(manager.backgroundVolume(), 0.126f);
+    EXPECT_FLOAT_EQ(manager.voiceVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(manager.MovieVolume(), 1.0f);
+    EXPECT_EQ(manager.QualityLevel(), 1);
+    EXPECT_EQ(manager.resolution(), (VimoUtils::Common::Resolution{2340, 1080}));
+    EXPECT_EQ(log.count(LogKind::Warning), 1u);
+    SaveDataManager::ResetForTests();
+    restart();
+    log.clear();
+    settings();
+    EXPECT_EQ(log.count(LogKind::Warning), 0u);  // completed for good, not again at every start
+    EXPECT_EQ(flushes(), 0u);
 }
 
 TEST_F(SettingsTest, TheOlderLoadModeKeyIsTakenOverUpToVersionTen) {
     storeOldFile(R"({"VERSION":"10", "MOBILE_VIDEO_PLAYBACK_MODE":"1"})");
     EXPECT_EQ(settings().MobileVideoLoadMode(), 1);
-    EXPECT_EQ(storedText(), R"({"VERSION":"11", "MOBILE_VIDEO_PLAYBACK_MODE":"1", "MOBILE_VIDEO_LOAD_MODE":"1"})");
+    EXPECT_TRUE(storedText().starts_with(
+        R"({"VERSION":"11", "MOBILE_VIDEO_PLAYBACK_MODE":"1", "MOBILE_VIDEO_LOAD_MODE":"1", )"));
 
     SaveDataManager::ResetForTests();
     storeOldFile(R"({"VERSION":"11", "MOBILE_VIDEO_PLAYBACK_MODE":"1"})");
     restart();
     EXPECT_EQ(settings().MobileVideoLoadMode(), 0);
-    EXPECT_EQ(storedText(), R"({"VERSION":"11", "MOBILE_VIDEO_PLAYBACK_MODE":"1"})");
+    EXPECT_TRUE(storedText().starts_with(R"({"VERSION":"11", "MOBILE_VIDEO_PLAYBACK_MODE":"1", "RESOLUTION")"));
 }
 
 TEST_F(SettingsTest, OutOfRangeValuesChangeNothing) {
@@ -165,11 +188,11 @@ TEST_F(SettingsTest, AnUnchangedVideoApiWritesNothingButOtherSettingsAlwaysWrite
 }
 
 TEST_F(SettingsTest, TheDesktopVideoApiIsStoredByName) {
-    storeOldFile(R"({"VERSION":"11"})");
     SaveDataManager& manager = settings();
+    manager.saveFile().CurSaveFile.erase("WINDOWS_VIDEO_API");
     EXPECT_EQ(manager.WindowsVideoAPI(), WindowsVideoAPI::FORCE_MF_HW);
     manager.setWindowsVideoAPI(WindowsVideoAPI::FORCE_DIRECTSHOW_HW);
-    EXPECT_EQ(storedText(), R"({"VERSION":"11", "WINDOWS_VIDEO_API":"FORCE_DIRECTSHOW_HW"})");
+    EXPECT_TRUE(storedText().ends_with(R"("WINDOWS_VIDEO_API":"FORCE_DIRECTSHOW_HW"})"));
     EXPECT_EQ(manager.WindowsVideoAPI(), WindowsVideoAPI::FORCE_DIRECTSHOW_HW);
     manager.saveFile()["WINDOWS_VIDEO_API"] = "force_mf_hw";
     EXPECT_THROW(manager.WindowsVideoAPI(), VimoUtils::ArgumentException);

@@ -55,17 +55,66 @@ TEST_F(SaveFileTest, TheFileCopyWinsOverADifferentPreferencesCopy) {
     EXPECT_EQ(storedPreferencesText(), R"({"FROM":"file"})");
 }
 
-TEST_F(SaveFileTest, AnUnreadableFileCopyFallsBackToThePreferencesCopy) {
-    // Not Base64; not DES with this key; decrypts to JSON that is no object.
-    for (const std::string& corrupt : {std::string("not base64!"), VimoUtils::Data::Crypto("otherKey").Encrypt("{}"),
-                                       crypto.Encrypt("[1, 2]")}) {
-        writeFileCopy(corrupt);
+TEST_F(SaveFileTest, AnUnreadableFileCopyFallsBackToThePreferencesCopyAndTheWarningSaysWhy) {
+    const struct {
+        std::string stored;
+        const char* reason;
+    } cases[] = {
+        {"", "empty"},
+        {"not base64!", "not Base64"},
+        {VimoUtils::Data::Crypto("otherKey").Encrypt("{}"), "wrong padding"},
+        {crypto.Encrypt("plain words"), "not JSON"},
+        {crypto.Encrypt("[1, 2]"), "not an object"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        writeFileCopy(c.stored);
         preferences->setString("Settings", crypto.Encrypt(R"({"FROM":"preferences"})"));
         auto file = open();
-        EXPECT_FALSE(file->IsNewSaveFile()) << corrupt;
-        EXPECT_EQ((*file)["FROM"].Value(), "preferences") << corrupt;
-        EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using AndroidSaveFileIO.")) << corrupt;
+        EXPECT_FALSE(file->IsNewSaveFile()) << c.reason;
+        EXPECT_EQ((*file)["FROM"].Value(), "preferences") << c.reason;
+        EXPECT_TRUE(logged(LogKind::Warning, std::string("Failed to read SaveFile Settings using AndroidSaveFileIO. "
+                                                         "Reason: ") + c.reason))
+            << c.reason;
     }
+}
+
+// Copies as tools write them: a final line break, Base64 wrapped into lines, JSON with nested values.
+TEST_F(SaveFileTest, CopiesWithWhiteSpaceOrNestedValuesLoad) {
+    const std::string stored = crypto.Encrypt(R"({"K":"v"})");
+    const auto wrapped = [](const std::string& text, std::size_t width, const char* lineEnd) {
+        std::string out;
+        for (std::size_t at = 0; at < text.size(); at += width) out += text.substr(at, width) + lineEnd;
+        return out;
+    };
+    const std::string longCopy = crypto.Encrypt(R"({"K":"v", "PADDING":")" + std::string(120, 'p') + "\"}");
+    const struct {
+        const char* what;
+        std::string stored;
+    } cases[] = {
+        {"final line break", stored + "\n"},
+        {"final CRLF", stored + "\r\n"},
+        {"blanks around", "  " + stored + " \n"},
+        {"wrapped at 64", wrapped(longCopy, 64, "\n")},
+        {"wrapped at 76 with CRLF", wrapped(longCopy, 76, "\r\n")},
+        {"JSON ends in a line break", crypto.Encrypt("{\"K\":\"v\"}\n")},
+        {"encrypted twice, inner wrapped", crypto.Encrypt(wrapped(stored, 8, "\n"))},
+        {"nested value", crypto.Encrypt(R"({"K":"v", "N":{"a":[1, {"b":null}]}})")},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        writeFileCopy(c.stored);
+        preferences->deleteAll();  // no second copy to fall back on
+        auto file = open();
+        EXPECT_FALSE(file->IsNewSaveFile()) << c.what;
+        EXPECT_EQ((*file)["K"].Value(), "v") << c.what;
+        EXPECT_EQ(log.count(LogKind::Warning), 0u) << c.what;
+        file->Flush();
+        const std::string rewritten = VimoUtils::Data::readTextFile(fileCopy());
+        EXPECT_EQ(rewritten.find_first_of(" \r\n"), std::string::npos) << c.what;  // written on one line
+        EXPECT_TRUE(storedFileText().starts_with(R"({"K":"v")")) << c.what;
+    }
+    EXPECT_EQ(storedFileText(), R"({"K":"v", "N":{"a":["1", {"b":"null"}]}})");  // the nested copy, last
 }
 
 TEST_F(SaveFileTest, WhenEveryCopyIsUnreadableANewFileIsCreated) {
@@ -74,7 +123,8 @@ TEST_F(SaveFileTest, WhenEveryCopyIsUnreadableANewFileIsCreated) {
     const ordered_json defaults = {{"A", "1"}};
     auto file = open(&defaults);
     EXPECT_TRUE(file->IsNewSaveFile());
-    EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using FallbackSaveFileIO."));
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using AndroidSaveFileIO. Reason: not Base64"));
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using FallbackSaveFileIO. Reason: empty"));
     EXPECT_TRUE(logged(LogKind::Warning,
                        "Failed to read SaveFile Settings using any available method. Will create new file!"));
     EXPECT_EQ(storedFileText(), R"({"A":"1"})");
@@ -164,11 +214,14 @@ TEST_F(SaveFileTest, WriteFailuresAreLoggedPerBackEndAndTheOthersStillWrite) {
     layers.push_back(std::make_unique<FailingIO>(true));
     layers.push_back(std::make_unique<FailingIO>(false));
     layers.push_back(std::move(SaveFile::defaultLayers(VimoUtils::Data::storageEnvironment()).front()));
-    SaveFile file(std::move(layers), "saves", "Settings", true, false, nullptr, false);
+    const ordered_json defaults = {{"PIN", "4711"}};
+    SaveFile file(std::move(layers), "saves", "Settings", true, false, &defaults, false);
     EXPECT_TRUE(logged(LogKind::Warning, "Failed to write SaveFile Settings using FailingIO."));
-    EXPECT_TRUE(logged(LogKind::Warning, "Failed to write data: Settings - {}"));
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to write data: Settings"));
     EXPECT_TRUE(file.FileWriteDone());
-    EXPECT_EQ(storedFileText(), "{}");
+    EXPECT_EQ(storedFileText(), R"({"PIN":"4711"})");
+    // The log file is no place for the stored values.
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("4711"), std::string::npos) << line.text;
 }
 
 TEST_F(SaveFileTest, DebugFilesLogThroughTheLoggerWithTheirTag) {
@@ -181,7 +234,7 @@ TEST_F(SaveFileTest, DebugFilesLogThroughTheLoggerWithTheirTag) {
 
 TEST_F(SaveFileTest, AFileNameThatWouldLeaveTheFolderIsRefusedByTheFileBackEnd) {
     SaveFile file("saves", "../escape", true, false, nullptr, false);
-    EXPECT_TRUE(logged(LogKind::Warning, "Failed to write data: ../escape - {}"));
+    EXPECT_TRUE(logged(LogKind::Warning, "Failed to write data: ../escape"));
     EXPECT_FALSE(std::filesystem::exists(temp / "escape.sav"));
     EXPECT_TRUE(preferences->hasKey("../escape"));  // the preferences copy has no path
 }

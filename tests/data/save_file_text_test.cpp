@@ -38,7 +38,6 @@ TEST(SaveFileText, ScalarsAreWrittenAsText) {
     content["BACKGROUND_VOLUME"] = 0.126f;
     EXPECT_EQ(toSaveFileText(content), R"({"LAUNCH_COUNT":"11", "FULLSCREEN":"true", "BACKGROUND_VOLUME":"0.126"})");
     EXPECT_THROW(toSaveFileText(ordered_json::array()), VimoUtils::ArgumentException);
-    EXPECT_THROW(toSaveFileText(ordered_json{{"A", ordered_json::array()}}), VimoUtils::ArgumentException);
 }
 
 TEST(SaveFileText, FloatsHaveAtMostSevenSignificantDigits) {
@@ -50,10 +49,21 @@ TEST(SaveFileText, FloatsHaveAtMostSevenSignificantDigits) {
 }
 
 TEST(SaveFileText, ReadsBackInOrderAsText) {
-    const ordered_json content = parseSaveFileText(R"({"b":"2", "a":"say \"hi\"", "n":5, "t":false})");
-    EXPECT_EQ(content.dump(), R"({"b":"2","a":"say \"hi\"","n":"5","t":"false"})");
-    for (const char* text : {"", "   ", "[]", "\"text\"", "{\"a\":", "{\"a\":{\"b\":\"c\"}}"})
+    const ordered_json content = parseSaveFileText(R"({"b":"2", "a":"say \"hi\"", "n":5, "t":false, "z":null})");
+    EXPECT_EQ(content.dump(), R"({"b":"2","a":"say \"hi\"","n":"5","t":"false","z":"null"})");
+    for (const char* text : {"", "   ", "[]", "\"text\"", "{\"a\":", "{} {}"})
         EXPECT_THROW(parseSaveFileText(text), VimoUtils::FormatException) << text;
+}
+
+// Any object root is a save file; nested values keep their shape and their scalars become text.
+TEST(SaveFileText, NestedValuesRoundTrip) {
+    const ordered_json content =
+        parseSaveFileText("{\"A\":\"1\",\n \"N\":{\"x\":2, \"l\":[true, null, {\"q\":\"r\"}], \"e\":{}}, \"E\":[]}\n");
+    const std::string text = R"({"A":"1", "N":{"x":"2", "l":["true", "null", {"q":"r"}], "e":{}}, "E":[]})";
+    EXPECT_EQ(toSaveFileText(content), text);
+    EXPECT_EQ(parseSaveFileText(text), content);
+    EXPECT_EQ(VimoUtils::Data::saveFileValueText(content["N"]), R"({"x":"2", "l":["true", "null", {"q":"r"}], "e":{}})");
+    EXPECT_EQ(VimoUtils::Data::saveFileValueText(content["A"]), "1");
 }
 
 TEST(SaveFileText, SurvivesEncryptedStorageRoundTrip) {

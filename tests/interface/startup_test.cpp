@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/platform/preferences_store.h"
+#include "engine/platform/testing/temp_folder.h"
+#include "src/data/storage_environment.h"
 #include "src/interface/startup/global_init.h"
 #include "src/interface/startup/product_config.h"
 #include "src/interface/startup/services_init.h"
@@ -164,6 +168,22 @@ TEST_F(GlobalInitTest, StartUpRunsInTheFixedOrderAndOpensTheLogo) {
     EXPECT_FALSE(logo->useLoadingScreen);
     EXPECT_EQ(logo->type, Video::MovieType::FORCED_TEMP_FILE);
     EXPECT_TRUE(logo->hideBackButton);
+}
+
+// A run killed while a video was extracted leaves its temporary file; the next start removes it.
+TEST_F(GlobalInitTest, StaleTemporaryFilesAreRemovedOnceTheStorageIsInstalled) {
+    engine::platform::testing::TempFolder data;
+    engine::platform::PreferencesStore preferences(data / "preferences.json");
+    for (const char* name : {"vimo_tmp.mp4", "vimo_tmp0+.mp4", "Settings.sav"}) std::ofstream(data / name) << "x";
+    StartupServices::get().installSettings = [&] {
+        VimoUtils::Data::installStorageEnvironment({data.path(), data.path(), data.path(), &preferences, "t3stK3y!"});
+    };
+    createStartup();
+    ASSERT_TRUE(runner->runUntil([&] { return activeScene() == "VideoPlayer"; }, 5));
+    VimoUtils::Data::resetStorageEnvironmentForTests();
+    EXPECT_FALSE(std::filesystem::exists(data / "vimo_tmp.mp4"));
+    EXPECT_FALSE(std::filesystem::exists(data / "vimo_tmp0+.mp4"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Settings.sav"));
 }
 
 TEST_F(GlobalInitTest, WaitsForTheServicesAndGoesOnWhenTheyFail) {

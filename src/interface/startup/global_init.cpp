@@ -1,5 +1,6 @@
 #include "src/interface/startup/global_init.h"
 
+#include "src/data/io_utility.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/scene_names.h"
@@ -37,6 +38,7 @@ engine::Routine GlobalInit::DoGlobalInit() {
     co_await engine::EndOfFrame{};
     auto& services = StartupServices::get();
     services.installSettings();
+    ::VimoUtils::Data::IO::IOUtility::CleanTempFiles(true);  // left by an earlier run that was killed
     SettingsValues settings = services.settings();
     if (!settings.offlineVideoStorage) services.checkInternet();
     Navigation::Navigator::getInstance().setLoadingScreenTemplate<StartupLoadingScreen>(loadingScreenTemplate.get());

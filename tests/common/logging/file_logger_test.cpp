@@ -1,5 +1,7 @@
 #include "src/common/logging/file/file_logger.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,6 +83,14 @@ TEST_F(FileLoggerTest, StartsInTheSameSecondTakeTheNextSuffix) {
     second.Log(Tags{}, "second");
     EXPECT_TRUE(General().empty());
     EXPECT_EQ(FirstLine(General(1)), "[07-05-09]second");
+}
+
+// Entries carry what the program was given, so other users of the machine may not read them.
+TEST_F(FileLoggerTest, LogFilesAreReadableByTheOwnerOnly) {
+    const mode_t before = ::umask(022);
+    FileLogger files(FixedEnvironment(folder.path()));
+    ::umask(before);
+    EXPECT_EQ(fs::status(GeneralPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FileLoggerTest, NoFreeNameLeavesTheWriterSilent) {

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/testing/temp_folder.h"
@@ -151,6 +160,31 @@ TEST_F(PreferencesStoreTest, CorruptFileIsReportedOnceAndTreatedAsEmpty) {
         EXPECT_EQ(PreferencesStore(file).getInt("a"), 3);
         EXPECT_EQ(log.count(engine::LogKind::Warning), warningsBefore + 1);
     }
+}
+
+// Opening a FIFO for reading waits for a writer; the store must not wait, the program would hang
+// before its first log line.
+TEST_F(PreferencesStoreTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::atomic<bool> loaded{false};
+    std::unique_ptr<PreferencesStore> store;
+    std::thread loader([&] {
+        store = std::make_unique<PreferencesStore>(file);
+        loaded = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!loaded && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool waited = !loaded;
+    if (waited) ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));  // a writer that closes at once frees it
+    loader.join();
+    ASSERT_FALSE(waited) << "the store waited on the FIFO";
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+        return line.kind == engine::LogKind::Warning && line.text.find("not a regular file") != std::string::npos;
+    }));
+    store->setInt("a", 1);
+    ASSERT_TRUE(store->save());
+    EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 TEST(AtomicFile, ReplacesContentAndKeepsPermissions) {

@@ -158,8 +158,9 @@ void LogFileWriter::OpenFirstFreeName(const fs::path& folder, const std::string&
 }
 
 // O_EXCL makes "first free name wins" hold between two processes starting in the same second too.
+// Owner only, like the save files: entries may carry what the program was given.
 int LogFileWriter::OpenNewFile(const fs::path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
 }
 
 bool LogFileWriter::EnforceFileCountGuard() {

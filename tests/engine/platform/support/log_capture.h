@@ -33,6 +33,10 @@ public:
         std::lock_guard lock(mutex_);
         return lines_;
     }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
     std::size_t count(engine::LogKind kind) const {
         std::lock_guard lock(mutex_);
         std::size_t n = 0;
