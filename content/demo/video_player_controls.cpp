@@ -29,7 +29,7 @@ void addChoiceFace(engine::ui::RectTransform& canvas, FollowPlayerButtons& follo
     if (!source) return;
     auto& face = addButtonFace(canvas, follow, *source, layout);
     face.gameObject().getComponent<engine::ui::Image>()->setColor(colour);
-    if (auto* label = face.gameObject().getComponentInChildren<engine::ui::Text>()) label->setFontSize(kChoiceFontSize);
+    if (auto* label = face.gameObject().getComponentInChildren<engine::ui::Text>(true)) label->setFontSize(kChoiceFontSize);
 }
 
 }  // namespace
