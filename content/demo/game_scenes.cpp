@@ -30,7 +30,8 @@ int starsFor(int level) { return level >= 100 ? 3 : level >= 75 ? 2 : level >= 5
 
 // The way out of a game's scenes: a tap here or the Escape key goes back to the main menu.
 void createCloseButton(engine::World& world) {
-    createButton(world, "Close", "X", {7.6f, 4.1f, 0}, {1, 1}, kGrey).addComponent<Scripts::Interface::GameCloseButton>();
+    createButton(world, "Close", "X", {7.6f, 4.1f, 0}, {1, 1}, kGrey)
+        .addComponent<Scripts::Interface::GameCloseButton>();
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ void addChoiceFace(engine::ui::RectTransform& canvas, FollowPlayerButtons& follo
     if (!source) return;
     auto& face = addButtonFace(canvas, follow, *source, layout);
     face.gameObject().getComponent<engine::ui::Image>()->setColor(colour);
-    if (auto* label = face.gameObject().getComponentInChildren<engine::ui::Text>(true)) label->setFontSize(kChoiceFontSize);
+    // The face starts hidden with its button, so its label is looked for among hidden objects too.
+    if (auto* label = face.gameObject().getComponentInChildren<engine::ui::Text>(true))
+        label->setFontSize(kChoiceFontSize);
 }
 
 }  // namespace
