@@ -28,6 +28,12 @@ constexpr engine::Vec2 kButtonSize{3.6f, 1.4f};
 // Levels 50, 75 and 100 earn one, two and three stars.
 int starsFor(int level) { return level >= 100 ? 3 : level >= 75 ? 2 : level >= 50 ? 1 : 0; }
 
+// The way out of a game's scenes: a tap here or the Escape key goes back to the main menu.
+void createCloseButton(engine::World& world) {
+    createButton(world, "Close", "X", {7.6f, 4.1f, 0}, {1, 1}, kGrey)
+        .addComponent<Scripts::Interface::GameCloseButton>();
+}
+
 }  // namespace
 
 void buildDifficultySelector(engine::World& world) {
@@ -36,6 +42,7 @@ void buildDifficultySelector(engine::World& world) {
     auto& selector = world.createObject("DificultySelector").addComponent<VimoUtils::Interface::DificultySelector>();
     selector.medieButton = &createButton(world, "Medie", "Mediu", {-2.6f, -0.5f, 0}, kButtonSize, kBlue);
     selector.mareButton = &createButton(world, "Mare", "Greu", {2.6f, -0.5f, 0}, kButtonSize, kOrange);
+    createCloseButton(world);
 }
 
 void buildOutro(engine::World& world) {
@@ -63,8 +70,7 @@ void buildDemoGame(engine::World& world, int chapter, int game) {
     createStar(world, "WinStar", {-2.6f, 0.6f, 0}, 1.4f, kGold).transform().setParent(
         &controller.winButton->transform(), true);
     controller.loseButton = &createButton(world, "Lose", "Pierd", {2.6f, -1.2f, 0}, kButtonSize, kRed);
-    createButton(world, "Close", "X", {7.6f, 4.1f, 0}, {1, 1}, kGrey)
-        .addComponent<Scripts::Interface::GameCloseButton>();
+    createCloseButton(world);
 }
 
 void winDemoGame(engine::World& world) { tapObject(world, "Win"); }

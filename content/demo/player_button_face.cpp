@@ -37,6 +37,8 @@ engine::ui::Button& addButtonFace(engine::ui::RectTransform& parent, FollowPlaye
         if (target) target->click();
     });
     follow.pairs.emplace_back(target, engine::Ref<engine::GameObject>(button.gameObject()));
+    // From the start: a scene that comes in after this frame's follow-up must not show a stray face.
+    button.gameObject().setActive(source.visible());
     return button;
 }
 

@@ -4,12 +4,37 @@
 #include "content/demo/player_control_bar.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
 
 namespace demo {
+
+namespace {
+
+using VimoUtils::Interface::Video::PlayerButton;
+
+// Big enough for a child's finger; their centres this far above the bottom edge, below the words
+// the end videos show across the middle of the picture.
+constexpr engine::Vec2 kChoiceSize{320, 120};
+constexpr float kChoiceLift = 110;
+constexpr float kChoiceFontSize = 34;
+
+void addChoiceFace(engine::ui::RectTransform& canvas, FollowPlayerButtons& follow, PlayerButton* source,
+                   const FaceLayout& layout, engine::Color colour) {
+    if (!source) return;
+    auto& face = addButtonFace(canvas, follow, *source, layout);
+    face.gameObject().getComponent<engine::ui::Image>()->setColor(colour);
+    // The face starts hidden with its button, so its label is looked for among hidden objects too.
+    if (auto* label = face.gameObject().getComponentInChildren<engine::ui::Text>(true))
+        label->setFontSize(kChoiceFontSize);
+}
+
+}  // namespace
 
 void addVideoPlayerControls(engine::World& world, VimoUtils::Interface::Video::FullscreenPlayer& player) {
     namespace build = engine::ui::build;
@@ -17,16 +42,19 @@ void addVideoPlayerControls(engine::World& world, VimoUtils::Interface::Video::F
     build::ensureEventSystem(world);
     auto& follow = canvas.gameObject().addComponent<FollowPlayerButtons>();
     const struct {
-        VimoUtils::Interface::Video::PlayerButton* source;
+        PlayerButton* source;
         FaceLayout layout;
     } faces[] = {
         {player.backButton.get(), {"BackFace", "◀ Înapoi", {0, 1}, {110, -50}, {180, 64}}},
         {player.skipButton.get(), {"SkipFace", "Sari ▶▶", {1, 1}, {-110, -50}, {180, 64}}},
-        {player.restartButton.get(), {"RestartFace", "↻ Din nou", {0.5f, 0.5f}, {-150, -40}, {240, 90}}},
-        {player.continueButton.get(), {"ContinueFace", "Mai departe ▶", {0.5f, 0.5f}, {150, -40}, {240, 90}}},
     };
     for (const auto& f : faces)
         if (f.source) addButtonFace(canvas, follow, *f.source, f.layout);
+    addChoiceFace(canvas, follow, player.restartButton.get(),
+                  {"RestartFace", "↻ Din nou", {0.5f, 0}, {-190, kChoiceLift}, kChoiceSize}, {0.2f, 0.45f, 0.85f, 1});
+    addChoiceFace(canvas, follow, player.continueButton.get(),
+                  {"ContinueFace", "Mai departe ▶", {0.5f, 0}, {190, kChoiceLift}, kChoiceSize},
+                  {0.2f, 0.65f, 0.3f, 1});
     addPlayerControlBar(canvas, follow, player);
 }
 

@@ -82,7 +82,10 @@ void FullscreenPlayer::start() {
     // A scene loaded without the loading screen hears no completion: its change is already over.
     sceneLoadFinished = !navigatorBusy();
     listen(Events::NavigationEventSystem::getInstance()->NavigationCompleteEvent(),
-           [this](const Events::NavigationParamsPtr&) { sceneLoadFinished = true; });
+           [this](const Events::NavigationParamsPtr&) {
+               sceneLoadFinished = true;
+               offerChoicesOnceShown();
+           });
     GetConfig();
 }
 
@@ -126,6 +129,7 @@ void FullscreenPlayer::GetConfig() {
     ensureNavigator();
     SetNavigator(navigator_.get());
     canClick = true;
+    videoEnded_ = false;
     if (!config_) {
         // Going to the menu is the one action left; nothing else may start another, and the
         // loading screen need not wait for a video that will never come.
@@ -140,8 +144,7 @@ void FullscreenPlayer::GetConfig() {
     if (config_->showRestartAndContinue) {
         setVisible(backButton, false);
         setVisible(skipButton, false);
-        setVisible(continueButton, true);
-        setVisible(restartButton, true);
+        offerChoicesOnceShown();
     } else {
         setVisible(backButton, true);
         setVisible(skipButton, config_->skipable);
@@ -234,6 +237,16 @@ void FullscreenPlayer::onReady() {
     mediaPlayer_->setVolume(VideoServices::get().settings.MovieVolume());
     if (display) display->color = PlayerDisplay::WHITE;
     Play();
+    offerChoicesOnceShown();
+}
+
+void FullscreenPlayer::offerChoicesOnceShown() {
+    if (!config_ || !config_->showRestartAndContinue) return;
+    // Not over the loading screen, and not before the picture: the choices belong to the video.
+    // A video that never shows (bypassed, timed out) still offers them once it is over.
+    const bool shown = sceneLoadFinished && (mediaPlayer_ || videoEnded_);
+    setVisible(continueButton, shown);
+    setVisible(restartButton, shown);
 }
 
 void FullscreenPlayer::onError(engine::VideoError error) {
@@ -244,13 +257,19 @@ void FullscreenPlayer::onError(engine::VideoError error) {
 
 void FullscreenPlayer::videoDone() {
     markSceneInitDone();
-    whenNavigatorIdle([this] { navigator_->videoDone(); });
+    endVideo();
 }
 
 void FullscreenPlayer::onSceneInitTimedOut() {
     VIMOLogger::LogError("SceneInitMonitor timed out!");
     // A copy that finishes after we gave up must not start playing behind the next step.
     loading_.stop();
+    endVideo();
+}
+
+void FullscreenPlayer::endVideo() {
+    videoEnded_ = true;
+    offerChoicesOnceShown();
     whenNavigatorIdle([this] { navigator_->videoDone(); });
 }
 
@@ -336,7 +355,15 @@ void FullscreenPlayer::update() {
 void FullscreenPlayer::updateKeys() {
     if (!config_ || !config_->skipable || !sceneLoadFinished) return;
     const auto& input = engine::Input::of(world());
-    if (input.getKeyDown(engine::KeyCode::Escape) || (input.getKeyDown(engine::KeyCode::Return) && canClick)) {
+    const bool escape = input.getKeyDown(engine::KeyCode::Escape);
+    const bool enter = input.getKeyDown(engine::KeyCode::Return);
+    if (config_->showRestartAndContinue) {
+        // Ending the video would leave a blocking playlist step waiting for a choice the
+        // spent latch refuses; the keys take the visible way on instead.
+        if ((escape || enter) && continueButton && continueButton->visible()) onRestartOrContinue(false);
+        return;
+    }
+    if (escape || (enter && canClick)) {
         canClick = false;
         videoDone();
     }

@@ -95,6 +95,10 @@ private:
     void onError(engine::VideoError error);
     void videoDone();
     void onSceneInitTimedOut();
+    // Hands the end (finished, skipped, timed out) to the navigator.
+    void endVideo();
+    // Shows Restart and Continue once the video shows (or is over) and the loading screen is gone.
+    void offerChoicesOnceShown();
     void onVolumeChanged(float volume);
     void onRestartOrContinue(bool restart);
     // True when the logo guard bypasses this video.
@@ -124,6 +128,7 @@ private:
     engine::RoutineHandle loading_;
     engine::EventToken pollHook_ = 0;
     float lastSeekTarget_ = -1;
+    bool videoEnded_ = false;
 };
 
 }  // namespace VimoUtils::Interface::Video

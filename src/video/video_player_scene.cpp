@@ -35,6 +35,9 @@ FullscreenPlayer& buildVideoPlayerScene(engine::World& world) {
     player.skipButton = &button(world, root, "Skip", {7, 4});
     player.restartButton = &button(world, root, "Restart", {-2, -1});
     player.continueButton = &button(world, root, "Continue", {2, -1});
+    // Hidden until the player offers them, so they never flash up while the scene comes in.
+    player.restartButton->setVisible(false);
+    player.continueButton->setVisible(false);
 
     constexpr engine::Vec3 barShown{0, -4.2f}, barHidden{0, -6.5f};
     engine::GameObject& frame = child(world, root, "ButtonFrame", barShown);

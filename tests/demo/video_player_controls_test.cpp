@@ -5,32 +5,26 @@
 #include <algorithm>
 #include <string>
 
-#include "content/demo/video_player_controls.h"
-#include "engine/backend/null/null_renderer.h"
-#include "engine/render/graphics.h"
-#include "engine/render/screen.h"
 #include "engine/ui/slider.h"
+#include "src/video/controls/player_display.h"
 #include "src/video/controls/player_slider.h"
-#include "tests/engine/ui/ui_fixture.h"
-#include "tests/video/support/video_fixture.h"
+#include "tests/demo/support/player_faces_fixture.h"
 
 namespace {
 
 using enginetest::UiFixture;
 using videotest::MovieConfig;
 using videotest::MovieType;
+using VimoUtils::Interface::Video::PlayerDisplay;
 
 constexpr double kDuration = 60;
 
-class PlayerControlsTest : public videotest::VideoFixture {
+class PlayerControlsTest : public demotest::PlayerFacesFixture {
 protected:
     void SetUp() override {
-        VideoFixture::SetUp();
-        engine::Graphics::of(*world).setDevice(&device);
-        engine::Screen::of(*world).reportSize(1280, 720, false);
+        PlayerFacesFixture::SetUp();
         video->scriptDefault({.duration = kDuration});
         writeAsset("lesson.mp4");
-        onPlayerBuilt = [](videotest::FullscreenPlayer& p) { demo::addVideoPlayerControls(p.world(), p); };
     }
     videotest::FullscreenPlayer& playLesson(bool showControlUI = true) {
         MovieConfig::Create("lesson.mp4", "Interface", "Interface", true, false, showControlUI, false, false,
@@ -40,50 +34,14 @@ protected:
         EXPECT_TRUE(video->isPlaying());
         return p;
     }
-    // Active objects only: a hidden face is not found.
-    engine::ui::RectTransform* face(const std::string& name) {
-        engine::GameObject* object = world->find(name);
-        return object ? object->getComponent<engine::ui::RectTransform>() : nullptr;
-    }
-    engine::Vec2 centreOf(const std::string& name) {
-        auto* rect = face(name);
-        EXPECT_NE(rect, nullptr) << name;
-        return rect ? UiFixture::centre(*rect) : engine::Vec2{};
-    }
-    // The screen point at a share of a slider face's width.
-    engine::Vec2 along(const std::string& name, float share) {
-        engine::Rect r = UiFixture::screenRect(*face(name));
-        return {r.x + r.width * share, r.y + r.height / 2};
-    }
-    engine::Input& input() { return engine::Input::of(*world); }
-    void press(engine::Vec2 p) {
-        input().mouseMove(p);
-        input().mouseButton(0, true);
-        runner->step();
-    }
-    void moveTo(engine::Vec2 p) {
-        input().mouseMove(p);
-        runner->step();
-    }
-    void release() {
-        input().mouseButton(0, false);
-        runner->step();
-    }
-    void tap(engine::Vec2 p) {
-        press(p);
-        release();
-        runner->step();
-    }
     int seekCalls() const {
         return static_cast<int>(std::count_if(video->calls().begin(), video->calls().end(),
                                               [](const std::string& c) { return c.rfind("seek ", 0) == 0; }));
     }
     float barY() { return face("ControlBar")->anchoredPosition().y; }
-
-    engine::NullRenderer device;
 };
 
-TEST_F(PlayerControlsTest, TransportFacesPauseResumeAndStopThePlayer) {
+TEST_F(PlayerControlsTest, TransportFacesPauseResumeStopAndPlayAgain) {
     auto& p = playLesson();
     EXPECT_EQ(face("PlayFace"), nullptr);
     tap(centreOf("PauseFace"));
@@ -94,9 +52,32 @@ TEST_F(PlayerControlsTest, TransportFacesPauseResumeAndStopThePlayer) {
     EXPECT_TRUE(video->isPlaying());
     EXPECT_NE(face("PauseFace"), nullptr);
 
+    runner->runFor(2);
     tap(centreOf("StopFace"));
     EXPECT_EQ(p.mediaPlayer(), nullptr);
+    EXPECT_EQ(p.display->color, PlayerDisplay::BLACK);
     EXPECT_NE(face("PlayFace"), nullptr);
+
+    // Play after Stop opens the video again and shows it from the start.
+    tap(centreOf("PlayFace"));
+    runner->step(2);
+    EXPECT_EQ(p.mediaPlayer(), video.get());
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_LT(video->currentTime(), 0.5);
+    EXPECT_EQ(p.display->color, PlayerDisplay::WHITE);
+    EXPECT_NE(face("PauseFace"), nullptr);
+    EXPECT_EQ(std::count(video->calls().begin(), video->calls().end(), "open lesson.mp4 autostart"), 2);
+}
+
+TEST_F(PlayerControlsTest, ATapOnTheSeekFaceJumpsThereAndPlaysOn) {
+    auto& p = playLesson();
+    tap(along("SeekFace", 0.5f));
+    ASSERT_FALSE(video->seeksCarriedOut().empty());
+    EXPECT_NEAR(video->seeksCarriedOut().back(), 0.5 * kDuration, 0.05 * kDuration);
+    EXPECT_FALSE(p.seeking);
+    EXPECT_TRUE(video->isPlaying());
+    runner->runFor(1);
+    EXPECT_NEAR(video->currentTime(), 0.5 * kDuration + 1, 0.05 * kDuration);
 }
 
 TEST_F(PlayerControlsTest, DraggingTheSeekFaceSeeksOncePerFrameAndResumesOnRelease) {

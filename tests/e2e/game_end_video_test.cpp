@@ -2,11 +2,14 @@
 // and continue buttons play the game again or go on to the main menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/demo/demo_game.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/tap.h"
+#include "engine/input/input_script.h"
 #include "engine/core/world.h"
 #include "engine/render/text_mesh.h"
 #include "src/interface/game/dificulty_level.h"
@@ -145,6 +148,32 @@ TEST_F(GameEndVideoTest, DifficultySceneOpensTheGameThatFollowsAndTheScoreSceneR
     auto* control = world->findObjectOfType<GameControl>();
     control->doRestartClick(control->restartButton.get(), MouseEventType::CLICK);
     ASSERT_TRUE(reach("cap1game2"));
+}
+
+TEST_F(GameEndVideoTest, TheDifficultySceneIsLeftByItsCloseButtonOrEscapeLikeAGame) {
+    world->scenes().registerScene("DifficultySelector", demo::buildDifficultySelector);
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"tap", [&] { ASSERT_TRUE(demo::tapObject(*world, "Close")); }},
+        {"Escape",
+         [&] {
+             engine::InputScript script(*world, kStep);
+             script.pressKey(1, engine::KeyCode::Escape);
+             runner->step(2);
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        ActionList::currentChapterIndex = ActionList::AddCapitol(
+            {{ActionType::GAME, "cap1game2", ActionSubType::GAME_DIFICULTY}, {ActionType::GAME, "cap1game2"}});
+        ActionList::currentChapter()->ProccessAction(false);
+        ASSERT_TRUE(reach("DifficultySelector"));
+        leave();
+        ASSERT_TRUE(reach("Interface"));
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0) << "no game was opened";
+    }
 }
 
 TEST_F(GameEndVideoTest, CloseButtonOfTheDemoGameLeavesForTheMainMenu) {

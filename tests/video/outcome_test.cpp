@@ -154,6 +154,19 @@ TEST_F(OutcomeTest, RestartAndContinueReplaceBackAndSkipAndShareTheLatch) {
     EXPECT_EQ(recorder->calls, (Strings{"doContinue"}));
 }
 
+TEST_F(OutcomeTest, AnEndVideoThatNeverShowsStillOffersItsChoices) {
+    recordNavigation();
+    FullscreenPlayer::VideoPlayerRepeatedFail = true;
+    MovieConfig::Create("outro.mp4", "Interface_Capitol", "", true, false, false, true, true, MovieType::NORMAL, false);
+    FullscreenPlayer& p = openPlayer();
+    runner->step();
+    EXPECT_FALSE(opened());
+    EXPECT_EQ(recorder->calls, (Strings{"videoDone"}));
+    ASSERT_TRUE(p.continueButton->visible() && p.restartButton->visible());
+    p.continueButton->click();
+    EXPECT_EQ(recorder->calls, (Strings{"videoDone", "doContinue"}));
+}
+
 TEST_F(OutcomeTest, KeysWaitForTheMoveIntoThePlayerAndRespectSkipable) {
     recordNavigation();
     MovieConfig::Create("clip.mp4", "Interface", "", true, true, false, false, false, MovieType::NORMAL, false);
