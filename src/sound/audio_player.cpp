@@ -61,8 +61,9 @@ void AudioPlayer::start() {
     listen(playButton->onClick, [this] { Play(); });
     listen(pauseButton->onClick, [this] { Pause(); });
     listen(stopButton->onClick, [this] { Stop(); });
-    VimoUtils::Events::listenToPointer(*this, backBtn.get(), [](engine::GameObject*, VimoUtils::Events::MouseEventType type) {
-        if (type != VimoUtils::Events::MouseEventType::CLICK) return;
+    using VimoUtils::Events::MouseEventType;
+    VimoUtils::Events::listenToPointer(*this, backBtn.get(), [](engine::GameObject*, MouseEventType type) {
+        if (type != MouseEventType::CLICK) return;
         Events::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
             Events::makeNavigationRequest(Events::NavigationTargetType::CAPITOL));
     });

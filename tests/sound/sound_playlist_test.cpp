@@ -27,7 +27,8 @@ class SoundPlaylistTest : public sound_test::SoundTest {
     }
     std::shared_ptr<SoundPlaylist> playlist(std::vector<std::shared_ptr<SoundClip>> clips) {
         auto list = manager->createPlaylist(std::move(clips));
-        list->PlaylistJump.add([this](SoundPlaylist& p) { events.push_back("jump " + std::to_string(p.currentSoundIndex())); });
+        list->PlaylistJump.add(
+            [this](SoundPlaylist& p) { events.push_back("jump " + std::to_string(p.currentSoundIndex())); });
         list->PlaylistComplete.add([this](SoundPlaylist&) { events.push_back("complete"); });
         return list;
     }

@@ -31,7 +31,8 @@ i=0
 while [ "$i" -lt "$repeat" ]; do
     for hz in $notes; do
         # A sine with a soft second harmonic that dies away, like a plucked string; rests are silent.
-        graph="$graph aevalsrc=0.3*(sin(2*PI*$hz*t)+0.3*sin(4*PI*$hz*t))*exp(-2.5*t):d=$note:s=22050,afade=t=out:st=$fade:d=0.04[n$count];"
+        pluck="0.3*(sin(2*PI*$hz*t)+0.3*sin(4*PI*$hz*t))*exp(-2.5*t)"
+        graph="$graph aevalsrc=$pluck:d=$note:s=22050,afade=t=out:st=$fade:d=0.04[n$count];"
         labels="$labels[n$count]"
         count=$((count + 1))
     done

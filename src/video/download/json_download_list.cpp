@@ -41,7 +41,8 @@ void JsonDownloadList::parse(const std::string& text) {
     for (std::size_t i = 0;; ++i) {
         auto member = list.find("file" + std::to_string(i));
         if (member == list.end()) break;
-        if (!member->is_object()) throw FormatException("Download list entry " + std::to_string(i) + " is not an object.");
+        if (!member->is_object())
+            throw FormatException("Download list entry " + std::to_string(i) + " is not an object.");
         auto name = member->find("name");
         auto size = member->find("size");
         if (name == member->end() || !name->is_string() || size == member->end())
