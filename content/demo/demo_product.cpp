@@ -4,6 +4,7 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/placeholder_scenes.h"
+#include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
 #include "content/demo/video_player_controls.h"
 #include "engine/core/world.h"
@@ -27,6 +28,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     for (const DemoGameScene g : kDemoGames)
         scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
+    scenes.registerScene(std::string(kSongScene), buildSongScene);
 }
 
 }  // namespace demo

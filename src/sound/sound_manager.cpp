@@ -10,6 +10,7 @@
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_layer.h"
+#include "src/sound/sound_playlist.h"
 
 namespace VimoUtils::Sound {
 
@@ -188,6 +189,15 @@ engine::Routine SoundManager::PlayWithDelay(std::shared_ptr<SoundClip> sound, en
 
 engine::Routine SoundManager::PlayWithDelay(std::shared_ptr<SoundClip> sound, double delayInSeconds) {
     return playAfter(shared_from_this(), std::move(sound), std::nullopt, delayInSeconds);
+}
+
+std::shared_ptr<SoundPlaylist> SoundManager::createPlaylist(std::vector<std::shared_ptr<SoundClip>> sounds) {
+    return createPlaylist(std::move(sounds), _defaultPlayerObject);
+}
+
+std::shared_ptr<SoundPlaylist> SoundManager::createPlaylist(std::vector<std::shared_ptr<SoundClip>> sounds,
+                                                            engine::Ref<engine::GameObject> playOn) {
+    return std::make_shared<SoundPlaylist>(std::move(sounds), playOn);
 }
 
 // --- playing list and pool

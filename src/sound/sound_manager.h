@@ -29,6 +29,7 @@ class AudibleSound;
 class SoundClip;
 class SoundLayer;
 class SoundManagerEventProccessor;
+class SoundPlaylist;
 
 class SoundManager : public std::enable_shared_from_this<SoundManager> {
 public:
@@ -74,6 +75,10 @@ public:
     engine::Routine PlayWithDelay(std::shared_ptr<SoundClip> sound, engine::Ref<engine::GameObject> playOn,
                                   double delayInSeconds);
     engine::Routine PlayWithDelay(std::shared_ptr<SoundClip> sound, double delayInSeconds);
+    // A playlist over the clips, playing on `playOn` or on the default object.
+    std::shared_ptr<SoundPlaylist> createPlaylist(std::vector<std::shared_ptr<SoundClip>> sounds);
+    std::shared_ptr<SoundPlaylist> createPlaylist(std::vector<std::shared_ptr<SoundClip>> sounds,
+                                                  engine::Ref<engine::GameObject> playOn);
 
     std::vector<std::shared_ptr<AudibleSound>> getAudibleSounds() const { return currentlyPlayingSounds; }
     std::vector<std::shared_ptr<AudibleSound>> getAudibleSoundByName(const std::string& name) const;

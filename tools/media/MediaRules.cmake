@@ -40,3 +40,26 @@ function(vimo_spoken_clip output)
     COMMENT "Speaking ${name}"
     VERBATIM)
 endfunction()
+
+# vimo_song(<output> NOTES <hz list, 0 = rest> WORDS <text> [NOTE_SECONDS <s>] [REPEAT <n>])
+function(vimo_song output)
+  cmake_parse_arguments(ARG "" "WORDS;NOTE_SECONDS;REPEAT" "NOTES" ${ARGN})
+  if(NOT VIMO_ESPEAK_EXECUTABLE)
+    message(FATAL_ERROR "espeak-ng is needed for the songs (Debian package espeak-ng)")
+  endif()
+  if(NOT DEFINED ARG_NOTE_SECONDS)
+    set(ARG_NOTE_SECONDS 0.45)
+  endif()
+  if(NOT DEFINED ARG_REPEAT)
+    set(ARG_REPEAT 1)
+  endif()
+  list(JOIN ARG_NOTES " " notes)
+  set(script ${PROJECT_SOURCE_DIR}/tools/media/generate_song.sh)
+  get_filename_component(name ${output} NAME)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E env FFMPEG=${VIMO_FFMPEG_EXECUTABLE} ESPEAK=${VIMO_ESPEAK_EXECUTABLE}
+            sh ${script} ${output} ${ARG_NOTE_SECONDS} ${ARG_REPEAT} ${notes} ${ARG_WORDS}
+    DEPENDS ${script}
+    COMMENT "Singing ${name}"
+    VERBATIM)
+endfunction()

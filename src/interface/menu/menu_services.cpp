@@ -5,6 +5,7 @@
 
 #include "src/common/vimo_cam.h"
 #include "src/interface/interface_log.h"
+#include "src/video/download/video_downloader.h"
 
 namespace VimoUtils::Interface {
 
@@ -19,7 +20,10 @@ MenuServices::MenuServices() {
     videoPlayerRepeatedFail = [] { return false; };
     clearVideoPlayerRepeatedFail = [] {};
     allowRetryAfterRepeatedFail = [] {};
-    offlineVideoCheckNotRun = [] { return false; };
+    offlineVideoCheckNotRun = [] {
+        using Android::VideoDownloader;
+        return VideoDownloader::VideoState == VideoDownloader::State::CEHCK_NOT_RUN;
+    };
     showAppVersion = [] {};
     // Without a language table the key is the best text there is.
     text = [](const std::string& key) { return key; };
