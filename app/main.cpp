@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -9,10 +8,16 @@
 #include "app/run_window.h"
 
 namespace {
-bool displayAvailable() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string(driver) == "dummy") return false;
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || driver;
+// Exit codes: 0 done, 1 the run failed (start-up, the autoplay road), 2 a bad command line.
+int run(const app::Options& options, const std::vector<std::string>& arguments) {
+    if (options.headless) return app::runHeadless(options, arguments);
+    try {
+        return app::runWindow(options, arguments);
+    } catch (const app::DisplayUnavailable& e) {
+        std::fprintf(stderr, "vimo: no display could be opened (%s); running headless, nothing will be shown\n",
+                     e.what());
+        return app::runHeadless(options, arguments);
+    }
 }
 }  // namespace
 
@@ -29,15 +34,10 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(), stdout);
         return 0;
     }
-    if (options.headless) return app::runHeadless(options, arguments);
-    if (!displayAvailable()) {
-        std::fputs("vimo: no display found, running headless\n", stderr);
-        return app::runHeadless(options, arguments);
-    }
     try {
-        return app::runWindow(options, arguments);
+        return run(options, arguments);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vimo: cannot open the window (%s), running headless\n", e.what());
-        return app::runHeadless(options, arguments);
+        std::fprintf(stderr, "vimo: %s\n", e.what());
+        return 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -13,6 +14,28 @@ T number(const std::string& flag, const std::string& text) {
     if (ec != std::errc{} || end != text.data() + text.size())
         throw std::invalid_argument(flag + " expects a number, got '" + text + "'");
     return value;
+}
+
+// Seconds are turned into frame counts; a year is more than any run needs and keeps the count exact.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+constexpr int kMaxWindowSide = 16384;
+
+double seconds(const std::string& flag, const std::string& text) {
+    const double value = number<double>(flag, text);
+    if (!std::isfinite(value) || value < 0 || value > kMaxSeconds)
+        throw std::invalid_argument(flag + " expects seconds from 0 to " + std::to_string(static_cast<long>(kMaxSeconds)) +
+                                    ", got '" + text + "'");
+    return value;
+}
+
+std::pair<int, int> windowSize(const std::string& flag, const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) throw std::invalid_argument(flag + " expects WxH, got '" + text + "'");
+    const int width = number<int>(flag, text.substr(0, x)), height = number<int>(flag, text.substr(x + 1));
+    if (width < 1 || height < 1 || width > kMaxWindowSide || height > kMaxWindowSide)
+        throw std::invalid_argument(flag + " expects a width and a height from 1 to " + std::to_string(kMaxWindowSide) +
+                                    ", got '" + text + "'");
+    return {width, height};
 }
 }  // namespace
 
@@ -47,7 +70,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--frames") o.frames = number<long long>(a, value());
-        else if (a == "--seconds") o.seconds = number<double>(a, value());
+        else if (a == "--seconds") o.seconds = seconds(a, value());
         else if (a == "--scene") o.scene = value();
         else if (a == "--seed") o.seed = number<std::uint64_t>(a, value());
         else if (a == "--data-dir") o.dataDir = value();
@@ -55,22 +78,17 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--appdata-dir") o.appDataDir = value();
         else if (a == "--assets-dir") o.assetsDir = value();
         else if (a == "--screenshot") o.screenshot = value();
-        else if (a == "--at") o.screenshotAt = number<double>(a, value());
+        else if (a == "--at") o.screenshotAt = seconds(a, value());
         else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--gpu-renderer") o.gpuRenderer = true;
-        else if (a == "--resolution") {
-            const std::string& v = value();
-            auto x = v.find('x');
-            if (x == std::string::npos) throw std::invalid_argument("--resolution expects WxH, got '" + v + "'");
-            o.resolution = std::make_pair(number<int>(a, v.substr(0, x)), number<int>(a, v.substr(x + 1)));
-        } else if (a.rfind("--", 0) == 0)
+        else if (a == "--resolution") o.resolution = windowSize(a, value());
+        else if (a.rfind("--", 0) == 0)
             throw std::invalid_argument("unknown option " + a);
         else
             o.plainArguments.push_back(a);
     }
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
-    if (o.seconds && *o.seconds < 0) throw std::invalid_argument("--seconds must not be negative");
     return o;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/platform_services.h"
 #include "src/interface/startup/global_init.h"
 #include "src/interface/loading/pointer_capture_seam.h"
+#include "src/data/settings_services.h"
 #include "src/interface/startup_services.h"
 #include "src/video/services/video_services.h"
 
@@ -61,12 +62,57 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
     return options.scene.value_or(demo::kStartupScene);
 }
 
+namespace {
+// Every object goes while the services it calls on its way out are still wired: the player closes
+// its video and removes its copies, the connectivity check lets its probes go.
+void destroyAllObjects(engine::World& world) {
+    while (world.objectCount() > 0) {
+        std::vector<engine::Ref<engine::GameObject>> roots;
+        for (const auto& object : world.objects())
+            if (!object->transform().parent() && !object->destroyed()) roots.emplace_back(object.get());
+        if (roots.empty()) break;
+        for (auto& root : roots)
+            if (engine::GameObject* g = root.get()) world.destroyImmediate(*g);
+    }
+}
+
+void removeTemporaryCopies() {
+    try {
+        VimoUtils::Interface::Video::VideoServices::get().tempFiles().CleanTempFiles(true);
+    } catch (const std::exception&) {
+        // Before the settings were installed there is no storage, and so no copies.
+    }
+}
+
+// The settings' table refers to the world's screen and quality; back to the defaults.
+void releaseSettingsServices() {
+    auto& services = VimoUtils::Data::settingsServices();
+    const VimoUtils::Data::SettingsServices defaults;
+    services.currentScreenSize = defaults.currentScreenSize;
+    services.currentQualityLevel = defaults.currentQualityLevel;
+    services.qualityLevelNames = defaults.qualityLevelNames;
+    services.setSoundLayerVolume = defaults.setSoundLayerVolume;
+}
+}  // namespace
+
+bool quitRequested(engine::World& world) {
+    auto* platform = world.findService<engine::platform::PlatformServices>();
+    return platform && platform->configured() && platform->application().quitRequested();
+}
+
 void shutDown(engine::World& world) {
-    if (auto* platform = world.findService<engine::platform::PlatformServices>(); platform && platform->configured())
+    destroyAllObjects(world);
+    removeTemporaryCopies();
+    if (auto* platform = world.findService<engine::platform::PlatformServices>(); platform && platform->configured()) {
+        platform->preferences().save();
         platform->application().notifyQuitting();
+    }
     VimoUtils::Interface::Video::VideoServices::reset();
     VimoUtils::Interface::StartupServices::reset();
     VimoUtils::Interface::PointerCaptureSeam::reset();
+    releaseSettingsServices();
 }
+
+ShutDownOnExit::~ShutDownOnExit() { shutDown(world_); }
 
 }  // namespace app

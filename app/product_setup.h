@@ -16,7 +16,25 @@ namespace app {
 std::string prepareWorld(engine::World& world, const Options& options, const std::vector<std::string>& arguments,
                          bool realPlayback);
 
-// The platform's quit notification (log files close), then the service tables let go of the world.
+// Whether the product asked to quit (the menu's close button, Escape on the menu).
+bool quitRequested(engine::World& world);
+
+// In order: the scene objects go (videos closed, probes let go), temporary video copies are removed,
+// the preferences saved, the platform's quit notification closes the log files, and the service
+// tables let go of the world. Safe on a world that was only partly prepared.
 void shutDown(engine::World& world);
+
+// Shuts the world down on every way out of a run, exceptions included; declare it right after the
+// world so that it runs before the world is destroyed.
+class ShutDownOnExit {
+public:
+    explicit ShutDownOnExit(engine::World& world) : world_(world) {}
+    ~ShutDownOnExit();
+    ShutDownOnExit(const ShutDownOnExit&) = delete;
+    ShutDownOnExit& operator=(const ShutDownOnExit&) = delete;
+
+private:
+    engine::World& world_;
+};
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "app/run_headless.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "app/product_setup.h"
 #include "content/demo/autoplay_road.h"
@@ -17,28 +16,30 @@ constexpr double kAutoplayLimitSeconds = 900;
 
 int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
     engine::World world;
-    try {
-        world.scenes().loadScene(prepareWorld(world, options, arguments, false));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vimo: %s\n", e.what());
-        return 1;
-    }
+    ShutDownOnExit shutDownOnExit(world);
+    world.scenes().loadScene(prepareWorld(world, options, arguments, false));
     engine::HeadlessRunner runner(world);
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
     const double defaultSeconds = road ? kAutoplayLimitSeconds : 10.0;
     const long long frames =
         options.frames ? *options.frames
                        : static_cast<long long>(options.seconds.value_or(defaultSeconds) / runner.stepSeconds() + 0.5);
+    const long long ran = runHeadlessFrames(world, runner, frames, road);
+    std::printf("ran %lld frames headless, scene \"%s\"%s\n", ran, world.scenes().activeSceneName().c_str(),
+                quitRequested(world) ? ", quit" : "");
+    const bool roadMissed = road && !road->completed();
+    if (roadMissed) std::fprintf(stderr, "vimo: the autoplay road was not completed\n");
+    return roadMissed ? 1 : 0;
+}
+
+long long runHeadlessFrames(engine::World& world, engine::HeadlessRunner& runner, long long frames,
+                            const demo::AutoplayRoad* road) {
     long long ran = 0;
-    while (ran < frames && !(road && road->completed())) {
+    while (ran < frames && !(road && road->completed()) && !quitRequested(world)) {
         runner.step();
         ++ran;
     }
-    std::printf("ran %lld frames headless, scene \"%s\"\n", ran, world.scenes().activeSceneName().c_str());
-    const bool roadMissed = road && !road->completed();
-    shutDown(world);
-    if (roadMissed) std::fprintf(stderr, "vimo: the autoplay road was not completed\n");
-    return roadMissed ? 1 : 0;
+    return ran;
 }
 
 }  // namespace app

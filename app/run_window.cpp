@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app/product_setup.h"
 #include "content/demo/autoplay_road.h"
@@ -21,18 +22,34 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
         windowOptions.width = options.resolution->first;
         windowOptions.height = options.resolution->second;
     }
+    // Only opening the window decides whether there is a display; nothing later is mistaken for it.
+    std::optional<engine::SdlApp> window;
+    try {
+        window.emplace(world, windowOptions);
+    } catch (const std::exception& e) {
+        throw DisplayUnavailable(e.what());
+    }
     std::string audioError;
     if (auto device = engine::SdlAudioDevice::open({}, &audioError))
         engine::AudioSystem::of(world).setDevice(std::move(device));
     else
         std::fprintf(stderr, "vimo: no sound (%s)\n", audioError.c_str());
 
-    engine::SdlApp window(world, windowOptions);
+    ShutDownOnExit shutDownOnExit(world);
     world.scenes().loadScene(prepareWorld(world, options, arguments, true));
 
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
+    runWindowFrames(world, *window, options, road);
+    return road && !road->completed() ? 1 : 0;
+}
+
+long long runWindowFrames(engine::World& world, engine::SdlApp& window, const Options& options,
+                          const demo::AutoplayRoad* road) {
     bool shotRequested = false;
-    for (long long frame = 1; window.runFrame(); ++frame) {
+    long long frame = 0;
+    while (window.runFrame()) {
+        ++frame;
+        if (quitRequested(world)) break;
         if (road && road->completed()) break;
         if (options.screenshot && !shotRequested && world.time().realtimeSinceStartup >= options.screenshotAt) {
             window.requestScreenshot(*options.screenshot);
@@ -41,9 +58,7 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time().realtimeSinceStartup >= *options.seconds) break;
     }
-    const bool roadMissed = road && !road->completed();
-    shutDown(world);
-    return roadMissed ? 1 : 0;
+    return frame;
 }
 
 }  // namespace app

@@ -1,48 +1,164 @@
 #include "content/demo/product_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 
 #include "src/interface/startup/product_config.h"
 
 namespace demo {
 
 namespace {
+using Json = nlohmann::json;
 using VimoUtils::Interface::CapitolList;
 using VimoUtils::Interface::InterfacePlayList::ActionSubType;
 using VimoUtils::Interface::InterfacePlayList::ActionType;
 using VimoUtils::Interface::InterfacePlayList::InterfaceAction;
 
-ActionType actionType(const std::string& name) {
-    for (auto t : {ActionType::GAME, ActionType::MOVIE, ActionType::JUMPER, ActionType::NONE})
-        if (name == VimoUtils::Interface::InterfacePlayList::actionTypeName(t)) return t;
-    throw std::runtime_error("unknown action type '" + name + "'");
+constexpr ActionType kActionTypes[] = {ActionType::GAME, ActionType::MOVIE, ActionType::JUMPER, ActionType::NONE};
+constexpr ActionSubType kActionSubTypes[] = {ActionSubType::NONE,           ActionSubType::PART,
+                                             ActionSubType::GAME_INTRO,     ActionSubType::GAME_DIFICULTY,
+                                             ActionSubType::NON_VISUAL,     ActionSubType::NONE_BLOCKING_OUTRO};
+constexpr const char* kTextFields[] = {"PRODUCT_NAME",         "PACKAGE_NAME",      "PRODUCT_ID",
+                                       "VERSION_STRING",       "SAVEFILE_FOLDER_NAME", "SETTINGS_FILE_NAME",
+                                       "STREAMING_URL_BASE",   "DOWNLOAD_URL_BASE", "CRASH_REPORTING_UUID",
+                                       "UPDATER_PACKAGE_SUFFIX", "defaultAudioMixer"};
+constexpr const char* kHostFields[] = {"publisherHost", "noContentHost",  "captivePortalHost",
+                                       "traceHost",     "statusFileHost", "plainCheckHost"};
+constexpr std::size_t kSaveFileKeyLength = 8;
+
+const char* typeName(ActionType t) { return VimoUtils::Interface::InterfacePlayList::actionTypeName(t); }
+const char* typeName(ActionSubType t) { return VimoUtils::Interface::InterfacePlayList::actionSubTypeName(t); }
+
+template <class Enum, std::size_t N>
+const Enum* byName(const Enum (&values)[N], const std::string& name) {
+    for (const Enum& v : values)
+        if (name == typeName(v)) return &v;
+    return nullptr;
 }
 
-ActionSubType actionSubType(const std::string& name) {
-    for (auto t : {ActionSubType::NONE, ActionSubType::PART, ActionSubType::GAME_INTRO, ActionSubType::GAME_DIFICULTY,
-                   ActionSubType::NON_VISUAL, ActionSubType::NONE_BLOCKING_OUTRO})
-        if (name == VimoUtils::Interface::InterfacePlayList::actionSubTypeName(t)) return t;
-    throw std::runtime_error("unknown action sub-type '" + name + "'");
+template <class Enum, std::size_t N>
+std::string namesOf(const Enum (&values)[N]) {
+    std::string names;
+    for (const Enum& v : values) names += (names.empty() ? "" : ", ") + std::string(typeName(v));
+    return names;
+}
+
+// Walks the parsed file and throws at the first field that would fail later.
+class Checker {
+public:
+    explicit Checker(std::string_view source) : source_(source) {}
+
+    void check(const Json& root) {
+        if (!root.is_object()) fail("the file", "must be a JSON object");
+        for (const char* key : kTextFields) optionalText(root, key, key);
+        if (root.contains("showVersionText") && !root["showVersionText"].is_boolean())
+            fail("showVersionText", "must be true or false");
+        if (root.contains("chapters")) chapters(root["chapters"]);
+        deployment(root);
+    }
+
+    [[noreturn]] void fail(const std::string& field, const std::string& problem) const {
+        const std::string quoted = field == "the file" ? field : "\"" + field + "\"";
+        throw ProductFileError("product file " + source_ + ": " + quoted + " " + problem);
+    }
+
+private:
+    void optionalText(const Json& object, const char* key, const std::string& field) const {
+        if (object.contains(key) && !object[key].is_string()) fail(field, "must be a text");
+    }
+    const Json& requiredObject(const Json& parent, const char* key, const std::string& field) const {
+        if (!parent.contains(key)) fail(field, "is missing");
+        if (!parent[key].is_object()) fail(field, "must be an object");
+        return parent[key];
+    }
+    const std::string& requiredText(const Json& parent, const char* key, const std::string& field) const {
+        if (!parent.contains(key)) fail(field, "is missing");
+        if (!parent[key].is_string()) fail(field, "must be a text");
+        return parent[key].get_ref<const std::string&>();
+    }
+
+    void chapters(const Json& list) const {
+        if (!list.is_array()) fail("chapters", "must be a list of chapters");
+        for (std::size_t c = 0; c < list.size(); ++c) {
+            const std::string chapter = "chapters[" + std::to_string(c) + "]";
+            if (!list[c].is_array()) fail(chapter, "must be a list of actions");
+            for (std::size_t a = 0; a < list[c].size(); ++a) action(list[c][a], chapter + "[" + std::to_string(a) + "]");
+        }
+    }
+
+    void action(const Json& a, const std::string& field) const {
+        if (!a.is_object()) fail(field, "must be an object with \"type\", \"target\" and \"subType\"");
+        const std::string& type = requiredText(a, "type", field + ".type");
+        if (!byName(kActionTypes, type)) fail(field + ".type", "is '" + type + "', not one of " + namesOf(kActionTypes));
+        optionalText(a, "target", field + ".target");
+        optionalText(a, "subType", field + ".subType");
+        if (a.contains("subType")) {
+            const std::string& subType = a["subType"].get_ref<const std::string&>();
+            if (!byName(kActionSubTypes, subType))
+                fail(field + ".subType", "is '" + subType + "', not one of " + namesOf(kActionSubTypes));
+        }
+    }
+
+    void deployment(const Json& root) const {
+        const Json& d = requiredObject(root, "deployment", "deployment");
+        const std::string& key = requiredText(d, "saveFileKey", "deployment.saveFileKey");
+        const bool ascii = std::all_of(key.begin(), key.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+        if (key.size() != kSaveFileKeyLength || !ascii)
+            fail("deployment.saveFileKey", "must be " + std::to_string(kSaveFileKeyLength) + " ASCII characters (it has " +
+                                               std::to_string(key.size()) + (ascii ? "" : " bytes, not all ASCII") + ")");
+        const Json& c = requiredObject(d, "connectivity", "deployment.connectivity");
+        for (const char* host : kHostFields) {
+            const std::string field = std::string("deployment.connectivity.") + host;
+            const std::string& value = requiredText(c, host, field);
+            if (value.empty() || value.find_first_of(" \t\r\n/") != std::string::npos)
+                fail(field, "must be a host name (with an optional port), got '" + value + "'");
+        }
+    }
+
+    std::string source_;
+};
+
+// The library's own parse message names a byte; people read lines and columns.
+std::string position(const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') ++line, column = 1;
+        else ++column;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 }  // namespace
 
 ProductFile ProductFile::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("product file " + file.string() + " is missing");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw ProductFileError("product file " + file.string() + " is missing");
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    ProductFile p{text.str()};
-    if (!nlohmann::json::accept(p.json)) throw std::runtime_error("product file " + file.string() + " is not JSON");
-    return p;
+    if (!in) throw ProductFileError("product file " + file.string() + " cannot be read");
+    return parse(text.str(), file.string());
 }
 
+ProductFile ProductFile::parse(std::string text, std::string_view source) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw ProductFileError("product file " + std::string(source) + " is not valid JSON (" + position(text, e.byte) +
+                               ")");
+    }
+    Checker(source).check(root);
+    return ProductFile{std::move(text)};
+}
+
+// The text was checked on the way in, so the reads below cannot fail on its shape.
 void ProductFile::applyTo(VimoUtils::Interface::ProductConfig& config) const {
-    auto j = nlohmann::json::parse(json);
+    const auto j = Json::parse(json);
     auto text = [&](const char* key, std::string& field) {
-        if (j.contains(key)) field = j.at(key).get<std::string>();
+        if (j.contains(key)) field = j[key].get<std::string>();
     };
     text("PRODUCT_NAME", config.PRODUCT_NAME);
     text("PACKAGE_NAME", config.PACKAGE_NAME);
@@ -57,27 +173,28 @@ void ProductFile::applyTo(VimoUtils::Interface::ProductConfig& config) const {
     text("defaultAudioMixer", config.defaultAudioMixer);
     config.showVersionText = j.value("showVersionText", config.showVersionText);
     config.chapters.clear();
-    for (const auto& chapter : j.value("chapters", nlohmann::json::array())) {
+    for (const auto& chapter : j.value("chapters", Json::array())) {
         CapitolList list;
         for (const auto& a : chapter)
-            list.elements.emplace_back(actionType(a.at("type").get<std::string>()), a.value("target", std::string()),
-                                       actionSubType(a.value("subType", std::string("NONE"))));
+            list.elements.emplace_back(*byName(kActionTypes, a["type"].get<std::string>()),
+                                       a.value("target", std::string()),
+                                       *byName(kActionSubTypes, a.value("subType", std::string("NONE"))));
         config.chapters.push_back(std::move(list));
     }
 }
 
 DeploymentSettings ProductFile::deployment() const {
-    auto d = nlohmann::json::parse(json).value("deployment", nlohmann::json::object());
+    const auto d = Json::parse(json).at("deployment");
+    const auto& c = d.at("connectivity");
     DeploymentSettings s;
-    s.saveFileKey = d.value("saveFileKey", std::string());
-    auto c = d.value("connectivity", nlohmann::json::object());
+    s.saveFileKey = d.at("saveFileKey").get<std::string>();
     auto& hosts = s.connectivity;
-    hosts.publisherHost = c.value("publisherHost", std::string());
-    hosts.noContentHost = c.value("noContentHost", std::string());
-    hosts.captivePortalHost = c.value("captivePortalHost", std::string());
-    hosts.traceHost = c.value("traceHost", std::string());
-    hosts.statusFileHost = c.value("statusFileHost", std::string());
-    hosts.plainCheckHost = c.value("plainCheckHost", std::string());
+    hosts.publisherHost = c.at("publisherHost").get<std::string>();
+    hosts.noContentHost = c.at("noContentHost").get<std::string>();
+    hosts.captivePortalHost = c.at("captivePortalHost").get<std::string>();
+    hosts.traceHost = c.at("traceHost").get<std::string>();
+    hosts.statusFileHost = c.at("statusFileHost").get<std::string>();
+    hosts.plainCheckHost = c.at("plainCheckHost").get<std::string>();
     return s;
 }
 

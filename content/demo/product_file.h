@@ -2,7 +2,9 @@
 // The demo product's configuration file: the product record and the deployment settings
 // (hosts, the save-file key) that must never be constants in code.
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/net/connectivity_settings.h"
@@ -13,16 +15,25 @@ class ProductConfig;
 
 namespace demo {
 
+// What is wrong with a product file, for the person who deploys it: the file, then the field.
+class ProductFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct DeploymentSettings {
     std::string saveFileKey;
     VimoUtils::Data::Connectivity::ConnectivitySettings connectivity;
 };
 
 struct ProductFile {
-    std::string json;  // the file's text
+    std::string json;  // the file's text, checked by load() and parse()
 
-    // Throws std::runtime_error naming the file when it is missing or malformed.
+    // Reads and checks the whole file, so that nothing later fails on it. Throws ProductFileError
+    // naming the file and the first field that is missing or wrong.
     static ProductFile load(const std::filesystem::path& file);
+    // The same check for text; `source` names it in the messages.
+    static ProductFile parse(std::string text, std::string_view source);
     void applyTo(VimoUtils::Interface::ProductConfig& config) const;
     DeploymentSettings deployment() const;
 };

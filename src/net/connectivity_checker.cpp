@@ -26,6 +26,7 @@ using Common::Logging::VIMOLogger;
 std::optional<ConnectivitySettings> configured;
 std::atomic<ConnectivityStatus> status{ConnectivityStatus::NOT_CHECKED};
 
+constexpr std::chrono::milliseconds kThreadStartAllowance{1000};
 constexpr const char* kDisableArgument = "disable_connectivity";
 constexpr const char* kMarkerFiles[] = {"vimo_disable_connectivity", "vimo_disable_connectivity.txt"};
 
@@ -70,22 +71,25 @@ void ConnectivityChecker::Reset() {
 
 void ConnectivityChecker::TestResult(IConnectivityTest&) {
     std::lock_guard lock(Lock);
-    ++RecivedAnswers;
+    if (++RecivedAnswers == probeCount_) work_->finish();
 }
 
 void ConnectivityChecker::start() {
+    // The probes run side by side, so the whole check is bounded by one probe's limit.
+    work_ = engine::OutsideWork::of(world()).begin(settings_.probeTimeout + kThreadStartAllowance);
     for (const auto& endpoint : connectivityEndpoints(settings_)) {
         auto tester = std::make_unique<HTTPConnectivityTester>(endpoint.url, endpoint.authoritative,
                                                                settings_.probeTimeout);
         tester->TestComplete().add(this, &ConnectivityChecker::TestResult);
         Testers.push_back(std::move(tester));
     }
+    probeCount_ = static_cast<int>(Testers.size());
     for (auto& tester : Testers) startRoutine(tester->DoTest());
 }
 
 bool ConnectivityChecker::allAnswered() {
     std::lock_guard lock(Lock);
-    return RecivedAnswers >= static_cast<int>(Testers.size());
+    return RecivedAnswers >= probeCount_;
 }
 
 void ConnectivityChecker::update() {
@@ -130,6 +134,7 @@ bool ConnectivityChecker::disabledByMarkerFile() const {
 
 void ConnectivityChecker::onDestroy() {
     Testers.clear();
+    work_.reset();
     if (!IsComplete && status.load() == ConnectivityStatus::CHECKING)
         status.store(ConnectivityStatus::NOT_CHECKED);
 }

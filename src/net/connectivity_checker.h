@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/outside_work.h"
 #include "src/net/connectivity_settings.h"
 #include "src/net/connectivity_status.h"
 #include "src/net/i_connectivity_test.h"
@@ -47,7 +48,8 @@ class ConnectivityChecker : public engine::Component {
   protected:
     void start() override;
     void update() override;
-    // Waits for probes still running; a checker gone before its verdict leaves the status unchecked.
+    // Cancels probes still running (nobody waits for them any more); a checker gone before its
+    // verdict leaves the status unchecked.
     void onDestroy() override;
 
   private:
@@ -59,6 +61,9 @@ class ConnectivityChecker : public engine::Component {
     ConnectivitySettings settings_;
     bool disabledByArgument_ = false;
     std::filesystem::path documents_;
+    // In flight from the probes' start to the last answer: a simulated clock waits for it in real time.
+    std::unique_ptr<engine::OutsideWork::Ticket> work_;
+    int probeCount_ = 0;  // fixed before the first probe starts, read by the probes' threads
 };
 
 }  // namespace VimoUtils::Data::Connectivity

@@ -12,12 +12,13 @@ namespace VimoUtils::Data::Connectivity {
 namespace {
 
 // Empty when the request succeeded, else what went wrong.
-std::string probe(const std::string& url, std::chrono::milliseconds timeout) {
+std::string probe(const std::string& url, std::chrono::milliseconds timeout,
+                  engine::platform::FetchCancellation& cancellation) {
     auto request = engine::platform::HttpRequest::get(url);
     CertHandler::CertHandlerManager::ApplyCertHandler(request);
     request.timeout = timeout;
     // The blocking client opens a fresh connection per call: no keep-alive.
-    const auto response = engine::platform::fetchBlocking(request);
+    const auto response = engine::platform::fetchBlocking(request, &cancellation);
     if (response.result == engine::platform::WebResult::Success) return {};
     return response.error.empty() ? engine::platform::webResultName(response.result) : response.error;
 }
@@ -29,6 +30,7 @@ HTTPConnectivityTester::HTTPConnectivityTester(std::string url, bool IsAuthoriti
     : url_(std::move(url)), _IsAuthorititive(IsAuthorititive), timeout_(timeout) {}
 
 HTTPConnectivityTester::~HTTPConnectivityTester() {
+    Cancel();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -40,12 +42,13 @@ engine::Routine HTTPConnectivityTester::DoTest() {
 void HTTPConnectivityTester::RunTest() {
     std::string failure;
     try {
-        failure = probe(url_, timeout_);
+        failure = probe(url_, timeout_, cancellation_);
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {
         failure = "unknown error";
     }
+    if (cancellation_.cancelled()) return;
     if (!failure.empty()) {
         engine::ConsoleLog::error("Test for " + url_ + " failed!");
         engine::ConsoleLog::exception(failure);

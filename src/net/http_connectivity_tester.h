@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/blocking_http_client.h"
 #include "src/net/connectivity_settings.h"
 #include "src/net/i_connectivity_test.h"
 
@@ -17,7 +18,8 @@ class HTTPConnectivityTester final : public IConnectivityTest {
 
     HTTPConnectivityTester(std::string url, bool IsAuthorititive,
                            std::chrono::milliseconds timeout = std::chrono::milliseconds(TIMEOUT));
-    // Waits for a running probe, so its thread never outlives the probe (at most the time-out).
+    // Cancels a running probe and waits for its thread, which ends at once without reporting:
+    // nobody needs the answer any more.
     ~HTTPConnectivityTester() override;
     HTTPConnectivityTester(const HTTPConnectivityTester&) = delete;
     HTTPConnectivityTester& operator=(const HTTPConnectivityTester&) = delete;
@@ -29,8 +31,10 @@ class HTTPConnectivityTester final : public IConnectivityTest {
 
     // Starts RunTest() on a new thread and ends; a second call while one runs is ignored.
     engine::Routine DoTest() override;
-    // The blocking probe itself.
+    // The blocking probe itself; reports unless it was cancelled.
     void RunTest();
+    // Ends a running probe early, without a report (also from another thread).
+    void Cancel() { cancellation_.cancel(); }
     // Sets Result from the flag and raises TestComplete.
     void OnTestComplete(bool isConnected);
 
@@ -40,6 +44,7 @@ class HTTPConnectivityTester final : public IConnectivityTest {
     std::chrono::milliseconds timeout_;
     std::atomic<ConnectivityStatus> result_{ConnectivityStatus::NOT_CHECKED};
     TestDelegate testComplete_;
+    engine::platform::FetchCancellation cancellation_;
     std::thread worker_;
 };
 

@@ -19,8 +19,30 @@ TEST(Options, ParsesEveryKind) {
 
 TEST(Options, RejectsBadInput) {
     for (auto args : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "x"}, {"--frames", "-1"}, {"--resolution", "800"}, {"--bogus"}, {"--seconds", "1s"}})
-        EXPECT_THROW(app::parseOptions(args), std::invalid_argument) << args[0];
+             {"--frames"}, {"--frames", "x"}, {"--frames", "-1"}, {"--frames", "99999999999999999999"}, {"--bogus"},
+             {"--seconds", "1s"}, {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-inf"},
+             {"--seconds", "1e300"}, {"--seconds", "-0.5"}, {"--at", "nan"}, {"--at", "-1"},
+             {"--resolution", "800"}, {"--resolution", "0x0"}, {"--resolution", "800x0"}, {"--resolution", "-800x600"},
+             {"--resolution", "800x-600"}, {"--resolution", "100000x600"}, {"--resolution", "800x600x2"},
+             {"--resolution", "x600"}})
+        EXPECT_THROW(app::parseOptions(args), std::invalid_argument) << args[0] << " " << args.back();
+}
+
+TEST(Options, AcceptsTheLimits) {
+    auto o = app::parseOptions({"--seconds", "0", "--at", "31536000", "--resolution", "1x16384"});
+    EXPECT_EQ(o.seconds, 0.0);
+    EXPECT_EQ(o.screenshotAt, 31536000.0);
+    EXPECT_EQ(o.resolution, std::make_pair(1, 16384));
+}
+
+TEST(Options, TheMessageNamesTheOptionAndTheValue) {
+    try {
+        app::parseOptions({"--seconds", "nan"});
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("--seconds"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("'nan'"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

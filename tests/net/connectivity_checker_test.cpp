@@ -92,7 +92,8 @@ class ConnectivityCheckerTest : public ::testing::Test {
     }
 
     // Starts one server per probe (the first three over TLS) and configures the checker for them.
-    void serve(const Probes& probes, std::vector<std::string> arguments = {"vimo"}) {
+    void serve(const Probes& probes, std::vector<std::string> arguments = {"vimo"},
+               std::chrono::milliseconds probeTimeout = 500ms) {
         std::array<std::string, 6> hosts;
         for (std::size_t i = 0; i < probes.size(); ++i) {
             servers[i] = startServer(probes[i], std::string(kEndpoints[i].first) == "https");
@@ -100,7 +101,7 @@ class ConnectivityCheckerTest : public ::testing::Test {
                 servers[i] ? servers[i]->host() : "127.0.0.1:" + std::to_string(vimo_test::refusedPort());
             urls[i] = std::string(kEndpoints[i].first) + "://" + hosts[i] + kEndpoints[i].second;
         }
-        ConnectivitySettings settings{hosts[0], hosts[1], hosts[2], hosts[3], hosts[4], hosts[5], 500ms};
+        ConnectivitySettings settings{hosts[0], hosts[1], hosts[2], hosts[3], hosts[4], hosts[5], probeTimeout};
         ConnectivityChecker::Configure(settings);
         configurePlatform(std::move(arguments));
     }
@@ -324,6 +325,34 @@ TEST_F(ConnectivityCheckerTest, ACheckerGoneBeforeItsVerdictLetsANewCheckStart) 
 
     ConnectivityChecker::CheckInternet();
     EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::CHECKING);
+}
+
+TEST_F(ConnectivityCheckerTest, ACheckerGoneBeforeItsVerdictDoesNotWaitForItsProbes) {
+    // The product's own limit: a probe left to run out would hold the shutdown for ten seconds.
+    serve({P::Hangs, P::Hangs, P::Hangs, P::Hangs, P::Hangs, P::Hangs}, {"vimo"}, ConnectivityChecker::TIMEOUT * 1ms);
+    ConnectivityChecker::CheckInternet();
+    runner.step(2);
+    const auto before = std::chrono::steady_clock::now();
+    world.destroyImmediate(*world.find("INTERNET_CHECKER"));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    EXPECT_TRUE(lines(LogKind::Error).empty());  // a cancelled probe does not report
+    EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::NOT_CHECKED);
+}
+
+TEST_F(ConnectivityCheckerTest, ASimulatedClockWaitsInRealTimeForTheProbes) {
+    // Every probe runs into its time-out after a real second; the frames alone would take a moment.
+    serve({P::Hangs, P::Hangs, P::Hangs, P::Hangs, P::Hangs, P::Hangs}, {"vimo"}, 1000ms);
+    ConnectivityChecker::CheckInternet();
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runner.runUntil([] { return ConnectivityChecker::Status() != ConnectivityStatus::CHECKING; }, 3.0));
+    EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::NOT_CONNECTED);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 900ms);
+    EXPECT_LT(world.time().time, 2.5);  // held back while the probes ran, not run past them
+
+    // With the verdict given, frames run at full speed again.
+    const auto free = std::chrono::steady_clock::now();
+    runner.runFor(2.0);
+    EXPECT_LT(std::chrono::steady_clock::now() - free, 1s);
 }
 
 }  // namespace

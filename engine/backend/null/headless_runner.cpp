@@ -6,8 +6,24 @@
 
 namespace engine {
 
+void HeadlessRunner::stepOnce() {
+    auto* work = world_.findService<OutsideWork>();
+    if (work && work->pending()) {
+        if (!heldSince_) {
+            heldSince_ = OutsideWork::Clock::now();
+            simulatedSinceHeld_ = 0;
+        }
+        simulatedSinceHeld_ += dt_;
+        work->waitUntil(*heldSince_ + std::chrono::duration_cast<OutsideWork::Clock::duration>(
+                                          std::chrono::duration<double>(simulatedSinceHeld_)));
+    } else {
+        heldSince_.reset();
+    }
+    world_.step(dt_);
+}
+
 void HeadlessRunner::step(int frames) {
-    for (int i = 0; i < frames; ++i) world_.step(dt_);
+    for (int i = 0; i < frames; ++i) stepOnce();
 }
 
 void HeadlessRunner::runFor(double seconds) {
@@ -19,7 +35,7 @@ bool HeadlessRunner::runUntil(const std::function<bool()>& done, double limitSec
     const auto frames = static_cast<long long>(std::ceil(limitSeconds / dt_ - 1e-9));
     for (long long i = 0; i < frames; ++i) {
         if (done()) return true;
-        world_.step(dt_);
+        stepOnce();
     }
     return done();
 }

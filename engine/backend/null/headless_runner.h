@@ -1,6 +1,12 @@
 #pragma once
-// Drives a world without a window or wall clock: every frame advances by the same fixed step.
+// Drives a world without a window: every frame advances by the same fixed step. While outside work
+// the world waits on is in flight (OutsideWork), frames are held back so that simulated time never
+// runs ahead of real time: a slow network makes a run slower, never short of time. Otherwise frames run
+// as fast as they can.
 #include <functional>
+#include <optional>
+
+#include "engine/core/outside_work.h"
 
 namespace engine {
 
@@ -18,8 +24,13 @@ public:
     bool runUntil(const std::function<bool()>& done, double limitSeconds);
 
 private:
+    void stepOnce();
+
     World& world_;
     double dt_;
+    // While outside work is in flight: when it was first seen, and the simulated time run since.
+    std::optional<OutsideWork::Clock::time_point> heldSince_;
+    double simulatedSinceHeld_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,118 @@
+// The product file is checked whole when it is read: every bad field is refused with a message
+// that names the file and the field, never with the JSON library's own text.
+#include "content/demo/product_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/platform/testing/temp_folder.h"
+#include "src/interface/startup/product_config.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json validProduct() {
+    return Json::parse(R"({
+      "PRODUCT_NAME": "Test", "SETTINGS_FILE_NAME": "settings", "showVersionText": false,
+      "chapters": [[{"type": "MOVIE", "target": "c1l1", "subType": "PART"}, {"type": "GAME", "target": "cap1game1"}]],
+      "deployment": {
+        "saveFileKey": "abcdEFGH",
+        "connectivity": {"publisherHost": "p.test", "noContentHost": "n.test", "captivePortalHost": "c.test",
+                         "traceHost": "t.test", "statusFileHost": "s.test", "plainCheckHost": "127.0.0.1:8080"}
+      }
+    })");
+}
+
+TEST(ProductFile, AValidFileFillsTheRecordAndTheDeployment) {
+    auto product = demo::ProductFile::parse(validProduct().dump(), "test.json");
+    engine::World world;
+    auto& object = world.createObject("ProductConfig");
+    object.setActive(false);
+    auto& config = object.addComponent<VimoUtils::Interface::ProductConfig>();
+    product.applyTo(config);
+    EXPECT_EQ(config.PRODUCT_NAME, "Test");
+    EXPECT_EQ(config.PRODUCT_ID, VimoUtils::Interface::ProductConfig::UNDEFINED);
+    EXPECT_FALSE(config.showVersionText);
+    ASSERT_EQ(config.chapters.size(), 1u);
+    EXPECT_EQ(config.chapters[0].elements.size(), 2u);
+
+    auto deployment = product.deployment();
+    EXPECT_EQ(deployment.saveFileKey, "abcdEFGH");
+    EXPECT_EQ(deployment.connectivity.plainCheckHost, "127.0.0.1:8080");
+}
+
+struct BadProduct {
+    const char* name;
+    std::function<void(Json&)> damage;
+    const char* message;  // what the message must say after the file's name
+};
+
+TEST(ProductFile, EveryBadFieldIsNamed) {
+    const BadProduct cases[] = {
+        {"short key", [](Json& j) { j["deployment"]["saveFileKey"] = "abc"; },
+         "\"deployment.saveFileKey\" must be 8 ASCII characters (it has 3)"},
+        {"long key", [](Json& j) { j["deployment"]["saveFileKey"] = "abcdefghi"; },
+         "\"deployment.saveFileKey\" must be 8 ASCII characters (it has 9)"},
+        {"key not ASCII", [](Json& j) { j["deployment"]["saveFileKey"] = "abcdefș"; },
+         "\"deployment.saveFileKey\" must be 8 ASCII characters (it has 8 bytes, not all ASCII)"},
+        {"key a number", [](Json& j) { j["deployment"]["saveFileKey"] = 12345678; },
+         "\"deployment.saveFileKey\" must be a text"},
+        {"no deployment", [](Json& j) { j.erase("deployment"); }, "\"deployment\" is missing"},
+        {"deployment a list", [](Json& j) { j["deployment"] = Json::array(); }, "\"deployment\" must be an object"},
+        {"no key", [](Json& j) { j["deployment"].erase("saveFileKey"); }, "\"deployment.saveFileKey\" is missing"},
+        {"no connectivity", [](Json& j) { j["deployment"].erase("connectivity"); },
+         "\"deployment.connectivity\" is missing"},
+        {"no host", [](Json& j) { j["deployment"]["connectivity"].erase("traceHost"); },
+         "\"deployment.connectivity.traceHost\" is missing"},
+        {"host with a path", [](Json& j) { j["deployment"]["connectivity"]["publisherHost"] = "p.test/x"; },
+         "\"deployment.connectivity.publisherHost\" must be a host name (with an optional port), got 'p.test/x'"},
+        {"unknown action type", [](Json& j) { j["chapters"][0][1]["type"] = "QUIZ"; },
+         "\"chapters[0][1].type\" is 'QUIZ', not one of GAME, MOVIE, JUMPER, NONE"},
+        {"unknown sub-type", [](Json& j) { j["chapters"][0][0]["subType"] = "INTRO"; },
+         "\"chapters[0][0].subType\" is 'INTRO', not one of NONE, PART, GAME_INTRO, GAME_DIFICULTY, NON_VISUAL, "
+         "NONE_BLOCKING_OUTRO"},
+        {"action without type", [](Json& j) { j["chapters"][0][1].erase("type"); },
+         "\"chapters[0][1].type\" is missing"},
+        {"target a number", [](Json& j) { j["chapters"][0][0]["target"] = 3; },
+         "\"chapters[0][0].target\" must be a text"},
+        {"action a text", [](Json& j) { j["chapters"][0][0] = "MOVIE"; },
+         "\"chapters[0][0]\" must be an object with \"type\", \"target\" and \"subType\""},
+        {"chapter an object", [](Json& j) { j["chapters"][0] = Json::object(); },
+         "\"chapters[0]\" must be a list of actions"},
+        {"chapters a text", [](Json& j) { j["chapters"] = "all"; }, "\"chapters\" must be a list of chapters"},
+        {"name a number", [](Json& j) { j["PRODUCT_NAME"] = 7; }, "\"PRODUCT_NAME\" must be a text"},
+        {"flag a text", [](Json& j) { j["showVersionText"] = "yes"; }, "\"showVersionText\" must be true or false"},
+        {"not an object", [](Json& j) { j = Json::array(); }, "the file must be a JSON object"},
+    };
+    for (const auto& c : cases) {
+        Json j = validProduct();
+        c.damage(j);
+        try {
+            demo::ProductFile::parse(j.dump(), "test.json");
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const demo::ProductFileError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("product file test.json: ") + c.message) << c.name;
+        }
+    }
+}
+
+TEST(ProductFile, TextThatIsNotJsonIsPlacedByLineAndColumn) {
+    try {
+        demo::ProductFile::parse("{\n  \"PRODUCT_NAME\": \"x\",\n  oops\n}", "p.json");
+        FAIL();
+    } catch (const demo::ProductFileError& e) {
+        EXPECT_STREQ(e.what(), "product file p.json is not valid JSON (line 3, column 3)");
+    }
+}
+
+TEST(ProductFile, AMissingFileIsNamed) {
+    engine::platform::testing::TempFolder folder;
+    EXPECT_THROW(demo::ProductFile::load(folder / "product.json"), demo::ProductFileError);
+    EXPECT_THROW(demo::ProductFile::load(folder.path()), demo::ProductFileError);  // a folder is no file
+}
+
+}  // namespace
