@@ -10,6 +10,13 @@ if(VIMO_TSAN)
   target_compile_options(vimo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(vimo_options INTERFACE -fsanitize=thread)
 endif()
+if(VIMO_FUZZ)
+  # Every library carries the fuzzer's coverage; only the fuzz targets link its main. clang 14 cannot emit
+  # the function-type check inside coroutines, so that one check is left out.
+  target_compile_options(vimo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+                                                -fno-sanitize-recover=undefined)
+  target_link_options(vimo_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # vimo_library(<name> SOURCES ... [DEPS ...]) : one static library per folder.
 function(vimo_library name)

@@ -29,7 +29,7 @@ protected:
         if constexpr (std::is_same_v<T, engine::GameObject>)
             actualTarget.reset(&gameObject());
         else
-            actualTarget.reset(gameObject().getComponent<T>());
+            actualTarget.reset(gameObject().template getComponent<T>());
     }
     void raiseMouseEvent(MouseEventType type) override { MouseEvent.raise(actualTarget.get(), type); }
 };

@@ -39,7 +39,8 @@ bool FileLogger::RemoveWritersOfType(const std::type_info& type) {
         std::lock_guard lock(lock_);
         for (auto entry = writersByTags_.begin(); entry != writersByTags_.end();) {
             for (auto writer = entry->second.begin(); writer != entry->second.end();) {
-                if (typeid(**writer) != type) {
+                const LogFileWriter& candidate = **writer;
+                if (typeid(candidate) != type) {
                     ++writer;
                     continue;
                 }
