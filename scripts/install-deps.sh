@@ -8,6 +8,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libicu-dev libcpp-httplib-dev libsndfile1-dev libsamplerate0-dev libunwind-dev libbox2d-dev
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream
   openssl xdg-utils fonts-dejavu-core fonts-liberation2 espeak-ng ffmpeg xvfb xauth
 )
 missing=()

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <vector>
 
+#ifndef VIMO_INSTALLED_ASSETS_DIR
+#define VIMO_INSTALLED_ASSETS_DIR ""
+#endif
+
 namespace engine::platform {
 
 namespace fs = std::filesystem;
@@ -51,6 +55,16 @@ fs::path executableFolder() {
 
 }  // namespace
 
+fs::path packagedAssetsFolder(const fs::path& executableFolder, const fs::path& installedAssetsFolder) {
+    const fs::path bundle = executableFolder / "assets";
+    for (const fs::path& candidate : {bundle, executableFolder.parent_path() / "share" / kProductFolderName,
+                                      installedAssetsFolder}) {
+        std::error_code ec;
+        if (!candidate.empty() && fs::is_directory(candidate, ec)) return candidate;
+    }
+    return bundle;
+}
+
 std::optional<std::string> systemEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (!value) return std::nullopt;
@@ -65,7 +79,7 @@ Folders resolveFolders(const Folders& overrides, const EnvironmentLookup& enviro
     Folders folders = overrides;
     if (folders.persistentData.empty()) folders.persistentData = dataHome / kProductFolderName;
     if (folders.appData.empty()) folders.appData = configHome / kProductFolderName;
-    if (folders.assets.empty()) folders.assets = executableFolder() / "assets";
+    if (folders.assets.empty()) folders.assets = packagedAssetsFolder(executableFolder(), VIMO_INSTALLED_ASSETS_DIR);
     if (folders.documents.empty()) {
         auto documents = absoluteVariable(environment, "XDG_DOCUMENTS_DIR");
         if (!documents) documents = documentsFromUserDirs(configHome, home);

@@ -14,7 +14,7 @@ inline constexpr const char* kProductFolderName = "vimo";
 
 struct Folders {
     std::filesystem::path persistentData;  // writable, kept across runs: $XDG_DATA_HOME/vimo
-    std::filesystem::path assets;          // packaged read-only content: <executable folder>/assets
+    std::filesystem::path assets;          // packaged read-only content: see packagedAssetsFolder
     std::filesystem::path documents;       // the user's documents folder: XDG_DOCUMENTS_DIR or ~/Documents
     std::filesystem::path appData;         // per-product application data: $XDG_CONFIG_HOME/vimo
 };
@@ -25,6 +25,12 @@ std::optional<std::string> systemEnvironment(const char* name);
 
 // Non-empty fields of `overrides` win; empty ones get their default.
 Folders resolveFolders(const Folders& overrides = {}, const EnvironmentLookup& environment = systemEnvironment);
+
+// Where the packaged content is when no folder is given: <executable folder>/assets (a bundle), then
+// <executable folder>/../share/vimo (an installed tree, wherever it was moved), then the install
+// prefix's share/vimo; the first that exists, else the bundle folder.
+std::filesystem::path packagedAssetsFolder(const std::filesystem::path& executableFolder,
+                                           const std::filesystem::path& installedAssetsFolder);
 
 // Creates the writable per-product folders (persistent data, application data) when missing.
 std::error_code createWritableFolders(const Folders& folders);

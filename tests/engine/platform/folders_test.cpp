@@ -10,6 +10,7 @@
 namespace {
 
 using engine::platform::Folders;
+using engine::platform::packagedAssetsFolder;
 using engine::platform::resolveFolders;
 using engine::platform::testing::TempFolder;
 
@@ -70,3 +71,18 @@ TEST(Folders, OverridesWinAndWritableFoldersAreCreated) {
 }
 
 }  // namespace
+
+TEST(Folders, PackagedContentIsFoundBesideTheProgramThenInItsInstalledTree) {
+    TempFolder root;
+    const auto bin = root / "usr/bin";
+    const auto installed = root / "usr/share/vimo";
+    const auto prefix = root / "opt/share/vimo";
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(packagedAssetsFolder(bin, prefix), bin / "assets") << "nothing found: the bundle folder";
+    std::filesystem::create_directories(prefix);
+    EXPECT_EQ(packagedAssetsFolder(bin, prefix), prefix);
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(packagedAssetsFolder(bin, prefix), installed) << "a moved tree finds its own content first";
+    std::filesystem::create_directories(bin / "assets");
+    EXPECT_EQ(packagedAssetsFolder(bin, prefix), bin / "assets");
+}
