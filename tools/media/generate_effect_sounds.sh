@@ -23,6 +23,6 @@ note() { echo "sine=frequency=$1:duration=$2:sample_rate=22050"; }
 [b0][b1]concat=n=2:v=0:a=1[bad];\
 [5]afade=t=out:st=0:d=0.05[tap]" \
     -map "[good]" -ac 1 "$work/good.wav" -map "[bad]" -ac 1 "$work/bad.wav" -map "[tap]" -ac 1 "$work/tap.wav"
-"$normalize" -20 "$work/good.wav" "$work/bad.wav" "$work/tap.wav"
+"$normalize" -23 "$work/good.wav" "$work/bad.wav" "$work/tap.wav"
 mv "$work/good.wav" "$work/bad.wav" "$work/tap.wav" "$out"/
 touch "$stamp"

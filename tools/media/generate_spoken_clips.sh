@@ -24,7 +24,7 @@ while IFS="$tab" read -r name text; do
 done < "$list"
 set -- "$work"/*.wav
 [ -e "$1" ] || { echo "no clips in $list" >&2; exit 2; }
-"$normalize" -20 "$@"
+"$normalize" -23 "$@"
 # Only complete, normalised files replace the outputs, so an interrupted build regenerates them.
 mv "$@" "$out"/
 touch "$stamp"
