@@ -122,7 +122,7 @@ find_file(VIMO_PICTURE_FONT_LICENSE copyright PATHS /usr/share/doc/fonts-noto-co
 # Renders every entry of the catalogue into <folder>/<name>.png, all in one build step.
 function(vimo_picture_set stamp_var)
   cmake_parse_arguments(ARG "" "CATALOGUE;DIR;HEIGHT" "" ${ARGN})
-  if(NOT VIMO_PICTURE_FONT OR NOT VIMO_PICTURE_FONT_LICENSE)
+  if(NOT EXISTS "${VIMO_PICTURE_FONT}" OR NOT EXISTS "${VIMO_PICTURE_FONT_LICENSE}")
     message(FATAL_ERROR "The demo pictures are drawn from the colour font NotoColorEmoji.ttf, which is missing. "
                         "Install the Debian package fonts-noto-color-emoji (scripts/install-deps.sh does), "
                         "or set VIMO_PICTURE_FONT and VIMO_PICTURE_FONT_LICENSE to the font and its licence.")
