@@ -19,7 +19,7 @@ namespace {
 constexpr engine::Color kPaper{0.97f, 0.96f, 0.92f, 1};
 constexpr engine::Color kInk{0.12f, 0.12f, 0.2f, 1};
 constexpr float kLabelShare = 0.3f;  // of a cell's height
-constexpr float kLabelPoints = 2.4f;
+constexpr float kLabelPoints = 2.2f;
 
 // A word that does not fit its cell is split at its blank or hyphen, then made smaller if still too wide.
 void fitLabel(engine::TextMesh& label, float width) {
@@ -31,8 +31,12 @@ void fitLabel(engine::TextMesh& label, float width) {
         const std::size_t keep = text[split] == '-' ? split + 1 : split;  // the hyphen stays, the blank goes
         label.setText(text.substr(0, keep) + "\n" + text.substr(split + 1));
     }
-    const float wide = label.preferredSize(0).x;
-    if (wide > limit) label.setFontSize(label.fontSize() * limit / wide);
+    // Text width does not grow evenly with the size (glyphs snap to whole pixels): shrink until it fits.
+    for (int tries = 0; tries < 8; ++tries) {
+        const float wide = label.preferredSize(0).x;
+        if (wide <= limit) break;
+        label.setFontSize(label.fontSize() * limit / wide * 0.97f);
+    }
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ void buildPictureSheet(engine::World& world) {
                                        {x, top - cellHeight * (1 - kLabelShare / 2), 0}, kLabelPoints, kInk);
         word.setRectSize({cellWidth, cellHeight * kLabelShare});
         word.setWrapping(false);
-        fitLabel(word, cellWidth * 0.96f);
+        fitLabel(word, cellWidth * 0.86f);  // drawn glyphs run a little wider than measured
     }
 }
 
