@@ -7,6 +7,7 @@
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
 #include "content/demo/video_player_controls.h"
+#include "content/demo/pictures/picture_sheet_scene.h"
 #include "engine/core/world.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/scene_names.h"
@@ -25,6 +26,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
     scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
     scenes.registerScene(SceneNames::OUTRO, buildOutro);
+    scenes.registerScene(std::string(pictures::kPictureSheetScene), pictures::buildPictureSheet);
     for (const DemoGameScene g : kDemoGames)
         scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });

@@ -26,19 +26,127 @@ function(vimo_card_video output)
     VERBATIM)
 endfunction()
 
-# vimo_spoken_clip(<output> TEXT <text>)
-function(vimo_spoken_clip output)
-  cmake_parse_arguments(ARG "" "TEXT" "" ${ARGN})
+# Reads "<name> <rest>" lines of a list file, skipping comments; names are plain file names.
+function(vimo_read_media_list file out_var)
+  file(STRINGS ${file} lines ENCODING UTF-8)
+  set(entries "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*(#.*)?$")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([A-Za-z0-9_]+)[ \t]+(.+)$")
+      message(FATAL_ERROR "${file}: unreadable line '${line}'")
+    endif()
+    string(STRIP "${CMAKE_MATCH_2}" rest)
+    list(APPEND entries "${CMAKE_MATCH_1}|${rest}")
+  endforeach()
+  set(${out_var} "${entries}" PARENT_SCOPE)
+endfunction()
+
+# vimo_spoken_clips(<stamps_var> LABEL <label> DIR <folder> ENTRIES <name|text>...)
+# Speaks every text into <folder>/<name>.wav at one loudness. The clips are made in batches of a few
+# dozen, one build step each: few processes, and the batches still run side by side.
+set(VIMO_SPOKEN_BATCH_SIZE 24 CACHE STRING "Spoken clips per build step")
+function(vimo_spoken_clips stamps_var)
+  cmake_parse_arguments(ARG "" "LABEL;DIR" "ENTRIES" ${ARGN})
   if(NOT VIMO_ESPEAK_EXECUTABLE)
-    message(FATAL_ERROR "espeak-ng is needed for the spoken clips (Debian package espeak-ng)")
+    message(FATAL_ERROR "espeak-ng is needed for the spoken clips (Debian package espeak-ng, scripts/install-deps.sh)")
   endif()
-  set(script ${PROJECT_SOURCE_DIR}/tools/media/generate_spoken_clip.sh)
-  get_filename_component(name ${output} NAME)
-  add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E env ESPEAK=${VIMO_ESPEAK_EXECUTABLE} sh ${script} ${output} ${ARG_TEXT}
-    DEPENDS ${script}
-    COMMENT "Speaking ${name}"
+  set(script ${PROJECT_SOURCE_DIR}/tools/media/generate_spoken_clips.sh)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/spoken)
+  get_property(taken GLOBAL PROPERTY VIMO_SPOKEN_CLIP_NAMES)
+  set(stamps "")
+  set(batch "")
+  set(outputs "")
+  list(LENGTH ARG_ENTRIES count)
+  set(index 0)
+  set(number 0)
+  foreach(entry IN LISTS ARG_ENTRIES)
+    math(EXPR index "${index} + 1")
+    string(REGEX MATCH "^([A-Za-z0-9_-]+)\\|(.+)$" ok "${entry}")
+    if(NOT ok)
+      message(FATAL_ERROR "${ARG_LABEL}: unusable spoken clip '${entry}'")
+    endif()
+    if(CMAKE_MATCH_1 IN_LIST taken)
+      message(FATAL_ERROR "${ARG_LABEL}: the spoken clip '${CMAKE_MATCH_1}' is made twice")
+    endif()
+    list(APPEND taken ${CMAKE_MATCH_1})
+    string(APPEND batch "${CMAKE_MATCH_1}\t${CMAKE_MATCH_2}\n")
+    list(APPEND outputs ${ARG_DIR}/${CMAKE_MATCH_1}.wav)
+    math(EXPR full "${index} % ${VIMO_SPOKEN_BATCH_SIZE}")
+    if(full EQUAL 0 OR index EQUAL count)
+      set(list_file ${work}/${ARG_LABEL}_${number}.txt)
+      set(stamp ${work}/${ARG_LABEL}_${number}.stamp)
+      # Rewritten only when its text changed, so an unchanged batch is not spoken again.
+      file(WRITE ${list_file}.new "${batch}")
+      configure_file(${list_file}.new ${list_file} COPYONLY)
+      add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E env ESPEAK=${VIMO_ESPEAK_EXECUTABLE} NORMALIZE=$<TARGET_FILE:normalize_loudness>
+                sh ${script} ${list_file} ${ARG_DIR} ${stamp}
+        DEPENDS ${script} ${list_file} normalize_loudness
+        BYPRODUCTS ${outputs}
+        COMMENT "Speaking ${ARG_LABEL} clips, batch ${number}"
+        VERBATIM)
+      list(APPEND stamps ${stamp})
+      set(batch "")
+      set(outputs "")
+      math(EXPR number "${number} + 1")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY VIMO_SPOKEN_CLIP_NAMES "${taken}")
+  set(${stamps_var} ${stamps} PARENT_SCOPE)
+endfunction()
+
+# vimo_effect_sounds(<stamp_var> DIR <folder>): good.wav, bad.wav and tap.wav at the clips' loudness.
+function(vimo_effect_sounds stamp_var)
+  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+  set(script ${PROJECT_SOURCE_DIR}/tools/media/generate_effect_sounds.sh)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/effect_sounds.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env FFMPEG=${VIMO_FFMPEG_EXECUTABLE} NORMALIZE=$<TARGET_FILE:normalize_loudness>
+            sh ${script} ${ARG_DIR} ${stamp}
+    DEPENDS ${script} normalize_loudness
+    BYPRODUCTS ${ARG_DIR}/good.wav ${ARG_DIR}/bad.wav ${ARG_DIR}/tap.wav
+    COMMENT "Generating the game sounds"
     VERBATIM)
+  set(${stamp_var} ${stamp} PARENT_SCOPE)
+endfunction()
+
+# The colour font the pictures are drawn from, and its licence, which ships with them.
+find_file(VIMO_PICTURE_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto NO_DEFAULT_PATH
+          DOC "Colour font the demo pictures are rendered from")
+find_file(VIMO_PICTURE_FONT_LICENSE copyright PATHS /usr/share/doc/fonts-noto-color-emoji NO_DEFAULT_PATH
+          DOC "Licence of the picture font")
+
+# vimo_picture_set(<stamp_var> CATALOGUE <file.json> DIR <folder> HEIGHT <pixels>)
+# Renders every entry of the catalogue into <folder>/<name>.png, all in one build step.
+function(vimo_picture_set stamp_var)
+  cmake_parse_arguments(ARG "" "CATALOGUE;DIR;HEIGHT" "" ${ARGN})
+  if(NOT EXISTS "${VIMO_PICTURE_FONT}" OR NOT EXISTS "${VIMO_PICTURE_FONT_LICENSE}")
+    message(FATAL_ERROR "The demo pictures are drawn from the colour font NotoColorEmoji.ttf, which is missing. "
+                        "Install the Debian package fonts-noto-color-emoji (scripts/install-deps.sh does), "
+                        "or set VIMO_PICTURE_FONT and VIMO_PICTURE_FONT_LICENSE to the font and its licence.")
+  endif()
+  configure_file(${VIMO_PICTURE_FONT_LICENSE} ${ARG_DIR}/LICENSE-NotoColorEmoji.txt COPYONLY)
+  file(READ ${ARG_CATALOGUE} catalogue)
+  set(outputs "")
+  foreach(list icons pictures)
+    string(JSON count LENGTH "${catalogue}" ${list})
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON name GET "${catalogue}" ${list} ${i} name)
+      list(APPEND outputs ${ARG_DIR}/${name}.png)
+    endforeach()
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND render_pictures ${VIMO_PICTURE_FONT} ${ARG_CATALOGUE} ${ARG_DIR} ${ARG_HEIGHT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS render_pictures ${ARG_CATALOGUE}
+    BYPRODUCTS ${outputs}
+    COMMENT "Rendering the demo pictures"
+    VERBATIM)
+  set(${stamp_var} ${stamp} PARENT_SCOPE)
 endfunction()
 
 # vimo_song(<output> NOTES <hz list, 0 = rest> WORDS <text> [NOTE_SECONDS <s>] [REPEAT <n>])

@@ -1,0 +1,240 @@
+#include "content/demo/games/game_backgrounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/demo/demo_sprites.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/pixel_canvas.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace demo::games {
+
+namespace {
+
+using engine::Color;
+using engine::PixelCanvas;
+
+// Painted at the size of a full-HD screen (19.2 x 10.8 units at 100 pixels a unit), so it is never
+// magnified, and drawn in tiles: the window's software renderer maps large pictures with seams.
+constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kTileWidth = 240, kTileHeight = 216;
+constexpr float kW = kWidth, kH = kHeight;
+constexpr float kU = kH / 360;  // a pixel of the 640x360 sketch the shapes were drawn on
+
+struct Bounds {
+    float left, top, right, bottom;
+};
+
+// Like PixelCanvas::fill, but visiting only the shape's bounds, so a large canvas paints quickly.
+void fill(PixelCanvas& c, Bounds b, const PixelCanvas::Distance& shape, Color color) {
+    const int x0 = std::max(0, static_cast<int>(b.left) - 1), x1 = std::min(c.width(), static_cast<int>(b.right) + 2);
+    const int y0 = std::max(0, static_cast<int>(b.top) - 1), y1 = std::min(c.height(), static_cast<int>(b.bottom) + 2);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float coverage =
+                std::clamp(0.5f - shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.f, 1.f);
+            if (coverage > 0) c.blend(x, y, color, coverage);
+        }
+}
+
+void rect(PixelCanvas& c, float left, float top, float right, float bottom, Color color) {
+    fill(c, {left, top, right, bottom},
+         [=](float x, float y) { return std::max({left - x, x - right, top - y, y - bottom}); }, color);
+}
+
+void circle(PixelCanvas& c, float cx, float cy, float r, Color color) {
+    fill(c, {cx - r, cy - r, cx + r, cy + r}, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, color);
+}
+
+void ellipse(PixelCanvas& c, float cx, float cy, float rx, float ry, Color color) {
+    const float k = std::min(rx, ry);
+    fill(c, {cx - rx, cy - ry, cx + rx, cy + ry},
+         [=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * k; }, color);
+}
+
+// A ring of the given thickness, or the part of it above its centre.
+void ring(PixelCanvas& c, float cx, float cy, float r, float thickness, bool upperHalf, Color color) {
+    const float outer = r + thickness;
+    fill(c, {cx - outer, cy - outer, cx + outer, upperHalf ? cy : cy + outer},
+         [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - thickness / 2; }, color);
+}
+
+void cloud(PixelCanvas& c, float x, float y, float size) {
+    const Color white{1, 1, 1, 0.9f};
+    circle(c, x, y, size, white);
+    circle(c, x + size * 1.1f, y + size * 0.2f, size * 0.8f, white);
+    circle(c, x - size * 1.1f, y + size * 0.25f, size * 0.7f, white);
+}
+
+void sky(PixelCanvas& c, Color top, Color bottom) { c.verticalGradient(top, bottom); }
+
+void hills(PixelCanvas& c, Color back, Color front) {
+    ellipse(c, kW * 0.2f, kH * 1.05f, kW * 0.45f, kH * 0.42f, back);
+    ellipse(c, kW * 0.85f, kH * 1.1f, kW * 0.5f, kH * 0.45f, back);
+    rect(c, -1, kH * 0.8f, kW + 1, kH + 1, front);
+}
+
+void meadow(PixelCanvas& c) {
+    sky(c, {0.45f, 0.72f, 0.95f, 1}, {0.8f, 0.92f, 1, 1});
+    circle(c, kW * 0.88f, kH * 0.2f, kH * 0.09f, {1, 0.86f, 0.3f, 1});
+    cloud(c, kW * 0.2f, kH * 0.22f, kH * 0.06f);
+    cloud(c, kW * 0.62f, kH * 0.14f, kH * 0.05f);
+    hills(c, {0.45f, 0.75f, 0.35f, 1}, {0.36f, 0.66f, 0.28f, 1});
+}
+
+void kitchen(PixelCanvas& c) {
+    sky(c, {0.99f, 0.93f, 0.82f, 1}, {0.97f, 0.86f, 0.7f, 1});
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const float x = kW * (static_cast<float>(i) + 0.5f) / 12, y = kH * (0.45f + 0.09f * static_cast<float>(j));
+            rect(c, x - kW / 28, y - kH / 24, x + kW / 28, y + kH / 24, {1, 1, 1, 0.45f});
+        }
+    rect(c, -1, kH * 0.74f, kW + 1, kH + 1, {0.7f, 0.48f, 0.3f, 1});
+    rect(c, -1, kH * 0.72f, kW + 1, kH * 0.76f, {0.56f, 0.36f, 0.22f, 1});
+}
+
+void pantry(PixelCanvas& c) {
+    sky(c, {0.98f, 0.95f, 0.86f, 1}, {0.93f, 0.87f, 0.74f, 1});
+    for (float y : {0.42f, 0.86f}) rect(c, kW * 0.04f, kH * y, kW * 0.96f, kH * (y + 0.04f), {0.66f, 0.45f, 0.28f, 1});
+}
+
+void magic(PixelCanvas& c) {
+    sky(c, {0.36f, 0.25f, 0.6f, 1}, {0.93f, 0.6f, 0.78f, 1});
+    circle(c, kW * 0.12f, kH * 0.18f, kH * 0.07f, {1, 0.97f, 0.8f, 1});
+    for (int i = 0; i < 40; ++i) {
+        // A fixed scatter, the same in every run.
+        const float x = std::fmod(static_cast<float>(i) * 97.3f * kU, kW), y = std::fmod(static_cast<float>(i) * 41.7f * kU, kH * 0.6f);
+        circle(c, x, y, (1.2f + static_cast<float>(i % 3) * 0.6f) * kU, {1, 1, 0.9f, 0.85f});
+    }
+    ellipse(c, kW * 0.5f, kH * 1.08f, kW * 0.7f, kH * 0.3f, {0.5f, 0.72f, 0.5f, 1});
+}
+
+void classroom(PixelCanvas& c) {
+    sky(c, {0.85f, 0.93f, 0.98f, 1}, {0.78f, 0.88f, 0.96f, 1});
+    for (int i = 0; i < 16; ++i) {
+        const float x = kW * static_cast<float>(i) / 16;
+        rect(c, x, -1, x + kW / 64, kH * 0.8f, {1, 1, 1, 0.35f});
+    }
+    rect(c, -1, kH * 0.8f, kW + 1, kH + 1, {0.85f, 0.66f, 0.45f, 1});
+}
+
+void road(PixelCanvas& c) {
+    sky(c, {0.5f, 0.76f, 0.96f, 1}, {0.82f, 0.93f, 1, 1});
+    cloud(c, kW * 0.75f, kH * 0.15f, kH * 0.05f);
+    rect(c, -1, kH * 0.45f, kW + 1, kH + 1, {0.45f, 0.72f, 0.36f, 1});
+    ring(c, kW * 0.5f, kH * 1.6f, kH * 0.95f, kH * 0.12f, true, {0.62f, 0.6f, 0.58f, 1});
+}
+
+void pitch(PixelCanvas& c) {
+    for (int i = 0; i < 10; ++i) {
+        const float x = kW * static_cast<float>(i) / 10;
+        const Color stripe = i % 2 ? Color{0.3f, 0.66f, 0.3f, 1} : Color{0.34f, 0.72f, 0.34f, 1};
+        rect(c, x, -1, x + kW / 10, kH + 1, stripe);
+    }
+    const Color line{1, 1, 1, 0.9f};
+    const float half = 1.5f * kU, left = kW * 0.04f, right = kW * 0.96f, top = kH * 0.06f, bottom = kH * 0.94f;
+    rect(c, kW * 0.5f - half, top, kW * 0.5f + half, bottom, line);
+    ring(c, kW * 0.5f, kH * 0.5f, kH * 0.16f, 2 * half, false, line);
+    rect(c, left - half, top - half, right + half, top + half, line);
+    rect(c, left - half, bottom - half, right + half, bottom + half, line);
+    rect(c, left - half, top, left + half, bottom, line);
+    rect(c, right - half, top, right + half, bottom, line);
+}
+
+void room(PixelCanvas& c) {
+    sky(c, {0.96f, 0.9f, 0.8f, 1}, {0.93f, 0.84f, 0.72f, 1});
+    for (int i = 0; i < 20; ++i) {
+        const float x = kW * static_cast<float>(i) / 20;
+        rect(c, x, -1, x + kW / 80, kH * 0.72f, {0.85f, 0.7f, 0.6f, 0.35f});
+    }
+    rect(c, kW * 0.08f, kH * 0.12f, kW * 0.28f, kH * 0.42f, {0.7f, 0.88f, 1, 1});
+    rect(c, -1, kH * 0.72f, kW + 1, kH + 1, {0.72f, 0.52f, 0.34f, 1});
+}
+
+void autumn(PixelCanvas& c) {
+    sky(c, {0.98f, 0.78f, 0.5f, 1}, {1, 0.93f, 0.78f, 1});
+    rect(c, kW * 0.05f, kH * 0.1f, kW * 0.09f, kH * 0.9f, {0.45f, 0.3f, 0.2f, 1});
+    circle(c, kW * 0.07f, kH * 0.12f, kH * 0.2f, {0.9f, 0.5f, 0.15f, 1});
+    circle(c, kW * 0.93f, kH * 0.2f, kH * 0.08f, {1, 0.95f, 0.7f, 1});
+    rect(c, -1, kH * 0.86f, kW + 1, kH + 1, {0.72f, 0.55f, 0.3f, 1});
+}
+
+void garden(PixelCanvas& c) {
+    sky(c, {0.5f, 0.78f, 0.98f, 1}, {0.85f, 0.95f, 1, 1});
+    circle(c, kW * 0.1f, kH * 0.16f, kH * 0.08f, {1, 0.88f, 0.3f, 1});
+    cloud(c, kW * 0.7f, kH * 0.18f, kH * 0.05f);
+    for (int i = 0; i < 24; ++i) {
+        const float x = kW * (static_cast<float>(i) + 0.5f) / 24;
+        rect(c, x - 4 * kU, kH * 0.42f, x + 4 * kU, kH * 0.62f, {0.98f, 0.96f, 0.9f, 1});
+    }
+    rect(c, -1, kH * 0.48f, kW + 1, kH * 0.51f, {0.98f, 0.96f, 0.9f, 1});
+    rect(c, -1, kH * 0.6f, kW + 1, kH + 1, {0.42f, 0.72f, 0.32f, 1});
+}
+
+}  // namespace
+
+GameTheme themeOfGame(int game) {
+    switch (game) {
+        case 2: return GameTheme::Kitchen;
+        case 3: return GameTheme::Pantry;
+        case 4: case 8: return GameTheme::Magic;
+        case 5: case 6: return GameTheme::Classroom;
+        case 7: return GameTheme::Road;
+        case 9: return GameTheme::Pitch;
+        case 10: case 12: return GameTheme::Room;
+        case 13: return GameTheme::Autumn;
+        case 14: return GameTheme::Garden;
+        default: return GameTheme::Meadow;
+    }
+}
+
+const std::vector<engine::TexturePtr>& backgroundTiles(GameTheme theme) {
+    static std::map<GameTheme, std::vector<engine::TexturePtr>> painted;
+    std::vector<engine::TexturePtr>& tiles = painted[theme];
+    if (!tiles.empty()) return tiles;
+    PixelCanvas canvas(kWidth, kHeight);
+    switch (theme) {
+        case GameTheme::Meadow: meadow(canvas); break;
+        case GameTheme::Kitchen: kitchen(canvas); break;
+        case GameTheme::Pantry: pantry(canvas); break;
+        case GameTheme::Magic: magic(canvas); break;
+        case GameTheme::Classroom: classroom(canvas); break;
+        case GameTheme::Road: road(canvas); break;
+        case GameTheme::Pitch: pitch(canvas); break;
+        case GameTheme::Room: room(canvas); break;
+        case GameTheme::Autumn: autumn(canvas); break;
+        case GameTheme::Garden: garden(canvas); break;
+    }
+    const engine::TexturePtr whole = canvas.toTexture("game background");
+    const auto& pixels = whole->pixels();
+    for (int top = 0; top < kHeight; top += kTileHeight)
+        for (int left = 0; left < kWidth; left += kTileWidth) {
+            std::vector<std::uint8_t> tile(static_cast<std::size_t>(kTileWidth * kTileHeight * 4));
+            for (int row = 0; row < kTileHeight; ++row)
+                std::copy_n(pixels.begin() + ((top + row) * kWidth + left) * 4, kTileWidth * 4,
+                            tile.begin() + row * kTileWidth * 4);
+            tiles.push_back(engine::Texture::fromPixels(kTileWidth, kTileHeight, std::move(tile), "game background tile"));
+        }
+    return tiles;
+}
+
+engine::GameObject& gameBackground(engine::World& world, GameTheme theme) {
+    engine::GameObject& background = world.createObject("Background");
+    const auto& tiles = backgroundTiles(theme);
+    const int columns = kWidth / kTileWidth;
+    const float tileW = kTileWidth / 100.f, tileH = kTileHeight / 100.f;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        const engine::Vec3 at{-kW / 200 + tileW * (static_cast<float>(column) + 0.5f),
+                              kH / 200 - tileH * (static_cast<float>(row) + 0.5f), 0};
+        spriteObject(world, "Tile" + std::to_string(i), tiles[i], at, &background.transform(), -100);
+    }
+    return background;
+}
+
+}  // namespace demo::games
