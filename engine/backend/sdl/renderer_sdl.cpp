@@ -105,6 +105,50 @@ void SdlRenderDevice::draw(const DrawCommand& c, const Rect* viewport, int scree
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 
+    SDL_SetTextureColorMod(st, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(st, channel(color.a));
+    if (!drawAsRectangle(st, c, region, screenHeight)) drawAsTriangles(st, c, region, color, screenHeight);
+}
+
+bool SdlRenderDevice::drawAsRectangle(SDL_Texture* st, const DrawCommand& c, Rect region, int screenHeight) {
+    // SDL's CPU renderer draws large textured triangles wrongly (its fixed-point texture stepping
+    // breaks down: a big background shows torn, shifted pieces), while its scaled and rotated copies
+    // are exact; so every rectangle, turned or not, goes as a copy, on every renderer alike.
+    const SDL_Rect src{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
+                       static_cast<int>(region.height)};
+    if (static_cast<float>(src.x) != region.x || static_cast<float>(src.y) != region.y ||
+        static_cast<float>(src.w) != region.width || static_cast<float>(src.h) != region.height)
+        return false;
+    // Screen coordinates with y downwards.
+    auto at = [&](int i) {
+        const Vec2& p = c.corners[static_cast<std::size_t>(i)];
+        return Vec2{p.x, static_cast<float>(screenHeight) - p.y};
+    };
+    const Vec2 origin = at(0);
+    Vec2 across = at(1) - origin, up = at(3) - origin;
+    const float width = across.length(), height = up.length();
+    if (width <= 0 || height <= 0) return true;  // nothing to see
+    if (std::abs(across.x * up.x + across.y * up.y) > 1e-3f * width * height) return false;  // sheared
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    // Mirrored (a negative scale): "up" lies clockwise of "across" on screen.
+    if (across.x * up.y - across.y * up.x > 0) {
+        flip ^= SDL_FLIP_HORIZONTAL;
+        across = Vec2{} - across;
+    }
+    const Vec2 centre = origin + (at(2) - origin) * 0.5f;
+    const double degrees = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / kPi;
+    const bool turned = std::abs(degrees) > 0.01;
+    SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+    if (!turned) {
+        // Whole pixels, as the CPU renderer would round them anyway; keeps unscaled text crisp.
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
+    SDL_RenderCopyExF(renderer_, st, &src, &dst, turned ? degrees : 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void SdlRenderDevice::drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color, int screenHeight) {
     int tw = 0, th = 0;
     SDL_QueryTexture(st, nullptr, nullptr, &tw, &th);
     float u0 = region.x / static_cast<float>(tw), u1 = (region.x + region.width) / static_cast<float>(tw);
@@ -113,6 +157,9 @@ void SdlRenderDevice::draw(const DrawCommand& c, const Rect* viewport, int scree
     if (c.flipY) std::swap(v0, v1);
     // corners: bottom-left, bottom-right, top-right, top-left; texture rows run from the top.
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    // Vertex colours carry the tint here; the texture's own modulation stays neutral.
+    SDL_SetTextureColorMod(st, 255, 255, 255);
+    SDL_SetTextureAlphaMod(st, 255);
     SDL_Color col{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -130,6 +177,8 @@ void SdlRenderDevice::drawPicture(const FullscreenPicture& p, int screenHeight) 
     SDL_Texture* st = plain(*p.texture);
     if (!st) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureColorMod(st, 255, 255, 255);
+    SDL_SetTextureAlphaMod(st, 255);
     SDL_Rect dst = toSdl(p.destination, screenHeight);
     SDL_RenderCopy(renderer_, st, nullptr, &dst);
 }

@@ -43,6 +43,8 @@ private:
     SDL_Texture* plain(const Texture& t);
     SDL_Texture* withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& usedRegion);
     void draw(const DrawCommand& c, const Rect* viewport, int screenHeight);
+    bool drawAsRectangle(SDL_Texture* st, const DrawCommand& c, Rect region, int screenHeight);
+    void drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color, int screenHeight);
     void drawPicture(const FullscreenPicture& p, int screenHeight);
     void evictUnused();
 
