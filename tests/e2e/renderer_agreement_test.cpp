@@ -65,16 +65,16 @@ struct Difference {
 };
 
 // Filtering and rounding may move an edge by a pixel, so each pixel is matched against the other
-// picture's pixel at the same place and its eight neighbours.
+// picture's pixel at the same place and its neighbours within `reach`.
 Difference compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height,
-                   int tolerance) {
+                   int tolerance, int reach = 1) {
     Difference d;
     auto at = [width](int x, int y) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4; };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             int best = 255;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
                     const int nx = std::clamp(x + dx, 0, width - 1), ny = std::clamp(y + dy, 0, height - 1);
                     int most = 0;
                     for (std::size_t c = 0; c < 3; ++c)
@@ -162,6 +162,32 @@ TEST_F(RendererAgreement, MenuAndLoadingScreenLookTheSameOnBothRenderers) {
     ASSERT_TRUE(runner->runUntil(loadingFullyShown, 5));
     Difference loading = drawBoth("vimo_loading");
     EXPECT_LE(loading.differing, kAllowedPixels) << "worst channel difference " << loading.worst;
+}
+
+// The pulsing star changes a small part of the menu each frame; drawing just that part over the
+// frame before must give the picture a full drawing gives.
+TEST_F(RendererAgreement, DrawingOnlyWhatChangedGivesTheWholePicture) {
+    ASSERT_TRUE(runner->runUntil([&] { return world->findObjectOfType<MainInterface>() != nullptr; }, 30));
+    runner->runFor(3);
+    for (auto* renderer : {software.get(), gpu.get()}) {
+        auto fresh = OffscreenRenderer::create(renderer->kind(), 1280, 720);
+        ASSERT_NE(fresh, nullptr);
+        int partial = 0, differing = 0;
+        // A whole pulse, growing and shrinking, with a look every few frames.
+        for (int frame = 1; frame <= 120; ++frame) {
+            runner->step();
+            const engine::RenderFrame& drawn = engine::Graphics::of(*world).buildFrame();
+            renderer->render(drawn);
+            partial += renderer->device().drawn() && !renderer->device().drewWhole();
+            if (frame % 8 != 0) continue;
+            fresh->device().forceRedraw();
+            fresh->render(drawn);
+            differing = std::max(differing, compare(renderer->readPixels(), fresh->readPixels(), 1280, 720, 0, 0).differing);
+        }
+        const char* kind = renderer == gpu.get() ? "GPU" : "CPU";
+        EXPECT_GT(partial, 100) << kind;
+        EXPECT_EQ(differing, 0) << kind;
+    }
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ void SdlApp::pumpEvents() {
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 device_->forceRedraw();
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            device_->forceRedraw();  // the canvas texture lost its pixels
         } else {
             input_.feed(e, input);
         }
@@ -70,6 +72,16 @@ void SdlApp::pumpEvents() {
 void SdlApp::requestScreenshot(std::string path) {
     screenshotPath_ = std::move(path);
     device_->forceRedraw();  // the back buffer must hold this frame
+}
+
+void SdlApp::present() {
+    // The CPU renderer's window surface keeps the last frame, so only the changed areas go out.
+    if (window_->software() && !device_->drewWhole()) {
+        const auto& areas = device_->changedAreas();
+        SDL_RenderFlush(window_->renderer());
+        if (SDL_UpdateWindowSurfaceRects(window_->window(), areas.data(), static_cast<int>(areas.size())) == 0) return;
+    }
+    SDL_RenderPresent(window_->renderer());
 }
 
 void SdlApp::pace(double frameStart, bool presented) {
@@ -97,7 +109,7 @@ bool SdlApp::runFrame() {
         screenshotPath_.clear();
     }
     const bool present = device_->drawn();
-    if (present) SDL_RenderPresent(window_->renderer());
+    if (present) this->present();
     pace(frameStart, present);
     if (quit_ && !quitRaised_) quitRaised_ = true, quitting.raise();
     return !quit_;

@@ -122,3 +122,53 @@ TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+class PartialRedrawTest : public OffscreenTest {};
+
+// A small sprite moving, shrinking and vanishing over scaled pictures (one reaching past the screen
+// edge): drawing only what changed gives the picture a full drawing gives, on every renderer here.
+TEST_F(PartialRedrawTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
+    std::vector<std::uint8_t> px(64 * 64 * 4);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 37 + i / 256 * 11) % 251);
+    auto pattern = engine::Sprite::whole(engine::Texture::fromPixels(64, 64, px, "pattern"), 10);
+    engine::Screen::of(world).reportSize(320, 180, false);
+    sprite("backdrop").setSprite(pattern);
+    auto& edge = sprite("edge", "Default", 1, {8, 4, 0});
+    edge.setSprite(pattern);
+    edge.transform().setLocalScale({1.3f, 1.3f, 1});
+    auto& mover = sprite("mover", "Default", 2);
+    mover.setColor({1, 1, 1, 0.7f});
+    mover.transform().setLocalScale({0.3f, 0.3f, 1});
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (auto kind : {engine::OffscreenRenderer::Kind::Software, engine::OffscreenRenderer::Kind::Accelerated}) {
+        auto stepwise = engine::OffscreenRenderer::create(kind, 320, 180);
+        auto whole = engine::OffscreenRenderer::create(kind, 320, 180);
+        if (!stepwise || !whole) continue;  // no GPU renderer here
+        const char* name = kind == engine::OffscreenRenderer::Kind::Software ? "CPU" : "GPU";
+        const struct {
+            engine::Vec3 at;
+            float scale;
+            bool shown;
+        } steps[] = {{{-2, 0, 0}, 0.3f, true}, {{-1.3f, 0.4f, 0}, 0.3f, true}, {{-1.3f, 0.4f, 0}, 0.1f, true},
+                     {{2, -1, 0}, 0.6f, true},  {{2, -1, 0}, 0.6f, false},      {{6.5f, 3, 0}, 0.4f, true}};
+        int partial = 0;
+        for (const auto& s : steps) {
+            mover.transform().setPosition(s.at);
+            mover.transform().setLocalScale({s.scale, s.scale, 1});
+            mover.gameObject().setActive(s.shown);
+            runner.step();
+            const engine::RenderFrame& frame = engine::Graphics::of(world).buildFrame();
+            stepwise->render(frame);
+            partial += stepwise->device().drawn() && !stepwise->device().drewWhole();
+            whole->device().forceRedraw();
+            whole->render(frame);
+            EXPECT_EQ(stepwise->readPixels(), whole->readPixels()) << name << " after the mover went to " << s.at.x << ", " << s.at.y;
+        }
+        EXPECT_GE(partial, 3) << name;
+    }
+}
+
+}  // namespace
