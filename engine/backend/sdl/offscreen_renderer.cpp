@@ -40,7 +40,10 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 void OffscreenRenderer::render(const RenderFrame& frame) {
     device_->render(frame);
-    SDL_RenderFlush(renderer_);
+    // Reading a pixel back waits for the GPU to finish the frame.
+    std::uint8_t pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
 }
 
 std::vector<std::uint8_t> OffscreenRenderer::readPixels() const {
