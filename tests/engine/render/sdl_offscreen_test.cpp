@@ -16,6 +16,14 @@ namespace {
 
 class OffscreenTest : public ::testing::Test, public enginetest::RenderFixture {};
 
+// The GL driver keeps allocations past its unloading, which the leak checker reports as ours; the
+// GPU renderer is compared in the plain build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kGpuInThisBuild = false;
+#else
+constexpr bool kGpuInThisBuild = true;
+#endif
+
 // Draws a frame with the SDL software renderer, writes it as PNG and reads it back.
 TEST_F(OffscreenTest, ScreenshotShowsSpritesEffectsAndText) {
     engine::Screen::of(world).reportSize(320, 180, false);
@@ -96,7 +104,7 @@ TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
     std::vector<std::unique_ptr<engine::OffscreenRenderer>> renderers;
     renderers.push_back(engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Software, 320, 180));
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (auto gpu = engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Accelerated, 320, 180))
+    if (auto gpu = kGpuInThisBuild ? engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Accelerated, 320, 180) : nullptr)
         renderers.push_back(std::move(gpu));
     ASSERT_NE(renderers.front(), nullptr);
     for (const Placement& p : placements) {
@@ -144,6 +152,7 @@ TEST_F(PartialRedrawTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (auto kind : {engine::OffscreenRenderer::Kind::Software, engine::OffscreenRenderer::Kind::Accelerated}) {
+        if (kind == engine::OffscreenRenderer::Kind::Accelerated && !kGpuInThisBuild) continue;
         auto stepwise = engine::OffscreenRenderer::create(kind, 320, 180);
         auto whole = engine::OffscreenRenderer::create(kind, 320, 180);
         if (!stepwise || !whole) continue;  // no GPU renderer here
