@@ -13,6 +13,20 @@ namespace engine {
 
 namespace {
 constexpr std::int64_t kEvictAfterFrames = 120;
+constexpr std::int64_t kScaledEvictAfterFrames = 30;
+constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
+
+template <class Cache>
+void sweep(Cache& cache, std::int64_t now, std::int64_t unusedFor) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (now - it->second.lastUsed > unusedFor) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -31,9 +45,16 @@ Rect intersect(Rect a, Rect b) {
 int quantise(float v, float steps) { return static_cast<int>(std::lround(v * steps)); }
 }  // namespace
 
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlRenderDevice::~SdlRenderDevice() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
     for (auto& [k, e] : plain_) SDL_DestroyTexture(e.texture);
     for (auto& [k, e] : processed_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : scaled_) SDL_DestroyTexture(e.texture);
 }
 
 SDL_Texture* SdlRenderDevice::upload(const Texture& t, Entry& e) {
@@ -47,12 +68,16 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& t, Entry& e) {
     }
     if (t.hasPixels()) SDL_UpdateTexture(e.texture, nullptr, t.pixels().data(), t.width() * 4);
     e.version = t.version();
+    e.generation = ++generations_;
     return e.texture;
 }
 
-SDL_Texture* SdlRenderDevice::plain(const Texture& t) { return upload(t, plain_[t.id()]); }
+SdlRenderDevice::Entry* SdlRenderDevice::plain(const Texture& t) {
+    Entry& e = plain_[t.id()];
+    return upload(t, e) ? &e : nullptr;
+}
 
-SDL_Texture* SdlRenderDevice::withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& used) {
+SdlRenderDevice::Entry* SdlRenderDevice::withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& used) {
     // Grey-scale must see the tinted colour, so the tint moves into the pixels.
     Color baked{1, 1, 1, 1};
     if (fx.greyscale > 0) {
@@ -66,7 +91,7 @@ SDL_Texture* SdlRenderDevice::withEffects(const Texture& t, Rect region, const E
     Entry& e = processed_[key];
     used = {0, 0, region.width, region.height};
     e.lastUsed = frame_;
-    if (e.texture && e.version == t.version()) return e.texture;
+    if (e.texture && e.version == t.version()) return &e;
     int w = 0, h = 0;
     auto px = applyEffects(t, region, fx, w, h, baked);
     if (w <= 0 || h <= 0) return nullptr;
@@ -76,11 +101,12 @@ SDL_Texture* SdlRenderDevice::withEffects(const Texture& t, Rect region, const E
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_UpdateTexture(e.texture, nullptr, px.data(), w * 4);
     e.version = t.version();
+    e.generation = ++generations_;
     used = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-    return e.texture;
+    return &e;
 }
 
-void SdlRenderDevice::draw(const DrawCommand& c, const Rect* viewport, int screenHeight) {
+void SdlRenderDevice::draw(const DrawCommand& c, Rect clip, int screenHeight) {
     const Texture* tex = c.text ? c.text->texture() : c.texture;
     if (c.text && !tex) return;  // no glyphs (fixed-metrics font)
     if (!tex) tex = Texture::white().get();
@@ -92,19 +118,108 @@ void SdlRenderDevice::draw(const DrawCommand& c, const Rect* viewport, int scree
     color.a *= fx.opacity;  // opacity is a plain alpha multiplier
     fx.opacity = 1;
     if (color.a <= 0 || fx.dissolve >= 1) return;
-    SDL_Texture* st = fx.neutral() ? plain(*tex) : withEffects(*tex, region, fx, color, region);
-    if (!st) return;
+    Entry* entry = fx.neutral() ? plain(*tex) : withEffects(*tex, region, fx, color, region);
+    if (!entry || !entry->texture) return;
+    SDL_Texture* st = entry->texture;
 
-    if (viewport || c.clipped) {
-        Rect clip = viewport ? *viewport : c.clip;
-        if (viewport && c.clipped) clip = intersect(clip, c.clip);
-        if (clip.width <= 0 || clip.height <= 0) return;
-        SDL_Rect r = toSdl(clip, screenHeight);
-        SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    if (c.clipped) clip = intersect(clip, c.clip);
+    if (clip.width <= 0 || clip.height <= 0) return;
+    const SDL_Rect r = toSdl(clip, screenHeight);
+    SDL_RenderSetClipRect(renderer_, &r);
+
+    SDL_SetTextureColorMod(st, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(st, channel(color.a));
+    if (!drawAsRectangle(*entry, c, region, screenHeight)) drawAsTriangles(st, c, region, color, screenHeight);
+}
+
+bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect region, int screenHeight) {
+    SDL_Texture* st = source.texture;
+    // SDL's CPU renderer draws large textured triangles wrongly (its fixed-point texture stepping
+    // breaks down: a big background shows torn, shifted pieces), while its scaled and rotated copies
+    // are exact; so every rectangle, turned or not, goes as a copy, on every renderer alike.
+    const SDL_Rect src{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
+                       static_cast<int>(region.height)};
+    if (static_cast<float>(src.x) != region.x || static_cast<float>(src.y) != region.y ||
+        static_cast<float>(src.w) != region.width || static_cast<float>(src.h) != region.height)
+        return false;
+    // Screen coordinates with y downwards.
+    auto at = [&](int i) {
+        const Vec2& p = c.corners[static_cast<std::size_t>(i)];
+        return Vec2{p.x, static_cast<float>(screenHeight) - p.y};
+    };
+    const Vec2 origin = at(0);
+    Vec2 across = at(1) - origin, up = at(3) - origin;
+    const float width = across.length(), height = up.length();
+    if (width <= 0 || height <= 0) return true;  // nothing to see
+    if (std::abs(across.x * up.x + across.y * up.y) > 1e-3f * width * height) return false;  // sheared
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    // Mirrored (a negative scale): "up" lies clockwise of "across" on screen.
+    if (across.x * up.y - across.y * up.x > 0) {
+        flip ^= SDL_FLIP_HORIZONTAL;
+        across = Vec2{} - across;
     }
+    const Vec2 centre = origin + (at(2) - origin) * 0.5f;
+    const double degrees = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / kPi;
+    const bool turned = std::abs(degrees) > 0.01;
+    SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+    if (!turned) {
+        // Whole pixels, as the CPU renderer would round them anyway; keeps unscaled text crisp.
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
+    // A plain copy when it can: the CPU renderer's turned-or-flipped copy scales the whole picture
+    // through a scratch surface, however little of it the clip lets through.
+    if (!turned && flip == 0) {
+        if (SDL_Texture* fitted = software_ ? scaledCopy(source, src, dst) : nullptr) {
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            // The tint set on the source carries over.
+            Uint8 r = 255, g = 255, b = 255, alpha = 255;
+            SDL_GetTextureColorMod(st, &r, &g, &b);
+            SDL_GetTextureAlphaMod(st, &alpha);
+            SDL_SetTextureColorMod(fitted, r, g, b);
+            SDL_SetTextureAlphaMod(fitted, alpha);
+            SDL_RenderCopy(renderer_, fitted, nullptr, &at);
+        } else {
+            SDL_RenderCopyF(renderer_, st, &src, &dst);
+        }
+    } else
+        SDL_RenderCopyExF(renderer_, st, &src, &dst, turned ? degrees : 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
 
+SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect dst) {
+    // The CPU renderer scales a picture reaching past the screen edge through a scratch surface of
+    // its full size, every time, and a clipped scaled copy samples a little differently from an
+    // unclipped one (seams where part of the screen is drawn again). A copy scaled once to the size
+    // on screen makes both an exact, cheap 1:1 copy.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxScaledPixels) return nullptr;
+    Entry& e = scaled_[ScaledKey{source.generation, src.x, src.y, src.w, src.h, w, h}];
+    e.lastUsed = drawnFrames_;
+    if (e.texture) return e.texture;
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!e.texture) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, e.texture);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(source.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source.texture, &a);
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, source.texture, &src, nullptr);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source.texture, r, g, b);
+    SDL_SetTextureAlphaMod(source.texture, a);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clip.w > 0 ? &clip : nullptr);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return e.texture;
+}
+
+void SdlRenderDevice::drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color, int screenHeight) {
     int tw = 0, th = 0;
     SDL_QueryTexture(st, nullptr, nullptr, &tw, &th);
     float u0 = region.x / static_cast<float>(tw), u1 = (region.x + region.width) / static_cast<float>(tw);
@@ -113,6 +228,9 @@ void SdlRenderDevice::draw(const DrawCommand& c, const Rect* viewport, int scree
     if (c.flipY) std::swap(v0, v1);
     // corners: bottom-left, bottom-right, top-right, top-left; texture rows run from the top.
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    // Vertex colours carry the tint here; the texture's own modulation stays neutral.
+    SDL_SetTextureColorMod(st, 255, 255, 255);
+    SDL_SetTextureAlphaMod(st, 255);
     SDL_Color col{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -125,80 +243,99 @@ void SdlRenderDevice::draw(const DrawCommand& c, const Rect* viewport, int scree
     SDL_RenderGeometry(renderer_, st, v, 4, indices, 6);
 }
 
-void SdlRenderDevice::drawPicture(const FullscreenPicture& p, int screenHeight) {
+void SdlRenderDevice::drawPicture(const FullscreenPicture& p, Rect clip, int screenHeight) {
     if (!p.texture) return;
-    SDL_Texture* st = plain(*p.texture);
-    if (!st) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Entry* entry = plain(*p.texture);
+    if (!entry) return;
+    SDL_Texture* st = entry->texture;
+    const SDL_Rect c = toSdl(clip, screenHeight);
+    SDL_RenderSetClipRect(renderer_, &c);
+    SDL_SetTextureColorMod(st, 255, 255, 255);
+    SDL_SetTextureAlphaMod(st, 255);
     SDL_Rect dst = toSdl(p.destination, screenHeight);
     SDL_RenderCopy(renderer_, st, nullptr, &dst);
 }
 
-void SdlRenderDevice::describe(const RenderFrame& f, FrameKey& k) {
-    k.width = f.width;
-    k.height = f.height;
-    k.passes.clear();
-    for (auto& p : f.passes) k.passes.push_back({p.viewport, p.background, p.clear});
-    k.commands.clear();
-    for (auto& c : f.commands) {
-        CommandKey ck;
-        if (c.texture) ck.texture = c.texture->id(), ck.version = c.texture->version();
-        if (c.text) ck.text = c.text, ck.textHash = std::hash<std::string>{}(c.text->text()) ^ static_cast<std::size_t>(c.text->pixelSize());
-        ck.pass = c.pass;
-        ck.region = c.region;
-        ck.clip = c.clip;
-        ck.corners = c.corners;
-        ck.color = c.color;
-        ck.effects = c.effects;
-        ck.flipX = c.flipX, ck.flipY = c.flipY, ck.clipped = c.clipped;
-        k.commands.push_back(ck);
-    }
-    k.picture = f.picture.texture ? f.picture.texture->id() : 0;
-    k.pictureVersion = f.picture.texture ? f.picture.texture->version() : 0;
-    k.pictureRect = f.picture.destination;
+bool SdlRenderDevice::useCanvas(int width, int height) {
+    int w = 0, h = 0;
+    if (canvas_ && SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return false;
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+    if (canvas_) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    return true;
 }
 
-void SdlRenderDevice::render(const RenderFrame& frame) {
-    describe(frame, current_);
-    drawn_ = force_ || !(current_ == last_);
-    force_ = false;
-    if (!drawn_) return;
-    std::swap(last_, current_);
-    ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+void SdlRenderDevice::drawArea(const RenderFrame& frame, Rect area) {
+    const SDL_Rect clip = toSdl(area, frame.height);
+    SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, &clip);
     for (const CameraPass& pass : frame.passes) {
         if (!pass.clear) continue;
         SDL_Rect r = toSdl(pass.viewport, frame.height);
         SDL_SetRenderDrawColor(renderer_, channel(pass.background.r), channel(pass.background.g), channel(pass.background.b), 255);
         SDL_RenderFillRect(renderer_, &r);
     }
+    const auto& keys = last_.commands;  // this frame's, with the areas the commands touch
     for (std::size_t i = 0; i < frame.commands.size(); ++i) {
-        if (i == frame.firstOverlay) drawPicture(frame.picture, frame.height);
+        if (i == frame.firstOverlay) drawPicture(frame.picture, area, frame.height);
+        if (intersect(keys[i].area, area).width <= 0) continue;
         const DrawCommand& c = frame.commands[i];
-        const Rect* viewport = c.pass >= 0 && c.pass < static_cast<int>(frame.passes.size()) ? &frame.passes[static_cast<std::size_t>(c.pass)].viewport : nullptr;
-        draw(c, viewport, frame.height);
+        Rect within = area;
+        if (c.pass >= 0 && c.pass < static_cast<int>(frame.passes.size()))
+            within = intersect(within, frame.passes[static_cast<std::size_t>(c.pass)].viewport);
+        draw(c, within, frame.height);
     }
-    if (frame.firstOverlay >= frame.commands.size()) drawPicture(frame.picture, frame.height);
+    if (frame.firstOverlay >= frame.commands.size()) drawPicture(frame.picture, area, frame.height);
+}
+
+void SdlRenderDevice::render(const RenderFrame& frame) {
+    describeFrame(frame, current_);
+    // Texture targets and the CPU renderer's surface keep their pixels; a GPU back buffer does not.
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    const bool canvasNew = !screen && !software_ && useCanvas(frame.width, frame.height);
+    SDL_Texture* canvas = !screen && !software_ ? canvas_ : nullptr;
+    const Rect whole{0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    std::vector<Rect> changed;
+    bool all = force_ || canvasNew || !current_.sameSetting(last_);
+    if (!all) {
+        changed = engine::changedAreas(last_, current_);
+        if (changed.empty()) {
+            drawn_ = false;
+            return;
+        }
+        float covered = 0;
+        for (const Rect& r : changed) covered += r.width * r.height;
+        all = covered > 0.6f * whole.width * whole.height;  // one pass over everything is cheaper then
+    }
+    if (all) changed = {whole};
+    force_ = false;
+    drawn_ = true;
+    whole_ = all;
+    std::swap(last_, current_);
+    if (all) ++frame_;
+    if (canvas) SDL_SetRenderTarget(renderer_, canvas);
+    areas_.clear();
+    for (const Rect& r : changed) {
+        drawArea(frame, r);
+        areas_.push_back(toSdl(r, frame.height));
+    }
+    if (canvas) {
+        SDL_SetRenderTarget(renderer_, screen);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas, nullptr, nullptr);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % 60 == 0) evictUnused();
+    // Textures are judged by full frames only: a partly drawn frame leaves most of them untouched.
+    if (all && frame_ % 60 == 0) evictUnused();
+    // Scaled copies of a picture whose size changes every frame pile up; they go soon.
+    if (++drawnFrames_ % 30 == 0) sweep(scaled_, drawnFrames_, kScaledEvictAfterFrames);
 }
 
 void SdlRenderDevice::evictUnused() {
-    auto sweep = [this](auto& cache) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = cache.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    sweep(plain_);
-    sweep(processed_);
+    sweep(plain_, frame_, kEvictAfterFrames);
+    sweep(processed_, frame_, kEvictAfterFrames);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/render/draw_command.h"
+#include "engine/render/frame_changes.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -18,68 +19,60 @@ class Texture;
 
 class SdlRenderDevice final : public RenderDevice {
 public:
-    explicit SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
-    // Skips drawing when the frame equals the last one drawn (an idle scene costs almost nothing);
-    // drawn() tells whether the back buffer holds a new frame to present.
+    // Draws only what changed since the last frame: nothing when the draw list is the same (an idle
+    // scene costs almost nothing), else the screen areas where it differs. The last frame stays in
+    // the target when that keeps its pixels (the CPU renderer's surface, a target texture), else in
+    // a canvas texture copied to the screen. drawn() tells whether the target holds a new frame;
+    // changedAreas() are the parts of the screen (pixels, from the top left) that differ from the
+    // frame before, the whole screen when drewWhole().
     void render(const RenderFrame& frame) override;
     bool drawn() const { return drawn_; }
+    bool drewWhole() const { return whole_; }
+    const std::vector<SDL_Rect>& changedAreas() const { return areas_; }
     // The next frame is drawn even when unchanged (window exposed or resized, screenshots).
     void forceRedraw() { force_ = true; }
-    std::size_t cachedTextures() const { return plain_.size() + processed_.size(); }
+    std::size_t cachedTextures() const { return plain_.size() + processed_.size() + scaled_.size(); }
 
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::int64_t lastUsed = 0;
+        std::uint64_t generation = 0;  // changes whenever the pixels do
     };
     using EffectKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int>;
 
     SDL_Texture* upload(const Texture& t, Entry& e);
-    SDL_Texture* plain(const Texture& t);
-    SDL_Texture* withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& usedRegion);
-    void draw(const DrawCommand& c, const Rect* viewport, int screenHeight);
-    void drawPicture(const FullscreenPicture& p, int screenHeight);
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+
+    Entry* plain(const Texture& t);
+    Entry* withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& usedRegion);
+    void draw(const DrawCommand& c, Rect clip, int screenHeight);
+    bool drawAsRectangle(Entry& source, const DrawCommand& c, Rect region, int screenHeight);
+    SDL_Texture* scaledCopy(Entry& source, SDL_Rect src, SDL_FRect dst);
+    void drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color, int screenHeight);
+    void drawPicture(const FullscreenPicture& p, Rect clip, int screenHeight);
+    void drawArea(const RenderFrame& frame, Rect area);
+    // True when the canvas had to be made anew (its pixels are gone).
+    bool useCanvas(int width, int height);
     void evictUnused();
 
-    struct CommandKey {
-        std::uint64_t texture = 0, version = 0;
-        const void* text = nullptr;
-        std::size_t textHash = 0;
-        int pass = 0;
-        Rect region, clip;
-        std::array<Vec2, 4> corners{};
-        Color color;
-        EffectParams effects;
-        bool flipX = false, flipY = false, clipped = false;
-        bool operator==(const CommandKey&) const = default;
-    };
-    struct PassKey {
-        Rect viewport;
-        Color background;
-        bool clear = true;
-        bool operator==(const PassKey&) const = default;
-    };
-    struct FrameKey {
-        int width = 0, height = 0;
-        std::vector<PassKey> passes;
-        std::vector<CommandKey> commands;
-        std::uint64_t picture = 0, pictureVersion = 0;
-        Rect pictureRect;
-        bool operator==(const FrameKey&) const = default;
-    };
-    static void describe(const RenderFrame& frame, FrameKey& key);
-
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    SDL_Texture* canvas_ = nullptr;  // keeps the frame where the screen target does not
     FrameKey last_, current_;
-    bool drawn_ = false, force_ = true;
+    bool drawn_ = false, force_ = true, whole_ = false;
+    std::vector<SDL_Rect> areas_;
     std::map<std::uint64_t, Entry> plain_;
     std::map<EffectKey, Entry> processed_;
-    std::int64_t frame_ = 0;
+    std::map<ScaledKey, Entry> scaled_;
+    std::int64_t frame_ = 0, drawnFrames_ = 0;
+    std::uint64_t generations_ = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/backend/sdl/renderer_sdl.h"
+#include "engine/backend/sdl/offscreen_renderer.h"
 #include "engine/core/console_log.h"
 #include "engine/render/draw_command.h"
 #include "engine/render/image_file.h"
@@ -25,23 +25,13 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
 }
 
 bool renderFramePng(const RenderFrame& frame, const std::string& path) {
-    if (frame.width <= 0 || frame.height <= 0) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    bool ok = false;
-    if (renderer) {
-        {
-            SdlRenderDevice device(renderer);
-            device.render(frame);
-        }
-        ok = saveRendererPng(renderer, path);
-        SDL_DestroyRenderer(renderer);
-    } else {
+    auto offscreen = OffscreenRenderer::create(OffscreenRenderer::Kind::Software, frame.width, frame.height);
+    if (!offscreen) {
         ConsoleLog::warning(std::string("Screenshot: no software renderer: ") + SDL_GetError());
+        return false;
     }
-    SDL_FreeSurface(surface);
-    return ok;
+    offscreen->render(frame);
+    return saveRendererPng(offscreen->renderer(), path);
 }
 
 }  // namespace engine

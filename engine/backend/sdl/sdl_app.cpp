@@ -1,6 +1,8 @@
 #include "engine/backend/sdl/sdl_app.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/backend/sdl/screenshot_sdl.h"
 #include "engine/core/world.h"
@@ -12,6 +14,7 @@ namespace engine {
 
 namespace {
 constexpr double kMaxStep = 0.25;  // a long stall (dragging the window) must not jump the game ahead
+constexpr int kMaxFramesPerSecond = 60;  // faster displays gain nothing for this content but battery drain
 }
 
 SdlApp::SdlApp(World& world, const SdlWindowOptions& options) : world_(world) {
@@ -61,6 +64,8 @@ void SdlApp::pumpEvents() {
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 device_->forceRedraw();
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            device_->forceRedraw();  // the canvas texture lost its pixels
         } else {
             input_.feed(e, input);
         }
@@ -72,14 +77,22 @@ void SdlApp::requestScreenshot(std::string path) {
     device_->forceRedraw();  // the back buffer must hold this frame
 }
 
-void SdlApp::pace(double frameStart, bool presented) {
-    // A vsync present already waited; otherwise sleep away the rest of the frame.
-    const double period = 1.0 / std::max(1, window_->refreshRate());
-    double elapsed = secondsSinceStart() - frameStart;
-    if (!presented || !window_->vsync() || elapsed < period * 0.5) {
-        double rest = period - elapsed;
-        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+void SdlApp::present() {
+    // The CPU renderer's window surface keeps the last frame, so only the changed areas go out.
+    if (window_->software() && !device_->drewWhole()) {
+        const auto& areas = device_->changedAreas();
+        SDL_RenderFlush(window_->renderer());
+        if (SDL_UpdateWindowSurfaceRects(window_->window(), areas.data(), static_cast<int>(areas.size())) == 0) return;
     }
+    SDL_RenderPresent(window_->renderer());
+}
+
+void SdlApp::pace(double frameStart) {
+    // At most one frame per display refresh: a vsync present has already waited most of it, and a
+    // driver claiming vsync without waiting (or no present at all) must not run faster.
+    const double period = 1.0 / std::clamp(window_->refreshRate(), 1, kMaxFramesPerSecond);
+    const double rest = period - (secondsSinceStart() - frameStart);
+    if (rest > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
 }
 
 bool SdlApp::runFrame() {
@@ -97,8 +110,8 @@ bool SdlApp::runFrame() {
         screenshotPath_.clear();
     }
     const bool present = device_->drawn();
-    if (present) SDL_RenderPresent(window_->renderer());
-    pace(frameStart, present);
+    if (present) this->present();
+    pace(frameStart);
     if (quit_ && !quitRaised_) quitRaised_ = true, quitting.raise();
     return !quit_;
 }

@@ -29,8 +29,10 @@ SdlWindow::SdlWindow(const SdlWindowOptions& o) {
         throw std::runtime_error("Cannot create the renderer: " + why);
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software_;
+    }
 }
 
 SdlWindow::~SdlWindow() {

@@ -30,6 +30,8 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     bool vsync() const { return vsync_; }
+    // SDL's CPU renderer: it draws into the window's own surface, which keeps its pixels.
+    bool software() const { return software_; }
     int refreshRate() const;
     Vec2 windowSize() const;  // SDL window coordinates
     Vec2 pixelSize() const;   // drawable pixels
@@ -42,7 +44,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool vsync_ = false;
+    bool vsync_ = false, software_ = false;
 };
 
 }  // namespace engine
