@@ -29,6 +29,8 @@ for size in 48 64 128 256; do
   test -s "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
 
+# The probes go to a closed port on this machine, never to the hosts the demo product names.
+sed -i -E 's/("[A-Za-z]+Host": *)"[^"]*"/\1"127.0.0.1:9"/' "$work/root/usr/share/vimo/product.json"
 mv "$build/assets" "$hidden"
 mkdir -p "$work/home"
 HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \

@@ -1,9 +1,11 @@
 # Runs the app headless on a fresh data folder and checks what it leaves there.
-# -DVIMO=<executable> -DWORK=<scratch folder>
+# -DVIMO=<executable> -DASSETS=<packaged assets> -DWORK=<scratch folder>
+include(${CMAKE_CURRENT_LIST_DIR}/loopback_assets.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+loopback_assets(${ASSETS} ${WORK}/assets)
 execute_process(COMMAND ${VIMO} --headless --seconds 6 --data-dir ${WORK}/data --documents-dir ${WORK}/docs
-                        --appdata-dir ${WORK}/appdata disable_connectivity
+                        --appdata-dir ${WORK}/appdata --assets-dir ${WORK}/assets disable_connectivity
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "vimo exited with ${rc}\n${out}\n${err}")

@@ -12,6 +12,7 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
+#include "tests/e2e/support/loopback_probes.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     std::vector<std::string> navigation;
     {
         engine::World world;
-        world.scenes().loadScene(app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false));
+        const std::string first = app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
+        vimo_test::aimProbesAtLoopback();
+        world.scenes().loadScene(first);
         world.scenes().sceneLoaded.add([&](const std::string& scene) { navigation.push_back(scene); });
         std::FILE* sink = std::tmpfile();
         auto& road = demo::AutoplayRoad::start(world, sink);
