@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <exception>
 
+#include <SDL.h>
+
 #include "app/product_setup.h"
 #include "content/demo/autoplay_road.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/sdl/audio_sdl_device.h"
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform_services.h"
 
 namespace app {
 
@@ -29,6 +32,8 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
 
     engine::SdlApp window(world, windowOptions);
     world.scenes().loadScene(prepareWorld(world, options, arguments, true));
+    auto& application = engine::platform::PlatformServices::of(world).application();
+    const auto cursorToken = application.cursorReset().add([] { SDL_SetCursor(SDL_GetDefaultCursor()); });
 
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
     bool shotRequested = false;
@@ -42,6 +47,7 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
         if (options.seconds && world.time().realtimeSinceStartup >= *options.seconds) break;
     }
     const bool roadMissed = road && !road->completed();
+    application.cursorReset().remove(cursorToken);
     shutDown(world);
     return roadMissed ? 1 : 0;
 }
