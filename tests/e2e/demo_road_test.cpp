@@ -12,10 +12,20 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
+#include "src/common/logging/vimo_logger.h"
+#include "tests/e2e/support/local_connectivity.h"
+#include "tests/e2e/support/process_state.h"
 
 namespace {
 
+// A run leaves its singletons behind; each run of the road starts from none.
+void resetProcessState() {
+    e2etest::resetProcessState();
+    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
+}
+
 TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
+    resetProcessState();
     engine::ConsoleLog::setEcho(false);
     engine::platform::testing::TempFolder folder;
     app::Options options;
@@ -27,7 +37,9 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     std::vector<std::string> navigation;
     {
         engine::World world;
-        world.scenes().loadScene(app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false));
+        const std::string first = app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
+        e2etest::keepConnectivityProbesLocal();
+        world.scenes().loadScene(first);
         world.scenes().sceneLoaded.add([&](const std::string& scene) { navigation.push_back(scene); });
         std::FILE* sink = std::tmpfile();
         auto& road = demo::AutoplayRoad::start(world, sink);
@@ -35,6 +47,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
         EXPECT_TRUE(runner.runUntil([&] { return road.completed(); }, 900));
         app::shutDown(world);
         std::fclose(sink);
+        resetProcessState();
     }
     engine::ConsoleLog::setEcho(true);
 
