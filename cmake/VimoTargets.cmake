@@ -4,6 +4,13 @@ target_compile_options(vimo_options INTERFACE -Wall -Wextra -Wpedantic -Wno-miss
 if(VIMO_WERROR)
   target_compile_options(vimo_options INTERFACE -Werror)
 endif()
+# GCC 12 reports -Wrestrict inside libstdc++'s own std::string code (the char_traits copy behind
+# operator+ and insert) once -O3 inlines it, for code that has no overlapping copies at all: a known
+# false positive of that release. The code has no restrict pointers of its own, so nothing is lost.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vimo_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(vimo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VIMO_SANITIZE)
   target_compile_options(vimo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
