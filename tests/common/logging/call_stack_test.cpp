@@ -13,8 +13,9 @@ __attribute__((noinline)) std::vector<std::string> CaptureFromNamedCaller() {
     return frames;
 }
 
-// Every capture from the same place; this frame has a name, so the texts must read alike.
-__attribute__((noinline)) std::vector<std::string> StackTextsFromNamedCaller(int count) {
+// Every capture from the same place; this frame has a name, so the texts must read alike. Not cloned
+// for its constant argument, since a clone has no exported name.
+__attribute__((noinline, noclone)) std::vector<std::string> StackTextsFromNamedCaller(int count) {
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) texts.push_back(VimoUtils::Common::Logging::CallStackText());
     return texts;
