@@ -4,12 +4,15 @@
 #include <exception>
 #include <optional>
 
+#include <SDL.h>
+
 #include "app/product_setup.h"
 #include "content/demo/autoplay_road.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/sdl/audio_sdl_device.h"
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform_services.h"
 
 namespace app {
 
@@ -37,9 +40,12 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
 
     ShutDownOnExit shutDownOnExit(world);
     world.scenes().loadScene(prepareWorld(world, options, arguments, true));
+    auto& application = engine::platform::PlatformServices::of(world).application();
+    const auto cursorToken = application.cursorReset().add([] { SDL_SetCursor(SDL_GetDefaultCursor()); });
 
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
     runWindowFrames(world, *window, options, road);
+    application.cursorReset().remove(cursorToken);
     return road && !road->completed() ? 1 : 0;
 }
 

@@ -106,6 +106,7 @@ void wirePlatform(StartupServices& s, engine::platform::PlatformServices& platfo
         }
         return OnlineServicesState::Failed;
     };
+    s.resetCursor = [&platform] { platform.application().resetCursor(); };
     s.runInBackground = [&platform](bool run) { platform.application().setRunInBackground(run); };
     s.keepScreenAwake = [&platform] { platform.application().setKeepScreenAwake(true); };
     s.setCrashReportMetadata = [&platform](const std::string& key, const std::string& value) {

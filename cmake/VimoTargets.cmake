@@ -1,6 +1,16 @@
 # Shared compile settings and helpers for the project's targets.
 add_library(vimo_options INTERFACE)
-target_compile_options(vimo_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+target_compile_options(vimo_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(VIMO_WERROR)
+  target_compile_options(vimo_options INTERFACE -Werror)
+endif()
+# GCC 12 reports -Wrestrict inside libstdc++'s own std::string code (the char_traits copy behind
+# operator+ and insert) once -O3 inlines it, for code that has no overlapping copies at all: a known
+# false positive of that release. The code has no restrict pointers of its own, so nothing is lost.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vimo_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(vimo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VIMO_SANITIZE)
   target_compile_options(vimo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -35,6 +45,7 @@ function(vimo_test name)
   # Discovery splits list values, so a test binary carries one label; the test main sets the
   # environment (dummy SDL drivers) instead of a test property.
   list(GET ARG_LABELS 0 label)
+  set_property(GLOBAL APPEND PROPERTY VIMO_TEST_BINARIES $<TARGET_FILE:${name}>)
   if(label STREQUAL "threaded")
     set_property(GLOBAL APPEND PROPERTY VIMO_THREADED_TESTS ${name})
   endif()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, then again under AddressSanitizer+UBSan,
-# and the threaded tests under ThreadSanitizer.
+# Builds everything and runs the whole test suite, then every test binary once more in one process with
+# its tests shuffled and repeated (order and race faults that one test per process hides), then the suite
+# under AddressSanitizer+UBSan, and the threaded tests under ThreadSanitizer.
+# VIMO_SHUFFLE_SEED repeats a shuffled pass's order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -10,6 +12,15 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset default
 cmake --build build/default -j"$jobs"
 ctest --test-dir build/default --output-on-failure -j"$jobs"
+
+seed=${VIMO_SHUFFLE_SEED:-$((RANDOM % 10000 + 1))}
+echo "Shuffled pass, seed $seed (VIMO_SHUFFLE_SEED=$seed repeats it)"
+export seed
+# Each binary's output is shown only when it fails.
+xargs -P"$jobs" -I{} bash -c \
+  'out=$("$1" --gtest_shuffle --gtest_random_seed="$seed" --gtest_repeat=3 --gtest_brief=1 2>&1) ||
+     { printf "%s\n" "$out"; echo "FAILED (shuffled, seed $seed): $1"; exit 1; }' _ {} \
+  < build/default/test_binaries.txt
 
 cmake --preset sanitize
 cmake --build build/sanitize -j"$jobs"

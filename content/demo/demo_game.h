@@ -2,8 +2,8 @@
 // The tiny stand-in game of the demo: one button wins, the other loses.
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
-#include "src/interface/standin_types.h"
 
 namespace demo {
 

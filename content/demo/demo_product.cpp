@@ -3,7 +3,6 @@
 #include "content/demo/capitol_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/menu_scene.h"
-#include "content/demo/placeholder_scenes.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
 #include "content/demo/video_player_controls.h"

@@ -39,6 +39,11 @@ public:
     void setKeepScreenAwake(bool awake) { keepScreenAwake_.store(awake); }
     bool keepScreenAwake() const { return keepScreenAwake_.load(); }
 
+    // Puts the pointer cursor back to the system's default; the window back-end listens (a headless run
+    // has no cursor).
+    void resetCursor() { cursorReset_.raise(); }
+    Event<>& cursorReset() { return cursorReset_; }
+
     // Opens an http or https address with xdg-open; any other address is refused with a warning.
     bool openURL(std::string_view url);
     // Starts a program with an argument vector (no shell); false when it could not be started.
@@ -56,6 +61,7 @@ private:
     ApplicationInfo info_;
     ProcessLauncher launcher_;
     Event<> quitting_;
+    Event<> cursorReset_;
     std::atomic<bool> quitRequested_{false};
     std::atomic<bool> quitNotified_{false};
     std::atomic<bool> runInBackground_{false};

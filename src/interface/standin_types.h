@@ -1,15 +1,7 @@
 #pragma once
 // Stand-ins for types owned by subsystems that have not landed yet (version check, version display).
 // Each sits in the namespace of its owner, so it is deleted here when the real one arrives and the
-// callers stay as they are. Pointer events and the video description are the real ones.
-#include <memory>
-
-#include "src/common/exceptions.h"
-#include "src/events/mouse_event_type.h"
-#include "src/video/movie_config.h"
-#include <stdexcept>
-#include <string>
-#include <utility>
+// callers stay as they are.
 
 namespace VimoUtils::Interface::Standalone {
 

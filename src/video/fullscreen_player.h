@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/video/video_error.h"
-#include "src/interface/standin_types.h"
+#include "src/events/mouse_event_type.h"
 #include "src/video/movie_config.h"
 #include "src/video/video_setting_kinds.h"
 

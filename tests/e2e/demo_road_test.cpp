@@ -12,11 +12,20 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
-#include "tests/e2e/support/loopback_probes.h"
+#include "src/common/logging/vimo_logger.h"
+#include "tests/e2e/support/local_connectivity.h"
+#include "tests/e2e/support/process_state.h"
 
 namespace {
 
+// A run leaves its singletons behind; each run of the road starts from none.
+void resetProcessState() {
+    e2etest::resetProcessState();
+    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
+}
+
 TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
+    resetProcessState();
     engine::ConsoleLog::setEcho(false);
     engine::platform::testing::TempFolder folder;
     app::Options options;
@@ -29,7 +38,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     {
         engine::World world;
         const std::string first = app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
-        vimo_test::aimProbesAtLoopback();
+        e2etest::keepConnectivityProbesLocal();
         world.scenes().loadScene(first);
         world.scenes().sceneLoaded.add([&](const std::string& scene) { navigation.push_back(scene); });
         std::FILE* sink = std::tmpfile();
@@ -38,6 +47,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
         EXPECT_TRUE(runner.runUntil([&] { return road.completed(); }, 900));
         app::shutDown(world);
         std::fclose(sink);
+        resetProcessState();
     }
     engine::ConsoleLog::setEcho(true);
 

@@ -12,6 +12,7 @@
 #include "engine/input/input_script.h"
 #include "engine/core/world.h"
 #include "engine/render/text_mesh.h"
+#include "src/events/mouse_event_type.h"
 #include "src/interface/game/dificulty_level.h"
 #include "src/interface/game/dificulty_selector.h"
 #include "src/interface/game/game_control.h"
@@ -20,7 +21,7 @@
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/playlist/virtual_element.h"
-#include "src/interface/standin_types.h"
+#include "src/video/movie_config.h"
 #include "tests/interface/game/support/game_fixture.h"
 
 namespace {

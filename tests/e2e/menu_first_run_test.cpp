@@ -14,37 +14,17 @@
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
 #include "src/common/logging/vimo_logger.h"
-#include "src/data/save_data_manager.h"
-#include "src/data/settings_factory.h"
-#include "src/data/settings_services.h"
-#include "src/data/storage_environment.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/interface/menu/cuprins_canvas.h"
 #include "src/interface/menu/main_interface.h"
-#include "src/interface/menu/menu_pointer.h"
-#include "src/interface/menu/menu_services.h"
-#include "src/net/connectivity_checker.h"
-#include "src/sound/sound_manager.h"
-#include "tests/interface/support/interface_fixture.h"
-#include "tests/e2e/support/loopback_probes.h"
+#include "tests/e2e/support/local_connectivity.h"
+#include "tests/e2e/support/process_state.h"
 
 namespace {
 
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Video::MovieConfig;
-
-void resetProcessState() {
-    VimoUtils::Interface::Data::SaveDataManager::ResetForTests();
-    VimoUtils::Data::SettingsFactory::ResetForTests();
-    VimoUtils::Data::resetStorageEnvironmentForTests();
-    VimoUtils::Data::resetSettingsServicesForTests();
-    VimoUtils::Data::Connectivity::ConnectivityChecker::Reset();
-    VimoUtils::Sound::SoundManager::reset();
-    VimoUtils::Interface::MenuPointer::reset();
-    VimoUtils::Interface::MenuServices::reset();
-    MainInterface::ShowedVideoError = false;
-    interfacetest::resetInterfaceState();
-}
+using e2etest::resetProcessState;
 
 // Stands in for the video player: "plays" the described video for a moment, then goes where it says.
 class PlayerStandIn : public engine::Component {
@@ -88,7 +68,7 @@ protected:
         options.documentsDir = (folders / "documents").string();
         options.appDataDir = (folders / "appdata").string();
         const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
-        vimo_test::aimProbesAtLoopback();
+        e2etest::keepConnectivityProbesLocal();
         world->scenes().registerScene("VideoPlayer", [&record](engine::World& w) {
             w.createObject("FullscreenPlayer").addComponent<PlayerStandIn>(&record.movies);
         });

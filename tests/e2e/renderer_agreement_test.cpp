@@ -30,7 +30,7 @@
 #include "src/net/connectivity_checker.h"
 #include "src/sound/sound_manager.h"
 #include "tests/interface/support/interface_fixture.h"
-#include "tests/e2e/support/loopback_probes.h"
+#include "tests/e2e/support/local_connectivity.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ protected:
         options.documentsDir = (folders / "documents").string();
         options.appDataDir = (folders / "appdata").string();
         const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
-        vimo_test::aimProbesAtLoopback();
+        e2etest::keepConnectivityProbesLocal();
         world->scenes().registerScene("VideoPlayer", [](engine::World& w) {
             w.createObject("FullscreenPlayer").addComponent<SkippedVideo>();
         });

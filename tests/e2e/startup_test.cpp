@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/startup/global_init.h"
 #include "src/interface/startup/product_config.h"
+#include "src/interface/startup_services.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {
@@ -51,9 +53,67 @@ void buildStartupScene(engine::World& w) {
     w.createObject("GlobalInit").addComponent<GlobalInit>(&loadingScreen);
 }
 
+// The start-up's service calls and the console lines between them, in the order they happened. The
+// services are swapped for recorders, so the test sees what the start-up asks of them, whatever the
+// real services do.
+class Timeline {
+public:
+    Timeline() {
+        token_ = engine::ConsoleLog::lineLogged().add(
+            [this](engine::LogKind, const std::string& text, const std::string&) { events.push_back(text); });
+    }
+    ~Timeline() { engine::ConsoleLog::lineLogged().remove(token_); }
+    Timeline(const Timeline&) = delete;
+    Timeline& operator=(const Timeline&) = delete;
+
+    void call(const std::string& what) { events.push_back("call " + what); }
+    // The first event at or after `from` that starts with `prefix`, or -1.
+    int find(const std::string& prefix, int from = 0) const {
+        for (std::size_t i = static_cast<std::size_t>(from); i < events.size(); ++i)
+            if (events[i].starts_with(prefix)) return static_cast<int>(i);
+        return -1;
+    }
+
+    std::vector<std::string> events;
+
+private:
+    engine::EventToken token_ = 0;
+};
+
+void recordStartupCalls(StartupServices& s, Timeline& t, SettingsValues stored) {
+    s.disableAnalytics = [&t] { t.call("disableAnalytics"); };
+    s.runInBackground = [&t](bool run) { t.call(std::string("runInBackground ") + (run ? "on" : "off")); };
+    s.addMainThreadTracker = [&t](engine::GameObject& o) { t.call("addMainThreadTracker " + o.name()); };
+    s.startLogging = [&t] { t.call("startLogging"); };
+    s.startOnlineServices = [&t] { t.call("startOnlineServices"); };
+    s.setPlayerDebug = [&t](bool debug) { t.call(std::string("setPlayerDebug ") + (debug ? "on" : "off")); };
+    s.keepScreenAwake = [&t] { t.call("keepScreenAwake"); };
+    s.installSettings = [&t] { t.call("installSettings"); };
+    s.settings = [stored] { return stored; };
+    s.checkInternet = [&t] { t.call("checkInternet"); };
+    s.qualityLevel = [] { return 0; };
+    s.setQualityLevel = [&t](int level) { t.call("setQualityLevel " + std::to_string(level)); };
+    s.setLayerVolume = [&t](const std::string& layer, float volume) {
+        t.call("setLayerVolume " + layer + " " + std::to_string(volume));
+    };
+    s.setDefaultMixer = [&t](const std::string& mixer) { t.call("setDefaultMixer " + mixer); };
+    s.resetCursor = [&t] { t.call("resetCursor"); };
+    s.setCrashReportMetadata = [&t](const std::string& key, const std::string& value) {
+        t.call("setCrashReportMetadata " + key + "=" + value);
+    };
+}
+
 class StartupE2E : public interfacetest::InterfaceFixture {};
 
-TEST_F(StartupE2E, StartUpReachesTheLogoAndThenTheMainMenuInOrder) {
+TEST_F(StartupE2E, StartUpCallsItsServicesInOrderAndReachesTheMainMenuThroughTheLogo) {
+    Timeline timeline;
+    SettingsValues stored;
+    stored.qualityLevel = 2;
+    stored.backgroundVolume = 0.25f;
+    stored.sfxVolume = 0.5f;
+    stored.voiceVolume = 0.75f;
+    recordStartupCalls(StartupServices::get(), timeline, stored);
+
     std::vector<std::string> visited;
     world->scenes().registerScene("Startup", buildStartupScene);
     world->scenes().registerScene("VideoPlayer", [](engine::World& w) {
@@ -67,25 +127,37 @@ TEST_F(StartupE2E, StartUpReachesTheLogoAndThenTheMainMenuInOrder) {
     ASSERT_TRUE(runner->runUntil([&] { return activeScene() == "Interface"; }, 10));
     EXPECT_EQ(visited, (std::vector<std::string>{"Startup", "VideoPlayer", "Interface"}));
 
-    const std::vector<std::string> order{"[STAND_IN] analytics disabled",
+    // Settings before what reads them, the loading screen before the first navigated load, the stored
+    // quality and volumes before the first sound.
+    const std::vector<std::string> order{"call disableAnalytics",
                                          "VERSION:1.0.0.0",
-                                         "[STAND_IN] logging started",
-                                         "[STAND_IN] online services started",
+                                         "call setDefaultMixer",
+                                         "call runInBackground on",
+                                         "call addMainThreadTracker GlobalInit",
+                                         "call startLogging",
+                                         "call startOnlineServices",
                                          "Services initialized: True",
-                                         "[STAND_IN] settings installed",
-                                         "[STAND_IN] connectivity check started",
+                                         "call setPlayerDebug off",
+                                         "call keepScreenAwake",
+                                         "call installSettings",
+                                         "call checkInternet",
                                          "Loading screen template set!",
-                                         "[STAND_IN] volume of BACKGROUND",
-                                         "[STAND_IN] volume of SFX",
-                                         "[STAND_IN] volume of VOICE",
+                                         "call setQualityLevel 2",
+                                         "call setLayerVolume BACKGROUND 0.25",
+                                         "call setLayerVolume SFX 0.5",
+                                         "call setLayerVolume VOICE 0.75",
                                          "Client has right version.",
-                                         "Loading:VideoPlayer"};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        ASSERT_GE(log.indexOf(order[i]), 0) << order[i];
-        if (i > 0) {
-            EXPECT_LT(log.indexOf(order[i - 1]), log.indexOf(order[i])) << order[i];
-        }
+                                         "call resetCursor",
+                                         "Loading:VideoPlayer",
+                                         "call setCrashReportMetadata LOADED_SCENE=VideoPlayer"};
+    int at = 0;
+    for (const std::string& event : order) {
+        const int found = timeline.find(event, at);
+        ASSERT_GE(found, 0) << event << " missing or out of order";
+        at = found + 1;
     }
+    for (const char* once : {"call startLogging", "call installSettings", "call checkInternet"})
+        EXPECT_EQ(timeline.find(once, timeline.find(once) + 1), -1) << once << " twice";
     EXPECT_FALSE(log.has(engine::LogKind::Warning, "UNDEFINED"));
     EXPECT_EQ(ActionList::chapterCount(), 1);
     EXPECT_NE(ProductConfig::getInstance(), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/common/exceptions.h"
 #include "src/interface/navigation/navigation_event_manager.h"
 #include "src/interface/navigation/scene_init_monitor.h"
 #include "src/interface/navigation/scene_loader_button.h"

@@ -9,11 +9,13 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/events/mouse_event_system.h"
 #include "src/interface/capitol/cap_button.h"
 #include "src/interface/capitol/capitol_interface.h"
 #include "src/interface/capitol/element.h"
+#include "src/interface/game/debug/debug_scene_button.h"
 #include "src/interface/navigation/scene_loader_button.h"
 #include "src/interface/playlist/cap_button_resolver.h"
 #include "tests/interface/support/interface_fixture.h"
@@ -135,8 +137,32 @@ TEST_F(PointerWiringTest, SceneLoaderAndChapterButtonsOpenOnTap) {
     runner->step();
     EXPECT_TRUE(VimoUtils::Events::MouseEventProccessor::Instance().captureMouseMouveEvents);
     EXPECT_EQ(plain.getComponent<VimoUtils::Events::MouseEventSystem>(), nullptr) << "not a sprite button";
+    EXPECT_TRUE(log.has(engine::LogKind::Error, "Chapter button cap1 has neither a sprite nor a button."));
     tapAt({3, 0, 0}, {1});
     EXPECT_EQ(ActionList::currentChapterIndex, 1);
+}
+
+TEST_F(PointerWiringTest, ChapterButtonOnAUserInterfaceButtonOpensOnItsClick) {
+    ActionList::AddCapitol({{ActionType::MOVIE, "cap1part1", ActionSubType::PART}});
+    ActionList::AddCapitol({{ActionType::MOVIE, "cap2part1", ActionSubType::PART}});
+    auto& chapter = world->createObject("cap2");
+    auto& button = chapter.addComponent<engine::ui::Button>();
+    chapter.addComponent<CapButton>();
+    runner->step();
+    EXPECT_EQ(chapter.getComponent<VimoUtils::Events::MouseEventSystem>(), nullptr);
+    button.onClick.raise();
+    EXPECT_EQ(ActionList::currentChapterIndex, 1);
+    runner->step();
+    EXPECT_EQ(activeScene(), "Interface_Capitol");
+}
+
+TEST_F(PointerWiringTest, DebugSceneButtonLoadsItsSceneOnTap) {
+    registerScenes({"cap3game4"});
+    box("cap3game4", {0, 0, 0}).addComponent<DebugUtils::DebugSceneButton>();
+    runner->step();
+    tapAt({0, 0, 0}, {1});
+    runner->step();
+    EXPECT_EQ(activeScene(), "cap3game4");
 }
 
 TEST_F(PointerWiringTest, ResolvedElementsGetBoxesForLessonsAndCirclesForGames) {

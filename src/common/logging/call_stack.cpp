@@ -23,7 +23,8 @@ constexpr int MAX_FRAMES = 64;
 // Distinct stacks whose text is kept; past that, further ones are resolved each time.
 constexpr std::size_t MAX_CACHED_STACKS = 4096;
 constexpr std::string_view FRAME_PREFIX = "at ";
-constexpr std::string_view LOGGING_NAMESPACE = "VimoUtils::Common::Logging";
+constexpr std::string_view LOGGING_NAMESPACE = "VimoUtils::Common::Logging::";
+constexpr std::string_view ENGINE_CONSOLE = "engine::ConsoleLog::";
 
 using Addresses = std::vector<void*>;
 
@@ -44,10 +45,10 @@ Unwinder FastUnwinder() {
 #endif
 }
 
-// Whether the frame's function belongs to the logging code. Function templates demangle with their
-// return type first ("at void VimoUtils::...::RemoveLogger<...>()"), so a name after a blank at the top
-// level counts as well; names that only appear inside template arguments or parameters do not.
-bool IsLoggingFrame(std::string_view line) {
+// Whether the frame's function is named with `prefix`. Function templates demangle with their return
+// type first ("at void VimoUtils::...::RemoveLogger<...>()"), so a name after a blank at the top level
+// counts as well; names that only appear inside template arguments or parameters do not.
+bool NamesFunctionIn(std::string_view line, std::string_view prefix) {
     if (!line.starts_with(FRAME_PREFIX)) return false;
     const std::string_view name = line.substr(FRAME_PREFIX.size());
     int depth = 0;
@@ -57,9 +58,24 @@ bool IsLoggingFrame(std::string_view line) {
         if (c == '>') --depth;
         if (depth == 0 && c == '(') return false;
         const bool startsName = i == 0 || (depth == 0 && name[i - 1] == ' ');
-        if (startsName && name.substr(i).starts_with(LOGGING_NAMESPACE)) return true;
+        if (startsName && name.substr(i).starts_with(prefix)) return true;
     }
     return false;
+}
+
+// The logging code: the facade and its sinks, and the engine console that hands captured lines over.
+bool IsLoggingFrame(std::string_view line) {
+    return NamesFunctionIn(line, LOGGING_NAMESPACE) || NamesFunctionIn(line, ENGINE_CONSOLE);
+}
+
+// Frames that only pass a call on: the standard library's call wrappers, the engine's event delivery,
+// and functions without an exported name (file-local helpers of the logging code among them).
+bool IsPassingFrame(std::string_view line) {
+    if (NamesFunctionIn(line, "std::") || NamesFunctionIn(line, "__gnu_cxx::") || NamesFunctionIn(line, "engine::Event<"))
+        return true;
+    const std::string_view name = line.substr(std::min(line.size(), FRAME_PREFIX.size()));
+    return name.find(' ') == std::string_view::npos &&
+           (name.starts_with("0x") || name.find("+0x") != std::string_view::npos);
 }
 
 std::string DescribeFrame(void* address) {
@@ -143,16 +159,26 @@ __attribute__((noinline)) Addresses CaptureFrameAddresses() {
 
 std::vector<std::string> CaptureCallStack() { return Describe(CaptureFrameAddresses()); }
 
+// The innermost frames up to the outermost logging frame reached through logging and passing frames
+// alone are the way into the sink; further out only frames of the logging code itself are left out.
 std::vector<std::string> WithoutLoggingFrames(const std::vector<std::string>& frames) {
-    std::vector<std::string> kept;
-    kept.reserve(frames.size());
+    std::vector<std::string_view> lines;
+    lines.reserve(frames.size());
     for (const auto& frame : frames) {
         const auto start = frame.find_first_not_of(" \t");
-        if (start == std::string::npos) continue;
-        std::string_view line = std::string_view(frame).substr(start);
-        if (IsLoggingFrame(line)) continue;
-        kept.emplace_back(line);
+        if (start != std::string::npos) lines.push_back(std::string_view(frame).substr(start));
     }
+    std::size_t entry = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (IsLoggingFrame(lines[i]))
+            entry = i + 1;
+        else if (!IsPassingFrame(lines[i]))
+            break;
+    }
+    std::vector<std::string> kept;
+    kept.reserve(lines.size() - entry);
+    for (std::size_t i = entry; i < lines.size(); ++i)
+        if (!NamesFunctionIn(lines[i], LOGGING_NAMESPACE)) kept.emplace_back(lines[i]);
     return kept;
 }
 

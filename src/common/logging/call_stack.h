@@ -8,7 +8,9 @@ namespace VimoUtils::Common::Logging {
 // The calling thread's stack as frame lines.
 std::vector<std::string> CaptureCallStack();
 
-// Drops the logging code's own frames (the capture's among them), trimming each line's leading blanks.
+// Drops the logging code's own frames, trimming each line's leading blanks: the innermost ones that lead
+// into the sink (the capture, the facade, the engine console and the wrappers between them), and any
+// frame of the logging namespace further out.
 std::vector<std::string> WithoutLoggingFrames(const std::vector<std::string>& frames);
 
 // The calling thread's stack without the logging frames, lines joined by "\n". The same call sites log

@@ -5,12 +5,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/events/mouse_event_system.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"
+#include "src/video/movie_config.h"
 
 namespace VimoUtils::Interface {
 
@@ -20,9 +22,15 @@ using InterfacePlayList::ActionList;
 using Video::MovieConfig;
 using Video::MovieType;
 
-// Sprite buttons take pointer events with hover; there is no widget button kind to listen to yet.
+// Sprite buttons take pointer events with hover; user-interface buttons report their own clicks.
 void CapButton::start() {
-    if (!gameObject().getComponentInChildren<engine::SpriteRenderer>()) return;
+    if (!gameObject().getComponentInChildren<engine::SpriteRenderer>()) {
+        if (auto* button = gameObject().getComponent<engine::ui::Button>())
+            listen(button->onClick, [this] { openCap(); });
+        else
+            navError("Chapter button " + gameObject().name() + " has neither a sprite nor a button.");
+        return;
+    }
     auto& pointer = gameObject().getOrAddComponent<VimoUtils::Events::MouseEventSystem>();
     VimoUtils::Events::MouseEventProccessor::Instance().captureMouseMouveEvents = true;
     listen(pointer.MouseEvent, [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {

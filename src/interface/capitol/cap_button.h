@@ -1,7 +1,7 @@
 #pragma once
 // A chapter button of the main menu ("cap" + chapter number), or the introduction button ("intro").
 #include "engine/core/component.h"
-#include "src/interface/standin_types.h"
+#include "src/events/mouse_event_type.h"
 
 namespace engine {
 class GameObject;

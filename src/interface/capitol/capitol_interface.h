@@ -6,8 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "src/events/mouse_event_type.h"
 #include "src/interface/capitol/ielement.h"
-#include "src/interface/standin_types.h"
 
 namespace VimoUtils::Interface::CapitolInterface {
 

@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "src/interface/standin_types.h"
+#include "src/events/mouse_event_type.h"
 
 namespace VimoUtils::Interface {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A game scene's close button: a click or the Escape (back) key leaves the game, once.
 #include "engine/core/component.h"
-#include "src/interface/standin_types.h"
+#include "src/events/mouse_event_type.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"
-#include "src/interface/standin_types.h"
+#include "src/video/movie_config.h"
 
 namespace VimoUtils::Interface {
 

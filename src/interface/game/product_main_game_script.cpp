@@ -6,7 +6,7 @@
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/scene_names.h"
-#include "src/interface/standin_types.h"
+#include "src/video/movie_config.h"
 
 namespace Scripts::Interface {
 

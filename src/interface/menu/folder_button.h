@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "src/interface/standin_types.h"
+#include "src/events/mouse_event_type.h"
 
 namespace engine {
 class GameObject;

@@ -2,8 +2,8 @@
 // A sprite button of the main menu that puts the pointer cursor back when the pointer leaves it.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "src/events/mouse_event_type.h"
 #include "src/interface/menu/menu_pointer.h"
-#include "src/interface/standin_types.h"
 
 namespace engine {
 class GameObject;

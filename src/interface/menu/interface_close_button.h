@@ -3,8 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/events/mouse_event_type.h"
 #include "src/interface/menu/menu_pointer.h"
-#include "src/interface/standin_types.h"
 
 namespace engine {
 class GameObject;

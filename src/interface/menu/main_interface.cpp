@@ -24,6 +24,7 @@
 #include "src/interface/startup/product_config.h"
 #include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
+#include "src/video/movie_config.h"
 
 namespace VimoUtils::Interface {
 

@@ -11,8 +11,8 @@
 #include "engine/core/routine.h"
 #include "src/common/resolution.h"
 #include "src/data/settings_type.h"
+#include "src/events/mouse_event_type.h"
 #include "src/interface/menu/panel_standins.h"
-#include "src/interface/standin_types.h"
 
 namespace engine {
 class GameObject;

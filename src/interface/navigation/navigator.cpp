@@ -2,11 +2,11 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "src/common/exceptions.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigation_event_manager.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/scene_names.h"
-#include "src/interface/standin_types.h"
 #include "src/interface/startup_services.h"
 
 namespace VimoUtils::Interface::Navigation {

@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "src/common/exceptions.h"
 #include "src/interface/interface_log.h"
-#include "src/interface/standin_types.h"
 
 namespace VimoUtils::Interface::Navigation {
 

@@ -7,8 +7,8 @@
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/scene_names.h"
-#include "src/interface/standin_types.h"
 #include "src/interface/startup_services.h"
+#include "src/video/movie_config.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

@@ -6,6 +6,7 @@
 #include "src/interface/scene_names.h"
 #include "src/interface/startup/services_init.h"
 #include "src/interface/startup_services.h"
+#include "src/video/movie_config.h"
 
 namespace VimoUtils::Interface {
 

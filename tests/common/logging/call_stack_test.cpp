@@ -13,8 +13,9 @@ __attribute__((noinline)) std::vector<std::string> CaptureFromNamedCaller() {
     return frames;
 }
 
-// Every capture from the same place; this frame has a name, so the texts must read alike.
-__attribute__((noinline)) std::vector<std::string> StackTextsFromNamedCaller(int count) {
+// Every capture from the same place; this frame has a name, so the texts must read alike. Not cloned
+// for its constant argument, since a clone has no exported name.
+__attribute__((noinline, noclone)) std::vector<std::string> StackTextsFromNamedCaller(int count) {
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) texts.push_back(VimoUtils::Common::Logging::CallStackText());
     return texts;
@@ -57,12 +58,41 @@ TEST(CallStack, FilterTrimsAndDropsOnlyLoggingFrames) {
         "  at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
         "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const",
         "   ",
+        "at VimoUtils::Common::Logging::VIMOLogger::Log() in app",
         "at main"};
     EXPECT_EQ(
         WithoutLoggingFrames(raw),
         (std::vector<std::string>{
             "at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
             "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const", "at main"}));
+}
+
+// The way into a sink: through the facade for a direct message, through the engine console and its
+// notification for a captured one. Wrappers and nameless frames on that way go with it; from the first
+// frame of the program on, the stack is kept as it is.
+TEST(CallStack, FilterDropsTheWayIntoTheSinkAndKeepsTheCallersFrames) {
+    const std::string sink = "at VimoUtils::Common::Logging::File::FileLogger::Log(Tags const&) in app";
+    const std::string facade = "at VimoUtils::Common::Logging::VIMOLogger::Log(MessageText const&) in app";
+    const std::string console = "at engine::ConsoleLog::write(engine::LogKind, std::string_view) in app";
+    const std::string handler =
+        "at std::_Function_handler<void (engine::LogKind), VimoUtils::Common::Logging::VIMOLogger::VIMOLogger()::"
+        "{lambda(engine::LogKind)#1}>::_M_invoke(std::_Any_data const&, engine::LogKind&&) in app";
+    const std::string notification = "at engine::Event<engine::LogKind>::raise(engine::LogKind) const in app";
+    const std::string nameless = "at app+0x1f2e";
+    const std::string caller = "at game::Crate::open() in app";
+    const std::string event = "at engine::Event<>::raise() const in app";
+    struct Case {
+        const char* what;
+        std::vector<std::string> stack, kept;
+    };
+    const std::vector<Case> cases = {
+        {"captured", {sink, facade, handler, notification, console, caller, "at main"}, {caller, "at main"}},
+        {"direct through a nameless helper", {sink, nameless, facade, caller}, {caller}},
+        {"nameless caller", {sink, facade, nameless, caller}, {nameless, caller}},
+        {"caller raised by an event", {sink, facade, event, caller}, {event, caller}},
+        {"logging while logging", {sink, console, sink, facade, caller}, {caller}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithoutLoggingFrames(c.stack), c.kept) << c.what;
 }
 
 }  // namespace

@@ -10,6 +10,20 @@
 #include "src/common/logging/vimo_logger.h"
 #include "test_writers.h"
 
+namespace logging_test {
+
+// Callers with frames and exported names of their own, so their stacks can be told apart.
+__attribute__((noinline)) void WarnThroughTheConsole() {
+    engine::ConsoleLog::warning("w");
+    asm volatile("" ::: "memory");
+}
+__attribute__((noinline)) void LogThroughTheFacade() {
+    VimoUtils::Common::Logging::VIMOLogger::Log("x", "NET");
+    asm volatile("" ::: "memory");
+}
+
+}  // namespace logging_test
+
 namespace {
 
 using namespace VimoUtils::Common::Logging;
@@ -89,6 +103,20 @@ class ConcurrentLoggingTest : public LoggingPipelineTest {
     // The real call stack, so its frame cache is shared between the threads too.
     LogFileEnvironment Environment() override { return {folder.path(), &quitting, FixedTime}; }
 };
+
+using RealStackLoggingTest = ConcurrentLoggingTest;
+
+// Each entry's stack begins at the code that logged, direct or captured.
+TEST_F(RealStackLoggingTest, EntriesStartTheirStackAtTheCaller) {
+    logging_test::LogThroughTheFacade();
+    logging_test::WarnThroughTheConsole();
+    const auto entries =
+        SplitEntries(ReadFile(VIMOLogger::Instance().FileLogger()->DefaultFileWriter()->FullFilePath()));
+    ASSERT_EQ(entries.size(), 2u);
+    const auto stackStart = [](const std::string& entry) { return entry.substr(entry.find('\n') + 1); };
+    EXPECT_TRUE(stackStart(entries[0]).starts_with("at logging_test::LogThroughTheFacade()")) << entries[0];
+    EXPECT_TRUE(stackStart(entries[1]).starts_with("at logging_test::WarnThroughTheConsole()")) << entries[1];
+}
 
 TEST_F(ConcurrentLoggingTest, EightThreadsOfAThousandMessagesGiveIntactEntries) {
     constexpr int THREADS = 8, MESSAGES = 1000;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -144,25 +145,35 @@ TEST_F(VIMOLoggerTest, FirstUseFromManyThreadsCreatesOneFacade) {
 }
 
 TEST_F(VIMOLoggerTest, ThreadsMayLogWhileSinksAreRegistered) {
+    constexpr int THREADS = 4;
     std::atomic<bool> stop{false};
+    std::atomic<int> logged{0};
     std::vector<std::thread> loggers;
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < THREADS; ++t) {
         loggers.emplace_back([&] {
             while (!stop.load()) {
                 VIMOLogger::Log("busy", "T");
                 ConsoleLog::log("captured");
+                logged.fetch_add(1);
             }
         });
     }
-    for (int i = 0; i < 200; ++i) {
+    // The churn goes on until the threads have logged a good while during it, however they are scheduled.
+    for (int i = 0; i < 200 || logged.load() < 50 * THREADS; ++i) {
         auto extra = std::make_shared<RecordingLogger>();
         VIMOLogger::RegisterLogger(extra);
         VIMOLogger::RemoveLogger(extra);
+        if (i >= 200) std::this_thread::yield();
     }
     stop = true;
     for (auto& thread : loggers) thread.join();
     EXPECT_EQ(VIMOLogger::Instance().Loggers().size(), 2u);
-    EXPECT_FALSE(sink->received().empty());
+    const auto received = sink->received();
+    EXPECT_GE(received.size(), 2u * 50 * THREADS);
+    // The sink stayed registered throughout: nothing of either kind was lost to the churn.
+    const auto busy = std::count(received.begin(), received.end(), Received{"Log", {"T"}, "busy"});
+    EXPECT_EQ(busy, std::count(received.begin(), received.end(), Received{"Log", {}, "captured"}));
+    EXPECT_EQ(static_cast<std::size_t>(2 * busy), received.size());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/offscreen_renderer.h"
 #include "engine/backend/sdl/screenshot_sdl.h"
+#include "engine/platform/testing/temp_folder.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_mesh.h"
 #include "tests/engine/render/render_fixture.h"
@@ -42,10 +43,11 @@ TEST_F(OffscreenTest, ScreenshotShowsSpritesEffectsAndText) {
     text.transform().setPosition({0, 3, 0});
     runner.step();
 
-    auto path = (std::filesystem::temp_directory_path() / "vimo_render_offscreen.png").string();
+    // A folder of its own: parallel runs of the suite must not share the file.
+    engine::platform::testing::TempFolder folder;
+    const auto path = (folder / "offscreen.png").string();
     ASSERT_TRUE(engine::renderFramePng(engine::Graphics::of(world).buildFrame(), path));
     auto shot = engine::Texture::load(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 320);
     // Screen centre of a sprite at x = -3: 160 - 3 * 18 px; rows run from the top.

@@ -9,9 +9,9 @@
 #include "src/interface/game/debug/debug_build_game_end_state.h"
 #include "src/interface/game/main_game_script.h"
 #include "src/interface/game/product_main_game_script.h"
-#include "src/interface/standin_types.h"
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_manager.h"
+#include "src/video/movie_config.h"
 #include "tests/interface/game/support/game_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
-#include "src/interface/standin_types.h"
 #include "src/interface/startup_services.h"
+#include "src/video/movie_config.h"
 #include "tests/interface/support/fake_loading_screen.h"
 #include "tests/interface/support/log_capture.h"
 

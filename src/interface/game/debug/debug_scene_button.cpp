@@ -4,12 +4,17 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/text_block.h"
+#include "src/events/mouse_event_system.h"
 #include "src/interface/game/debug/debug_build_game_end_state.h"
 #include "src/interface/interface_log.h"
 
 namespace VimoUtils::Interface::DebugUtils {
 
 void DebugSceneButton::awake() {
+    auto& pointer = gameObject().getOrAddComponent<VimoUtils::Events::MouseEventSystem>();
+    listen(pointer.MouseEvent, [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
+        HandleMouseEvent(target, type);
+    });
     const auto& children = transform().children();
     if (children.empty()) return;
     if (auto* label = children.front()->gameObject().getComponent<engine::TextBlock>())

@@ -1,7 +1,7 @@
 #pragma once
 // A button of the debug scene list: shows its object's name and loads the scene of that name directly.
 #include "engine/core/component.h"
-#include "src/interface/standin_types.h"
+#include "src/events/mouse_event_type.h"
 
 namespace engine {
 class GameObject;
