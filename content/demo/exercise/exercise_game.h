@@ -37,6 +37,8 @@ class ExerciseGame : public Scripts::Interface::MainGameScript {
     // The calculation on the board now; nothing once the exercise has ended.
     const std::optional<VimoUtils::MathUtil::SimpleCalc>& current() const { return calc; }
     int solved() const { return _solved; }
+    // A total was checked and the next step (another try, calculation or the end) is on its way.
+    bool waitingForNext() const { return waiting; }
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
