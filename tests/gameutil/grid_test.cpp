@@ -169,9 +169,7 @@ TEST_F(GridTest, TheBuilderLaysOutNamedRowsAndCellsFromTheTemplate) {
     builder.CellTemplate = &cellTemplate;
     runner.step(3);
 
-    EXPECT_EQ(builder.cellWidth, 1.5f);
-    EXPECT_EQ(builder.cellHeigth, 2.0f);
-    EXPECT_EQ(root.getComponent<GridConstrucor>(), nullptr);
+    EXPECT_EQ(root.getComponent<GridConstrucor>(), nullptr);  // gone: `builder` is not to be read any more
     auto* grid = root.getComponent<GridRep>();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(root.transform().children().size(), 2u);  // built once
@@ -181,6 +179,7 @@ TEST_F(GridTest, TheBuilderLaysOutNamedRowsAndCellsFromTheTemplate) {
     std::vector<std::string> names;
     for (GameObject* cell : grid->cells()) names.push_back(cell->name());
     EXPECT_EQ(names, (std::vector<std::string>{"cell_0_0", "cell_0_1", "cell_0_2", "cell_1_0", "cell_1_1", "cell_1_2"}));
+    EXPECT_FLOAT_EQ(grid->getChild({0, 1})->transform().position().x, 11.5f);  // a template's width apart
     GameObject* last = grid->getChild({1, 2});
     EXPECT_TRUE(last->activeInHierarchy());
     EXPECT_NE(last->getComponent<engine::BoxCollider2D>(), nullptr);
