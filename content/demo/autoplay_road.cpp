@@ -1,5 +1,6 @@
 #include "content/demo/autoplay_road.h"
 
+#include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
@@ -28,6 +29,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.out_ = out;
     for (const DemoGameScene g : kDemoGames)
         road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
+    road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);

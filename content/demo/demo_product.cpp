@@ -1,6 +1,7 @@
 #include "content/demo/demo_product.h"
 
 #include "content/demo/capitol_scene.h"
+#include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/song_scene.h"
@@ -30,6 +31,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
         scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
     scenes.registerScene(std::string(kSongScene), buildSongScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
+                         buildExerciseScene);
 }
 
 }  // namespace demo

@@ -13,8 +13,9 @@ struct DemoGameScene {
     int game;
 };
 
-// The game scenes the demo playlists name.
-inline constexpr std::array<DemoGameScene, 4> kDemoGames{{{1, 1}, {1, 2}, {2, 3}, {3, 4}}};
+// The stand-in game scenes the demo playlists name (chapter 2's game is the exercise scene).
+inline constexpr std::array<DemoGameScene, 3> kDemoGames{{{1, 1}, {1, 2}, {3, 4}}};
+inline constexpr DemoGameScene kExerciseGame{2, 3};
 
 void buildDifficultySelector(engine::World& world);
 void buildOutro(engine::World& world);

@@ -1,0 +1,89 @@
+// Chapter 2's counting exercise played by taps: a wrong total costs a heart and is cleared, right
+// totals move on to the next calculation, and the end videos follow three right or three wrong ones.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/demo/exercise/exercise_game.h"
+#include "content/demo/exercise/exercise_scene.h"
+#include "content/demo/tap.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "src/gameutil/life_hud.h"
+#include "src/gameutil/math_number_typer.h"
+#include "src/interface/standin_types.h"
+#include "tests/interface/game/support/game_fixture.h"
+
+namespace {
+
+using VimoUtils::Interface::Video::MovieConfig;
+
+class ExerciseSceneTest : public gametest::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Random::seed(11);
+        registerScenes({"Interface", "VideoPlayer"});
+        enterScene("cap2game3", demo::buildExerciseScene);
+        runner->step();
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        engine::Random::setSource(nullptr);
+    }
+    demo::ExerciseGame& game() { return *world->findObjectOfType<demo::ExerciseGame>(); }
+    void tap(const std::string& key) {
+        ASSERT_TRUE(demo::tapObject(*world, key)) << key;
+        runner->step(3);
+    }
+    // A total that is not the answer, typed and checked.
+    void answerWrong() {
+        const auto answer = game().current()->getResult();
+        tap(answer == 9 ? "Key8" : "Key9");
+        tap("Equal");
+    }
+};
+
+TEST_F(ExerciseSceneTest, WrongTotalsCostAHeartAndRightOnesLeadToTheGoodEnd) {
+    ASSERT_TRUE(game().current());
+    const std::string first = game().current()->ToString();
+    tap("Equal");  // nothing typed: nothing checked
+    EXPECT_EQ(game().lives->currentLifes(), 3);
+
+    answerWrong();
+    EXPECT_EQ(game().lives->currentLifes(), 2);
+    EXPECT_EQ(game().typer->Value(), 9 == game().current()->getResult() ? 8 : 9);
+    runner->runFor(2);
+    EXPECT_EQ(game().typer->currentTypingIndex, 0);  // cleared for another try
+    EXPECT_EQ(game().current()->ToString(), first);  // the same calculation
+
+    // The scene goes once the game has ended: follow it through a handle.
+    engine::Ref<demo::ExerciseGame> played(game());
+    std::set<std::string> asked{first};
+    int solved = 0;
+    for (int taps = 0; taps < 40 && played && !played->gameIsDead; ++taps) {
+        demo::playExercise(*world);
+        runner->step(3);
+        if (!played) break;
+        solved = played->solved();
+        if (played->current() && !played->gameIsDead) asked.insert(played->current()->ToString());
+        if (played->waitingForNext()) runner->runFor(3);
+    }
+    EXPECT_EQ(solved, demo::ExerciseGame::ROUNDS);
+    EXPECT_EQ(asked.size(), 3u);
+    ASSERT_TRUE(MovieConfig::lastInstance);
+    EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "c1o3g.mp4");
+}
+
+TEST_F(ExerciseSceneTest, ThreeWrongTotalsLeadToTheBadEnd) {
+    for (int i = 0; i < 3; ++i) {
+        answerWrong();
+        EXPECT_EQ(game().lives->currentLifes(), 2 - i);
+        runner->runFor(2.5);
+    }
+    ASSERT_TRUE(MovieConfig::lastInstance);
+    EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "c1o3b.mp4");
+}
+
+}  // namespace
