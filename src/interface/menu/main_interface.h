@@ -12,6 +12,7 @@
 #include "src/common/resolution.h"
 #include "src/data/settings_type.h"
 #include "src/interface/menu/panel_standins.h"
+#include "src/interface/messagebox/message_box.h"
 #include "src/interface/standin_types.h"
 
 namespace engine {
