@@ -308,7 +308,10 @@ Common::Resolution MainInterface::actualResolution() {
 
 void MainInterface::switchResolution(Common::Resolution resolution) {
     auto& screen = engine::Screen::of(world());
-    screen.setResolution(resolution.width, resolution.height, settings ? settings->isFullScreen() : screen.fullScreen());
+    const bool fullScreen = settings ? settings->isFullScreen() : screen.fullScreen();
+    navLog("Switching the screen to " + std::to_string(resolution.width) + "x" + std::to_string(resolution.height) +
+           (fullScreen ? ", full screen." : ", windowed."));
+    screen.setResolution(resolution.width, resolution.height, fullScreen);
     MenuServices::get().adaptCameraAspect();
 }
 

@@ -69,9 +69,11 @@ void MessageBox::Activate() {
 void MessageBox::showMessage() {
     engine::ui::Text* field = textField.get();
     if (!field) return;
-    field->setText(currentType == MessageBoxType::YES_NO_TIMEOUT
-                       ? replaceAll(currentMessage, TIMER_MARKER, std::to_string(currentTime))
-                       : currentMessage);
+    std::string shown = currentType == MessageBoxType::YES_NO_TIMEOUT
+                            ? replaceAll(currentMessage, TIMER_MARKER, std::to_string(currentTime))
+                            : currentMessage;
+    // Messages may break lines the Windows way; the text field breaks on the line feed alone.
+    field->setText(replaceAll(std::move(shown), "\r\n", "\n"));
 }
 
 void MessageBox::decreaseTime() {

@@ -329,7 +329,7 @@ TEST_F(ResolutionChange, LeftAloneTheDialogRestoresThePreviousResolution) {
     ASSERT_TRUE(s.messageBoxOpen());
     EXPECT_EQ(s.messageBox->currentType, MessageBox::MessageBoxType::YES_NO_TIMEOUT);
     EXPECT_EQ(s.messageBox->textField->text(),
-              "Dorești să păstrezi această rezoluție?\r\nÎn 15 secunde vei reveni la rezoluția anterioară.");
+              "Dorești să păstrezi această rezoluție?\nÎn 15 secunde vei reveni la rezoluția anterioară.");
     EXPECT_EQ(s.messageBox->currentMessage,
               "Dorești să păstrezi această rezoluție?\r\nÎn %T% secunde vei reveni la rezoluția anterioară.");
 
