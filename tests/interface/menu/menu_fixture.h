@@ -1,6 +1,7 @@
 #pragma once
 // A headless world for the main menu: platform folders in a temporary folder, the real settings over
-// them, scripted clock and menu services, and a menu scene built from fakes of the panels.
+// them, scripted clock and menu services, and a menu scene with a fake settings panel and the real
+// table of contents and message box.
 #include <gtest/gtest.h>
 
 #include <cstdint>
