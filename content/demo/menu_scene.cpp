@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/menu_panels.h"
 #include "content/demo/menu_pictures.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -111,6 +112,8 @@ void buildMenuScene(engine::World& world) {
     pulsing.addComponent<VimoUtils::Interface::ScalePulser>().startPulsating();
 
     auto& cuprins = cuprinsPanel(world);
+    auto& settingsPanel = buildSettingsPanel(world);
+    auto& messageBox = buildMessageBox(world);
 
     // Filled while inactive, so its creation step sees the scene's references.
     auto& menuObject = world.createObject("MainInterface");
@@ -120,7 +123,12 @@ void buildMenuScene(engine::World& world) {
     menu.settingsButton.reset(&settingsButton);
     menu.cuprinsButton.reset(&cuprinsButton);
     menu.cuprinsCanvas.reset(&cuprins);
+    menu.settingsCanvas.reset(&settingsPanel);
+    menu.messageBox.reset(&messageBox);
     menuObject.setActive(true);
+    menu.listen(settingsPanel.resolutionChosen, [&menu](const std::string& resolution) {
+        menu.resolutionChangeRequested(resolution);
+    });
 }
 
 }  // namespace demo

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -14,9 +15,11 @@
 #include "src/data/settings_factory.h"
 #include "src/interface/capitol/cap_button.h"
 #include "src/interface/interface_log.h"
+#include "src/interface/language/language_provider.h"
 #include "src/interface/menu/cuprins_canvas.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
+#include "src/interface/messagebox/fallback_message_box.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
@@ -24,6 +27,7 @@
 #include "src/interface/startup/product_config.h"
 #include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
+#include "src/video/download/video_downloader.h"
 #include "src/video/movie_config.h"
 
 namespace VimoUtils::Interface {
@@ -38,8 +42,16 @@ using UI::MessageBox;
 using Video::MovieConfig;
 using Video::MovieType;
 using VimoUtils::Events::MouseEventType;
+using ::VimoUtils::Visual::UI::FallbackMessageBox;
 
 namespace {
+
+// Language keys of the video-failure notice.
+constexpr const char* ANDROID_VIDEO_ERROR_TEXT = "ANDROID_VIDEO_ERROR_TEXT";
+constexpr const char* ANDROID_VIDEO_ERROR_ACKNOWLEDGE = "ANDROID_VIDEO_ERROR_ACKNOWLEDGE";
+constexpr const char* DONT_ASK_AGAIN = "DONT_ASK_AGAIN";
+
+std::string text(std::string_view key) { return LanguageProvider::currentLanguage().getText(std::string(key)); }
 
 constexpr const char* kResolutionQuestion =
     "Dorești să păstrezi această rezoluție?\r\nÎn %T% secunde vei reveni la rezoluția anterioară.";
@@ -135,14 +147,16 @@ bool MainInterface::videoErrorNoticeDue() {
 }
 
 void MainInterface::showVideoErrorNotice() {
-    auto& services = MenuServices::get();
     engine::Ref<MainInterface> self(this);
-    FallbackNotice notice{services.text("ANDROID_VIDEO_ERROR_TEXT"), services.text("ANDROID_VIDEO_ERROR_ACKNOWLEDGE"),
-                          services.text("DONT_ASK_AGAIN"), [self](bool ticked) {
-                              if (MainInterface* menu = self.get()) menu->VideoErrorMessageResponseReceived(nullptr, ticked);
-                          }};
-    // Without a box nothing covers the menu, so the pointer stays on.
-    if (services.showFallbackNotice(std::move(notice))) MenuPointer::get().setCaptureEvents(false);
+    FallbackMessageBox::Create(world()).Show(
+        text(ANDROID_VIDEO_ERROR_TEXT),
+        FallbackMessageBox::ButtonOption(text(ANDROID_VIDEO_ERROR_ACKNOWLEDGE),
+                                         [self](bool ticked) {
+                                             if (MainInterface* menu = self.get())
+                                                 menu->VideoErrorMessageResponseReceived(nullptr, ticked);
+                                         }),
+        text(DONT_ASK_AGAIN));
+    MenuPointer::get().setCaptureEvents(false);
 }
 
 void MainInterface::wirePanels() {
@@ -265,7 +279,7 @@ engine::Routine MainInterface::ReenablePointerAfterClose(engine::Ref<UI::Interfa
     auto& services = MenuServices::get();
     if (!services.offlineVideoCheckNotRun() || !settings || !settings->OfflineVideoStorage()) co_return;
     if (MessageBox* box = messageBox.get()) {
-        box->Activate(MessageBox::MessageBoxType::OK, services.text("VIDEO_CEHCK_NOT_RUN"), 0);
+        box->Activate(MessageBox::MessageBoxType::OK, text(Android::VIDEO_CEHCK_NOT_RUN), 0);
         activeCanvas.reset(box);
     } else {
         navWarning("The offline video check has not run, and there is no message box to say so.");
@@ -273,11 +287,13 @@ engine::Routine MainInterface::ReenablePointerAfterClose(engine::Ref<UI::Interfa
 }
 
 void MainInterface::VideoErrorMessageResponseReceived(engine::GameObject*, bool toggle) {
-    if (toggle)
-        if (auto* preferences = preferencesOf(world())) {
-            preferences->setString(BLOCK_ANDROID_VIDEO_ERROR, std::to_string(MenuServices::get().unixTimeNow()));
-            preferences->save();
-        }
+    if (auto* preferences = preferencesOf(world())) {
+        if (toggle) preferences->setString(BLOCK_ANDROID_VIDEO_ERROR, std::to_string(MenuServices::get().unixTimeNow()));
+        // The answer is the way back to videos: the next start tries the logo again instead of
+        // skipping every video for good.
+        preferences->setInt(LOGO_RETRY_COUNT, 0);
+        preferences->save();
+    }
     startRoutine(ReenablePointerAfterNotice());
 }
 
@@ -294,7 +310,10 @@ Common::Resolution MainInterface::actualResolution() {
 
 void MainInterface::switchResolution(Common::Resolution resolution) {
     auto& screen = engine::Screen::of(world());
-    screen.setResolution(resolution.width, resolution.height, settings ? settings->isFullScreen() : screen.fullScreen());
+    const bool fullScreen = settings ? settings->isFullScreen() : screen.fullScreen();
+    navLog("Switching the screen to " + std::to_string(resolution.width) + "x" + std::to_string(resolution.height) +
+           (fullScreen ? ", full screen." : ", windowed."));
+    screen.setResolution(resolution.width, resolution.height, fullScreen);
     MenuServices::get().adaptCameraAspect();
 }
 

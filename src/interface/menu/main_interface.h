@@ -13,6 +13,7 @@
 #include "src/data/settings_type.h"
 #include "src/events/mouse_event_type.h"
 #include "src/interface/menu/panel_standins.h"
+#include "src/interface/messagebox/message_box.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "src/common/vimo_cam.h"
-#include "src/interface/interface_log.h"
 #include "src/video/download/video_downloader.h"
 
 namespace VimoUtils::Interface {
@@ -25,12 +24,6 @@ MenuServices::MenuServices() {
         return VideoDownloader::VideoState == VideoDownloader::State::CEHCK_NOT_RUN;
     };
     showAppVersion = [] {};
-    // Without a language table the key is the best text there is.
-    text = [](const std::string& key) { return key; };
-    showFallbackNotice = [](FallbackNotice) {
-        navWarning("No message box is available for the notice.");
-        return false;
-    };
     adaptCameraAspect = [] {
         if (auto* camera = Common::VIMOCam::Instance()) camera->updateAspect();
     };

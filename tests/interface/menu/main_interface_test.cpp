@@ -7,8 +7,10 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/toggle.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
+#include "src/interface/messagebox/fallback_message_box.h"
 #include "src/sound/sound_layer.h"
 #include "tests/interface/menu/menu_fixture.h"
 
@@ -16,7 +18,7 @@ namespace menutest {
 namespace {
 
 using VimoUtils::Data::SettingsType;
-using VimoUtils::Interface::FallbackNotice;
+using VimoUtils::Visual::UI::FallbackMessageBox;
 using VimoUtils::Interface::Video::MovieConfig;
 using VimoUtils::Interface::Video::MovieType;
 using VimoUtils::Sound::SoundManager;
@@ -94,23 +96,30 @@ protected:
         MainInterfaceTest::SetUp();
         markIntroPlayed();
         videoPlayerBroken();
-        MenuServices::get().showFallbackNotice = [this](FallbackNotice n) {
-            notices.push_back(std::move(n));
-            return true;
-        };
     }
-    std::vector<FallbackNotice> notices;
+    std::vector<FallbackMessageBox*> notices() { return world->findObjectsOfType<FallbackMessageBox>(); }
+    static std::string textOf(FallbackMessageBox& box, std::initializer_list<const char*> path) {
+        engine::Transform* t = &box.transform();
+        for (const char* name : path) t = t ? t->find(name) : nullptr;
+        auto* text = t ? t->gameObject().getComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text() : "(missing)";
+    }
+    static void press(FallbackMessageBox& box) {
+        box.transform().find("Overlay")->find("Dialog")->find("Buttons")->find("Button")->gameObject()
+            .getComponent<engine::ui::Button>()->onClick.raise();
+    }
 };
 
 TEST_P(VideoErrorNotice, ComesUnlessTheUserBlockedItWithinThreeDays) {
     if (GetParam().blocked) preferences().setString("BLOCK_ANDROID_VIDEO_ERROR", *GetParam().blocked);
     buildMenu();
-    ASSERT_EQ(notices.size(), GetParam().shown ? 1u : 0u);
+    ASSERT_EQ(notices().size(), GetParam().shown ? 1u : 0u);
     EXPECT_EQ(pointerOn(), !GetParam().shown);
     if (!GetParam().shown) return;
-    EXPECT_EQ(notices[0].message, "ANDROID_VIDEO_ERROR_TEXT");
-    EXPECT_EQ(notices[0].buttonLabel, "ANDROID_VIDEO_ERROR_ACKNOWLEDGE");
-    EXPECT_EQ(notices[0].toggleLabel, "DONT_ASK_AGAIN");
+    FallbackMessageBox& box = *notices()[0];
+    EXPECT_EQ(textOf(box, {"Overlay", "Dialog", "MessageViewport", "MessageContent", "Message"}).rfind("Am detectat o EROARE", 0), 0u);
+    EXPECT_EQ(textOf(box, {"Overlay", "Dialog", "Buttons", "Button", "Label"}), "Am înțeles!");
+    EXPECT_EQ(textOf(box, {"Overlay", "Dialog", "Toggle", "Label"}), "Nu mai afișa acest mesaj!");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,16 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VideoErrorNotice, IsShownOncePerRunAndATickedBoxBlocksItFromNow) {
     buildMenu();
-    ASSERT_EQ(notices.size(), 1u);
-    notices[0].onPressed(true);
+    ASSERT_EQ(notices().size(), 1u);
+    notices()[0]->toggle->setIsOn(true);
+    press(*notices()[0]);
     EXPECT_EQ(preferences().getString("BLOCK_ANDROID_VIDEO_ERROR"), std::to_string(kNow));
     EXPECT_FALSE(pointerOn());
     runner->step(2);
     EXPECT_TRUE(pointerOn());
+    EXPECT_TRUE(notices().empty());
 
     preferences().deleteKey("BLOCK_ANDROID_VIDEO_ERROR");
     buildMenu();
-    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices().empty());
+}
+
+// Without this the logo count stays at its limit and every later start skips every video silently.
+TEST_F(VideoErrorNotice, TheAnswerResetsTheLogoRetryCountOnDiskTickedOrNot) {
+    preferences().setInt("LOGO_RETRY_COUNT", 2);
+    preferences().save();
+    buildMenu();
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(engine::platform::PreferencesStore(preferences().file()).getInt("LOGO_RETRY_COUNT", -1), 2);
+    press(*notices()[0]);
+    engine::platform::PreferencesStore reread(preferences().file());
+    EXPECT_EQ(reread.getInt("LOGO_RETRY_COUNT", -1), 0);
+    EXPECT_FALSE(reread.hasKey("BLOCK_ANDROID_VIDEO_ERROR"));
 }
 
 TEST_F(MainInterfaceTest, WorkingVideosResetTheLogoRetryCountOnDisk) {
@@ -253,7 +277,7 @@ TEST_F(MainInterfaceTest, OnePanelIsOpenAtATimeAndPointerEventsReturnTwoFramesAf
     runner->step();
     EXPECT_TRUE(pointerOn());
     EXPECT_EQ(s.menu->activeCanvas.get(), nullptr);
-    EXPECT_TRUE(s.messageBox->opened.empty());
+    EXPECT_FALSE(s.messageBoxOpen());
 }
 
 TEST_F(MainInterfaceTest, TheTableOfContentsReportsItsCloseATenthOfASecondLater) {
@@ -280,9 +304,10 @@ TEST_F(MainInterfaceTest, ClosingAPanelBeforeTheOfflineVideoCheckRanSaysSo) {
     MenuScene::send(s.settingsButton, MouseEventType::CLICK);
     s.settingsCanvas->closeMe();
     runner->step(2);
-    ASSERT_EQ(s.messageBox->opened.size(), 1u);
-    EXPECT_EQ(s.messageBox->opened[0].type, MessageBox::MessageBoxType::OK);
-    EXPECT_EQ(s.messageBox->opened[0].message, "VIDEO_CEHCK_NOT_RUN");
+    ASSERT_TRUE(s.messageBoxOpen());
+    EXPECT_EQ(s.messageBox->currentType, MessageBox::MessageBoxType::OK);
+    EXPECT_EQ(s.messageBox->textField->text(), "Vă rugăm să reporniți aplicația pentru a descărca animațiile.");
+    EXPECT_FALSE(pointerOn());
     EXPECT_EQ(s.menu->activeCanvas.get(), s.messageBox);
 }
 
@@ -301,10 +326,11 @@ TEST_F(ResolutionChange, LeftAloneTheDialogRestoresThePreviousResolution) {
     EXPECT_FALSE(s.settingsCanvas->gameObject().activeSelf());
     EXPECT_EQ(screen().width, 1024);
     EXPECT_EQ(screen().height, 768);
-    ASSERT_EQ(s.messageBox->opened.size(), 1u);
-    EXPECT_EQ(s.messageBox->opened[0].type, MessageBox::MessageBoxType::YES_NO_TIMEOUT);
-    EXPECT_EQ(s.messageBox->opened[0].seconds, 15);
-    EXPECT_EQ(s.messageBox->opened[0].message,
+    ASSERT_TRUE(s.messageBoxOpen());
+    EXPECT_EQ(s.messageBox->currentType, MessageBox::MessageBoxType::YES_NO_TIMEOUT);
+    EXPECT_EQ(s.messageBox->textField->text(),
+              "Dorești să păstrezi această rezoluție?\nÎn 15 secunde vei reveni la rezoluția anterioară.");
+    EXPECT_EQ(s.messageBox->currentMessage,
               "Dorești să păstrezi această rezoluție?\r\nÎn %T% secunde vei reveni la rezoluția anterioară.");
 
     runner->runFor(14.5);
@@ -321,7 +347,7 @@ TEST_F(ResolutionChange, YesKeepsTheNewResolutionInTheSettings) {
     markIntroPlayed();
     MenuScene s = buildMenu();
     s.menu->resolutionChangeRequested("1024x768");
-    s.messageBox->answer(MessageBox::MessageBoxButton::YES);
+    s.answer(MessageBox::MessageBoxButton::YES);
     runner->runFor(16);
     EXPECT_EQ(screen().width, 1024);
     EXPECT_EQ(settings().resolution(), (VimoUtils::Common::Resolution{1024, 768}));
@@ -331,7 +357,7 @@ TEST_F(ResolutionChange, MalformedTextOrNoDialogLeavesTheScreenAlone) {
     markIntroPlayed();
     MenuScene s = buildMenu();
     s.menu->resolutionChangeRequested("1024 by 768");
-    EXPECT_TRUE(s.messageBox->opened.empty());
+    EXPECT_FALSE(s.messageBoxOpen());
     s.menu->messageBox.reset();
     s.menu->resolutionChangeRequested("1024x768");
     EXPECT_EQ(screen().width, 1280);

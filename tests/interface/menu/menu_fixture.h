@@ -1,6 +1,7 @@
 #pragma once
 // A headless world for the main menu: platform folders in a temporary folder, the real settings over
-// them, scripted clock and menu services, and a menu scene built from fakes of the panels.
+// them, scripted clock and menu services, and a menu scene with a fake settings panel and the real
+// table of contents and message box.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/testing/temp_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
 #include "src/data/settings_services.h"
@@ -23,6 +28,7 @@
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
 #include "src/interface/menu/panel_standins.h"
+#include "src/interface/messagebox/message_box.h"
 #include "src/sound/sound_manager.h"
 #include "tests/interface/support/interface_fixture.h"
 
@@ -50,29 +56,6 @@ public:
     int activations = 0;
 };
 
-// Records what it was opened with; the timed kind answers NO when its seconds run out.
-class FakeMessageBox : public MessageBox {
-public:
-    void Activate(MessageBoxType type, std::string message, int seconds) override {
-        opened.push_back({type, std::move(message), seconds});
-        MessageBoxButtonPressed.clear();
-        Activate();
-        if (type == MessageBoxType::YES_NO_TIMEOUT) invoke([this] { answer(MessageBoxButton::NO); }, seconds);
-    }
-    void Activate() override { gameObject().setActive(true); }
-    void closeMe() override {}
-    void answer(MessageBoxButton button) {
-        cancelInvokes();
-        MessageBoxButtonPressed.raise(button);
-    }
-    struct Opening {
-        MessageBoxType type;
-        std::string message;
-        int seconds;
-    };
-    std::vector<Opening> opened;
-};
-
 inline bool pointerOn() { return MouseEventProccessor::Instance().captureEvents(); }
 
 struct MenuScene {
@@ -81,7 +64,16 @@ struct MenuScene {
     engine::GameObject* cuprinsButton = nullptr;
     FakeSettingsCanvas* settingsCanvas = nullptr;
     VimoUtils::Interface::UI::CuprinsCanvas* cuprinsCanvas = nullptr;
-    FakeMessageBox* messageBox = nullptr;
+    MessageBox* messageBox = nullptr;
+
+    // Presses one of the message box's buttons.
+    void answer(MessageBox::MessageBoxButton button) const {
+        engine::Ref<engine::ui::Button> pressed = button == MessageBox::MessageBoxButton::YES  ? messageBox->yesButton
+                                                  : button == MessageBox::MessageBoxButton::NO ? messageBox->noButton
+                                                                                               : messageBox->okButton;
+        pressed->onClick.raise();
+    }
+    bool messageBoxOpen() const { return messageBox->gameObject().activeSelf(); }
 
     // Sends a pointer event to a button as the pointer processor would.
     static void send(engine::GameObject* button, MouseEventType type) {
@@ -159,8 +151,14 @@ protected:
         auto& cuprinsPanel = world->createObject("CuprinsCanvas");
         s.cuprinsCanvas = &cuprinsPanel.addComponent<VimoUtils::Interface::UI::CuprinsCanvas>();
         cuprinsPanel.setActive(false);
-        auto& box = world->createObject("MessageBox");
-        s.messageBox = &box.addComponent<FakeMessageBox>();
+        namespace build = engine::ui::build;
+        engine::ui::RectTransform& boxRoot = build::overlayCanvas(*world, "MessageBox", {1024, 720}, 0);
+        auto& box = boxRoot.gameObject();
+        s.messageBox = &box.addComponent<MessageBox>();
+        s.messageBox->textField.reset(&build::text(boxRoot, "Text", "", 22));
+        s.messageBox->yesButton.reset(&build::button(boxRoot, "Yes", "Da"));
+        s.messageBox->noButton.reset(&build::button(boxRoot, "No", "Nu"));
+        s.messageBox->okButton.reset(&build::button(boxRoot, "Ok", "OK"));
         box.setActive(false);
         s.menu->settingsButton.reset(s.settingsButton);
         s.menu->cuprinsButton.reset(s.cuprinsButton);
