@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite, then every test binary once more in one process with
 # its tests shuffled and repeated (order and race faults that one test per process hides), then the suite
-# under AddressSanitizer+UBSan, and the threaded tests under ThreadSanitizer.
+# under AddressSanitizer+UBSan, the threaded tests under ThreadSanitizer, the Debian package installed into a
+# scratch root, and a short run of every fuzz target.
 # VIMO_SHUFFLE_SEED repeats a shuffled pass's order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,8 @@ xargs -P"$jobs" -I{} bash -c \
      { printf "%s\n" "$out"; echo "FAILED (shuffled, seed $seed): $1"; exit 1; }' _ {} \
   < build/default/test_binaries.txt
 
+./scripts/test-package.sh build/default
+
 cmake --preset sanitize
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -31,5 +34,7 @@ cmake --preset tsan
 cmake --build build/tsan -j"$jobs" --target threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build/tsan --output-on-failure -L threaded -j"$jobs"
+
+./scripts/run-fuzz.sh 30
 
 echo "All test runs passed."
