@@ -1,6 +1,8 @@
 #include "content/demo/autoplay_road.h"
 
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/kitchen/kitchen_driver.h"
+#include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
 #include "src/interface/game/game_scene_name.h"
@@ -28,6 +30,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.out_ = out;
     for (const DemoGameScene g : kDemoGames)
         road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
+    road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);
