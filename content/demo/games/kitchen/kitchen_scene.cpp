@@ -18,6 +18,7 @@
 #include "engine/render/shape_painter.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/tween/tween_preset.h"
 #include "src/games/kitchen/kavo_kitchener_clickable_product.h"
 #include "src/games/kitchen/kavo_kitchener_kavo_controller.h"
@@ -208,9 +209,8 @@ void kavo(engine::World& world) {
 }
 
 std::vector<engine::Ref<KavoKitchener_ClickableProduct>> counter(engine::World& world) {
-    auto& plank = spriteObject(world, "Counter", engine::shapes::roundedRect(1400, 400, {0.72f, 0.5f, 0.32f, 1}),
-                               {0, -3.25f, 0.5f}, nullptr, kSceneOrder - 1);
-    (void)plank;
+    spriteObject(world, "Counter", engine::shapes::roundedRect(1400, 400, {0.72f, 0.5f, 0.32f, 1}), {0, -3.25f, 0.5f},
+                 nullptr, kSceneOrder - 1);
     std::vector<engine::Ref<KavoKitchener_ClickableProduct>> products;
     const int perRow = 5;
     for (int i = 0; i < static_cast<int>(std::size(kCounter)); ++i) {
@@ -237,8 +237,8 @@ KavoKitchener_ProductsSanityScreenChecker& sanityScreen(engine::World& world) {
     engine::GameObject& panel = emptyObject(world, "SanityPanel", {}, &screen.transform());
     spriteObject(world, "SanityBoard", engine::shapes::roundedRect(1200, 540, {1, 1, 1, 0.96f}), {}, &panel.transform(),
                  kScreenOrder);
-    auto& title = label(world, "SanityTitle", "Este sănătos?", {0, 2.0f, -0.01f}, 6, kInk, &panel.transform());
-    (void)title;
+    label(world, "SanityTitle", "Este sănătos?", {0, 2.0f, -0.01f}, 6, kInk, &panel.transform())
+        .setSortingOrder(kScreenOrder + 1);
     engine::GameObject& plate = emptyObject(world, "Plate", {0, -0.3f, -0.01f}, &panel.transform());
     picture(world, "farfurie", "PlatePicture", {}, 3.2f, &plate.transform(), kScreenOrder + 1);
     auto& checker = screen.addComponent<KavoKitchener_ProductsSanityScreenChecker>();
