@@ -2,6 +2,8 @@
 
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/kitchen/kitchen_driver.h"
+#include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
 #include "src/interface/game/game_scene_name.h"
@@ -30,6 +32,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     for (const DemoGameScene g : kDemoGames)
         road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
+    road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);

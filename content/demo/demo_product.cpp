@@ -3,6 +3,7 @@
 #include "content/demo/capitol_scene.h"
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -30,6 +31,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     for (const DemoGameScene g : kDemoGames)
         scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
+    scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);

@@ -8,6 +8,7 @@
 
 #include "content/demo/demo_game.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/tap.h"
 #include "engine/input/input_script.h"
 #include "engine/core/world.h"
@@ -77,6 +78,7 @@ protected:
         for (const demo::DemoGameScene g : demo::kDemoGames)
             world->scenes().registerScene(gameSceneName(g.chapter, g.game),
                                           [g](engine::World& w) { demo::buildDemoGame(w, g.chapter, g.game); });
+        world->scenes().registerScene(demo::games::kitchen::kKitchenScene, demo::games::kitchen::buildKitchenScene);
         installLoadingScreenTemplate();
         enterScene("Interface_Capitol");
     }
