@@ -239,8 +239,9 @@ void VirtualRevista::CloseContent(double delaySeconds) {
     setActive(contentOpenButton, true);
     ContentHandler.raise(false);
     contentClosing_.stop();
+    // Not before the frame ends: the tap that chose an entry must not fall through to the page.
     if (delaySeconds <= 0) {
-        blockPreview = false;
+        setBlockPreview(false);
         return;
     }
     contentClosing_ = startRoutine(unblockAfter(delaySeconds));

@@ -153,6 +153,15 @@ TEST_F(AreaLoaderTest, AreaClickOpensTheDetailViewAndBlocksNavigationAndAreas) {
     EXPECT_TRUE(previewShowing());
 }
 
+TEST_F(AreaLoaderTest, AreasRestWhileTheContentsPanelIsOpen) {
+    viewer->LoadPage(4);
+    viewer->OpenContent();
+    area(0).HandlePointer(nullptr, MouseEventType::OVER);
+    area(0).HandlePointer(nullptr, MouseEventType::CLICK);
+    EXPECT_FALSE(previewShowing());
+    EXPECT_FALSE(viewer->detailViewShowing());
+}
+
 TEST_F(AreaLoaderTest, HotZoneDetailViewBlocksTheAreasToo) {
     viewer->LoadPage(4);
     zone(0, MouseEventType::CLICK);

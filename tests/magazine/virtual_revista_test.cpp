@@ -162,6 +162,10 @@ TEST_F(VirtualRevistaTest, ContentsEntryLoadsItsPageAndReopeningKeepsThePreviewB
     contentEntry->onClick.raise();
     EXPECT_EQ(shown(), "10-11");
     EXPECT_FALSE(viewer->content->activeSelf());
+    // The tap that chose the entry does not reach the page under the panel.
+    zone(2, MouseEventType::CLICK);
+    EXPECT_FALSE(viewer->detailViewShowing());
+    runner.step();
     EXPECT_FALSE(viewer->blockPreview);
 }
 

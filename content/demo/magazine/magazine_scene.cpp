@@ -123,7 +123,7 @@ void buildMagazineScene(engine::World& world) {
     detail.transform().setLocalScale({1.3f, 1.3f, 1});
     viewer.detailView = &detail.addComponent<engine::SpriteRenderer>();
     viewer.detailView->setSortingOrder(11);
-    auto& back = createButton(world, "DetailBack", "◀ Înapoi", {0, -4.1f, 0}, {2.8f, 0.9f}, kButton);
+    auto& back = createButton(world, "DetailBack", "◀ Înapoi", {7.3f, -4.35f, 0}, {2.6f, 0.9f}, kButton);
     back.getComponent<engine::SpriteRenderer>()->setSortingOrder(12);
     back.transform().setParent(&holder.transform());
     viewer.detailViewHolder = &holder;

@@ -80,6 +80,8 @@ void AreaLoader::dropAreas() {
 }
 
 void AreaLoader::OnAreaOver(const std::string& metadata) {
+    // Like the hot zones, areas rest while the contents panel covers the page.
+    if (revista && revista->BlockPreview()) return;
     if (revista && revista->detailViewShowing()) {
         // Through the viewer, so navigation and the other listeners learn that the view closed.
         revista->CloseDetails();
@@ -92,7 +94,7 @@ void AreaLoader::OnAreaOver(const std::string& metadata) {
 void AreaLoader::OnAreaExit() { setActive(previewFrame, false); }
 
 void AreaLoader::OnAreaClick(const std::string& metadata) {
-    if (!revista) return;
+    if (!revista || revista->BlockPreview()) return;
     setAreasCapture(false);
     setActive(pageNumberFieldParent, false);
     setActive(previewFrame, false);
