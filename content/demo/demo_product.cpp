@@ -4,6 +4,7 @@
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -35,6 +36,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);
+    scenes.registerScene(std::string(kMagazineScene), buildMagazineScene);
 }
 
 }  // namespace demo

@@ -55,7 +55,9 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     for (const char* game : {"cap1game1", "cap1game2", "cap2game3", "cap3game4"}) EXPECT_EQ(visits(game), 1) << game;
     // Chapter 2 ends with its song, whose back button returns to the chapter screen once more.
     EXPECT_EQ(visits("cap2song4"), 1);
-    EXPECT_EQ(visits("Interface_Capitol"), 4);
+    // Chapter 3 ends with the magazine, whose close button does the same.
+    EXPECT_EQ(visits("cap3revista5"), 1);
+    EXPECT_EQ(visits("Interface_Capitol"), 5);
     EXPECT_EQ(visits("DifficultySelector"), 1);
     ASSERT_FALSE(navigation.empty());
     EXPECT_EQ(navigation.back(), "Interface");
