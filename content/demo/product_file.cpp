@@ -78,6 +78,13 @@ DeploymentSettings ProductFile::deployment() const {
     hosts.traceHost = c.value("traceHost", std::string());
     hosts.statusFileHost = c.value("statusFileHost", std::string());
     hosts.plainCheckHost = c.value("plainCheckHost", std::string());
+    auto o = d.value("onlineLogging", nlohmann::json::object());
+    auto& online = s.onlineLogging;
+    online.webServerHost = hosts.publisherHost;
+    online.apiServerHost = o.value("apiServerHost", std::string());
+    online.key = o.value("key", std::string());
+    online.iv = o.value("iv", std::string());
+    online.signatureSecret = o.value("signatureSecret", std::string());
     return s;
 }
 

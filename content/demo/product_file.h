@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/common/logging/online/online_logger_settings.h"
 #include "src/net/connectivity_settings.h"
 
 namespace VimoUtils::Interface {
@@ -16,6 +17,8 @@ namespace demo {
 struct DeploymentSettings {
     std::string saveFileKey;
     VimoUtils::Data::Connectivity::ConnectivitySettings connectivity;
+    // The switch is asked on the publisher's web server, the connectivity check's publisher host.
+    VimoUtils::Common::Logging::Online::OnlineLoggerSettings onlineLogging;
 };
 
 struct ProductFile {
