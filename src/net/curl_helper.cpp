@@ -119,7 +119,8 @@ void CurlHelper::start(bool debug) {
 
     auto& world = engine::World::current();
     auto& platform = engine::platform::PlatformServices::of(world);
-    if (platform.configured()) {
+    if (platform.configured() && !quitHooked_) {
+        quitHooked_ = true;
         platform.application().quitting().add(alive_, [this] {
             if (CurlProcess) CurlProcess->kill();
         });

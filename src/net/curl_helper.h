@@ -81,6 +81,7 @@ class CurlHelper {
     // Expires with the helper, so its monitor and quit handler never reach a helper that is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     engine::Ref<engine::GameObject> monitorHost_;
+    bool quitHooked_ = false;
     int download_ = 0;  // counts started downloads, so a stopped monitor knows it is stale
 };
 

@@ -57,8 +57,8 @@ TEST(CurlProgressLineTest, OutputSplitsOnCarriageReturnsAndNewLines) {
     EXPECT_EQ(lines.finish(), std::nullopt);
 }
 
-// 256 KiB in 32 pieces, 40 ms apart, with its length announced (so the meter has a percentage) and
-// ranges honoured.
+// 256 KiB in 64 pieces, 40 ms apart (the meter updates once a second), with its length announced so the
+// meter has a percentage, and ranges honoured.
 class SlowFileServer {
   public:
     static std::string content() {
@@ -74,7 +74,7 @@ class SlowFileServer {
                                    [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                        static const std::string data = content();
                                        std::this_thread::sleep_for(40ms);
-                                       sink.write(data.data() + offset, std::min(length, kSize / 32));
+                                       sink.write(data.data() + offset, std::min(length, kSize / 64));
                                        return true;
                                    });
         });
@@ -226,6 +226,15 @@ TEST_F(CurlHelperTest, CancelEndsTheToolBeforeRemovingThePartialFile) {
     net.runner.step(2);
     EXPECT_EQ(helper.State(), CurlState::CURL_ERROR) << "the monitor reports the killed tool";
     EXPECT_FALSE(fs::exists(target)) << "nothing wrote the file again";
+}
+
+TEST_F(CurlHelperTest, QuittingTheApplicationKillsTheTool) {
+    SlowFileServer server;
+    helper.Download(server.url("/file"), target);
+    ASSERT_TRUE(net.runUntil([&] { return !progress.empty(); }, 10s));
+    net.application->notifyQuitting();
+    ASSERT_TRUE(net.runUntil([&] { return finished(); }, 5s));
+    EXPECT_EQ(helper.State(), CurlState::CURL_ERROR);
 }
 
 }  // namespace
