@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "src/common/logging/file/log_file_environment.h"
 #include "src/common/logging/main_thread_tracker.h"
+#include "src/common/logging/online/internal_online_logger.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
@@ -31,7 +32,9 @@ void setLayerVolume(std::string_view layer, float volume) {
         l->setVolume(volume);
 }
 
-void wireLogging(StartupServices& s, engine::platform::PlatformServices& platform) {
+void wireLogging(StartupServices& s, engine::platform::PlatformServices& platform,
+                 const demo::DeploymentSettings& deployment) {
+    VimoUtils::Common::Logging::Online::InternalOnlineLogger::Configure(deployment.onlineLogging);
     s.startLogging = [&platform] {
         VimoUtils::Common::Logging::VIMOLogger::Init({platform.folders().persistentData,
                                                       &platform.application().quitting()});
@@ -118,7 +121,7 @@ void wirePlatform(StartupServices& s, engine::platform::PlatformServices& platfo
 void wireStartupServices(engine::World& world, const demo::DeploymentSettings& deployment) {
     auto& platform = engine::platform::PlatformServices::of(world);
     auto& s = StartupServices::get();
-    wireLogging(s, platform);
+    wireLogging(s, platform, deployment);
     wireSettings(s, world, platform, deployment);
     wireSound(s);
     wireConnectivity(s, deployment);

@@ -195,6 +195,14 @@ DeploymentSettings ProductFile::deployment() const {
     hosts.traceHost = c.at("traceHost").get<std::string>();
     hosts.statusFileHost = c.at("statusFileHost").get<std::string>();
     hosts.plainCheckHost = c.at("plainCheckHost").get<std::string>();
+    // Online logging is optional: without its block it stays off.
+    const auto o = d.value("onlineLogging", Json::object());
+    auto& online = s.onlineLogging;
+    online.webServerHost = hosts.publisherHost;
+    online.apiServerHost = o.value("apiServerHost", std::string());
+    online.key = o.value("key", std::string());
+    online.iv = o.value("iv", std::string());
+    online.signatureSecret = o.value("signatureSecret", std::string());
     return s;
 }
 

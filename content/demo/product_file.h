@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/common/logging/online/online_logger_settings.h"
 #include "src/net/connectivity_settings.h"
 
 namespace VimoUtils::Interface {
@@ -24,6 +25,8 @@ public:
 struct DeploymentSettings {
     std::string saveFileKey;
     VimoUtils::Data::Connectivity::ConnectivitySettings connectivity;
+    // The switch is asked on the publisher's web server, the connectivity check's publisher host.
+    VimoUtils::Common::Logging::Online::OnlineLoggerSettings onlineLogging;
 };
 
 struct ProductFile {

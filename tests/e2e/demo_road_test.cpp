@@ -38,7 +38,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     {
         engine::World world;
         const std::string first = app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
-        e2etest::keepConnectivityProbesLocal();
+        e2etest::keepRequestsLocal();
         world.scenes().loadScene(first);
         world.scenes().sceneLoaded.add([&](const std::string& scene) { navigation.push_back(scene); });
         std::FILE* sink = std::tmpfile();

@@ -78,7 +78,7 @@ protected:
         options.seed = 11;
         world = std::make_unique<engine::World>();
         const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
-        e2etest::keepConnectivityProbesLocal();
+        e2etest::keepRequestsLocal();
         world->scenes().loadScene(first);
         world->scenes().sceneLoaded.add([this](const std::string& scene) { scenes.push_back(scene); });
         runner = std::make_unique<engine::HeadlessRunner>(*world);

@@ -77,7 +77,7 @@ protected:
         options.appDataDir = (folders.path() / "appdata").string();
         world->scenes().sceneLoaded.add([&record](const std::string& name) { record.scenes.push_back(name); });
         const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
-        e2etest::keepConnectivityProbesLocal();
+        e2etest::keepRequestsLocal();
         world->scenes().loadScene(first);
 
         engine::HeadlessRunner runner(*world, 0.05);

@@ -109,7 +109,7 @@ protected:
         options.documentsDir = (folders / "documents").string();
         options.appDataDir = (folders / "appdata").string();
         const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
-        e2etest::keepConnectivityProbesLocal();
+        e2etest::keepRequestsLocal();
         world->scenes().registerScene("VideoPlayer", [](engine::World& w) {
             w.createObject("FullscreenPlayer").addComponent<SkippedVideo>();
         });

@@ -1,5 +1,7 @@
 #include "src/interface/startup/global_init.h"
 
+#include "src/common/logging/online/online_logger.h"
+#include "src/common/logging/vimo_logger.h"
 #include "src/data/io_utility.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigator.h"
@@ -23,6 +25,9 @@ void GlobalInit::awake() {
     auto& init = gameObject().addComponent<ServicesInit>();
     listen(init.ServicesInitComplete, [this](bool result) { ServicesInitialized(result); });
     services.startLogging();
+    // Before the sink is made: a sink made earlier takes nothing.
+    Common::Logging::Online::OnlineLogger::InitializeInternalLogger();
+    Common::Logging::VIMOLogger::RegisterLogger(std::make_shared<Common::Logging::Online::OnlineLogger>());
 }
 
 void GlobalInit::ServicesInitialized(bool result) {
