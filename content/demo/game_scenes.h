@@ -14,7 +14,7 @@ struct DemoGameScene {
 };
 
 // The game scenes the demo playlists name.
-inline constexpr std::array<DemoGameScene, 4> kDemoGames{{{1, 1}, {1, 2}, {2, 3}, {3, 4}}};
+inline constexpr std::array<DemoGameScene, 3> kDemoGames{{{1, 2}, {2, 3}, {3, 4}}};
 
 void buildDifficultySelector(engine::World& world);
 void buildOutro(engine::World& world);

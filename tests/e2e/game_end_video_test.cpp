@@ -76,6 +76,8 @@ protected:
         for (const demo::DemoGameScene g : demo::kDemoGames)
             world->scenes().registerScene(gameSceneName(g.chapter, g.game),
                                           [g](engine::World& w) { demo::buildDemoGame(w, g.chapter, g.game); });
+        // Game 1 is a real game now; its stand-in keeps this road free of a game's own rules.
+        world->scenes().registerScene("cap1game1", [](engine::World& w) { demo::buildDemoGame(w, 1, 1); });
         installLoadingScreenTemplate();
         enterScene("Interface_Capitol");
     }
