@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,10 +12,13 @@
 
 #include "app/product_setup.h"
 #include "content/demo/games/vowels/vowels_driver.h"
+#include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/tap.h"
+#include "content/demo/voices/voice_clips.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform_services.h"
 #include "engine/platform/testing/temp_folder.h"
 #include "src/games/vowels/vowels_count_main.h"
 #include "src/games/vowels/vowels_spawner.h"
@@ -56,6 +60,10 @@ protected:
         options.appDataDir = (folder.path() / "appdata").string();
         options.seed = 5;
         world.scenes().loadScene(app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false));
+        // What the child hears is checked against the generated voices (builds without media have none).
+        const auto& assets = world.findService<engine::platform::PlatformServices>()->folders().assets;
+        if (!std::filesystem::exists(demo::voices::voicePath(assets, demo::games::kVowelsWords.front())))
+            GTEST_SKIP() << "the demo media were not generated";
         world.scenes().sceneLoaded.add([&](const std::string& scene) { scenes.push_back(scene); });
         // Listen every frame to what starts playing.
         world.addHook(engine::FramePhase::Render, [this] { listen(); });
