@@ -5,6 +5,8 @@
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
+#include "content/demo/games/vowels/vowels_driver.h"
+#include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
 #include "src/interface/game/game_scene_name.h"
@@ -38,6 +40,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);
     road.addGameDriver(std::string(kMagazineScene), browseMagazine);
+    road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::playVowelsToWin);
     return road;
 }
 

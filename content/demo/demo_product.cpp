@@ -5,6 +5,7 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
+#include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -37,6 +38,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);
     scenes.registerScene(std::string(kMagazineScene), buildMagazineScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::buildVowelsScene);
 }
 
 }  // namespace demo

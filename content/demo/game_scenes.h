@@ -14,7 +14,7 @@ struct DemoGameScene {
 };
 
 // The stand-in game scenes the demo playlists name (chapter 2's game is the exercise scene).
-inline constexpr std::array<DemoGameScene, 2> kDemoGames{{{1, 1}, {3, 4}}};
+inline constexpr std::array<DemoGameScene, 1> kDemoGames{{{3, 4}}};
 inline constexpr DemoGameScene kExerciseGame{2, 3};
 
 void buildDifficultySelector(engine::World& world);

@@ -79,6 +79,8 @@ protected:
             world->scenes().registerScene(gameSceneName(g.chapter, g.game),
                                           [g](engine::World& w) { demo::buildDemoGame(w, g.chapter, g.game); });
         world->scenes().registerScene(demo::games::kitchen::kKitchenScene, demo::games::kitchen::buildKitchenScene);
+        // Game 1 is a real game now; its stand-in keeps this road free of a game's own rules.
+        world->scenes().registerScene("cap1game1", [](engine::World& w) { demo::buildDemoGame(w, 1, 1); });
         installLoadingScreenTemplate();
         enterScene("Interface_Capitol");
     }
