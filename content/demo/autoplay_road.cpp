@@ -1,6 +1,8 @@
 #include "content/demo/autoplay_road.h"
 
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/fairy/fairy_driver.h"
+#include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
 #include "src/interface/game/game_scene_name.h"
@@ -31,6 +33,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);
+    road.addGameDriver(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::winFairyGame);
     return road;
 }
 

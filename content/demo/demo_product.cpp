@@ -2,6 +2,7 @@
 
 #include "content/demo/capitol_scene.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/placeholder_scenes.h"
 #include "content/demo/song_scene.h"
@@ -31,6 +32,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
         scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
     scenes.registerScene(std::string(kSongScene), buildSongScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::buildFairyScene);
 }
 
 }  // namespace demo
