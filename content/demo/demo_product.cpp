@@ -6,6 +6,7 @@
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
+#include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -39,6 +40,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
                          buildExerciseScene);
     scenes.registerScene(std::string(kMagazineScene), buildMagazineScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::buildVowelsScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::buildFairyScene);
 }
 
 }  // namespace demo
