@@ -33,6 +33,7 @@
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
 #include "tests/e2e/support/local_connectivity.h"
+#include "tests/e2e/support/process_state.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ struct Heard {
 class VowelsGameRoad : public ::testing::Test {
 protected:
     void SetUp() override {
+        e2etest::resetProcessState();
         engine::ConsoleLog::setEcho(false);
         app::Options options;
         options.dataDir = (folder.path() / "data").string();
@@ -77,6 +79,7 @@ protected:
     }
     void TearDown() override {
         app::shutDown(world);
+        e2etest::resetProcessState();
         engine::ConsoleLog::setEcho(true);
     }
 
