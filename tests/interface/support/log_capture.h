@@ -1,7 +1,9 @@
 #pragma once
-// Collects the console log lines of a test.
+// Collects the console log lines a test's own thread logs. Lines from other threads (connectivity probes
+// still answering, the loggers' workers) are left out: `lines` is read and cleared without a lock.
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/console_log.h"
@@ -18,7 +20,9 @@ public:
     LogCapture() {
         engine::ConsoleLog::setEcho(false);
         token_ = engine::ConsoleLog::lineLogged().add(
-            [this](engine::LogKind kind, const std::string& text, const std::string&) { lines.push_back({kind, text}); });
+            [this](engine::LogKind kind, const std::string& text, const std::string&) {
+                if (std::this_thread::get_id() == owner_) lines.push_back({kind, text});
+            });
     }
     ~LogCapture() {
         engine::ConsoleLog::lineLogged().remove(token_);
@@ -44,6 +48,7 @@ public:
     std::vector<LoggedLine> lines;
 
 private:
+    std::thread::id owner_ = std::this_thread::get_id();
     engine::EventToken token_ = 0;
 };
 
