@@ -2,6 +2,8 @@
 
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/jars/jars_driver.h"
+#include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
 #include "src/interface/game/game_scene_name.h"
@@ -33,6 +35,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);
+    road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame), games::playJarsToWin);
     return road;
 }
 

@@ -3,6 +3,7 @@
 #include "content/demo/capitol_scene.h"
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -33,6 +34,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame), games::buildJarsScene);
 }
 
 }  // namespace demo
