@@ -171,8 +171,8 @@ TEST_F(JarsGameRoad, ThreeLevelsAnsweredRightWinAndTapsDuringAFadeAreIgnored) {
             if (ask < 2) {
                 // The next jar's cover is coming in: another right tap now is not taken.
                 EXPECT_EQ(game().askedJarIndex(), 6 + ask);
-                if (ClickableCrate* again = demo::games::crateWithFruit(world, game().jarSequences[static_cast<std::size_t>(6 + ask)]->CurrentChildIndex()))
-                    tapAndSettle(*again);
+                const int nextFruit = static_cast<int>(game().jarSequences[static_cast<std::size_t>(6 + ask)]->CurrentChildIndex());
+                if (ClickableCrate* again = demo::games::crateWithFruit(world, nextFruit)) tapAndSettle(*again);
                 EXPECT_EQ(game().askedJarIndex(), 6 + ask);
             }
         }
@@ -246,7 +246,7 @@ TEST_F(JarsGameRoad, AWrongCrateStaysDisabledUntilARightAnswerAndLosingAllHearts
     ASSERT_TRUE(settledIn("cap1game3"));
     EXPECT_EQ(lives(), 3);
     EXPECT_EQ(game().levelIndex, 0);
-    EXPECT_EQ(nextAsk() >= 0, true);
+    EXPECT_GE(nextAsk(), 0);
 }
 
 }  // namespace
