@@ -226,6 +226,7 @@ TEST_F(JarsGameRoad, AWrongCrateStaysDisabledUntilARightAnswerAndLosingAllHearts
     EXPECT_EQ(heard.sfx.size(), 1u);
 
     tapAndSettle(*demo::games::crateWithFruit(world, fruit));
+    ASSERT_EQ(heard.sfx.size(), 2u);
     EXPECT_EQ(heard.sfx.back(), "good");
     EXPECT_FALSE(wrong->isDisabled);
     runner.step();
