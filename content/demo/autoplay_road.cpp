@@ -9,6 +9,8 @@
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/games/fairy/fairy_driver.h"
 #include "content/demo/games/fairy/fairy_scene.h"
+#include "content/demo/games/jars/jars_driver.h"
+#include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
 #include "src/interface/game/game_scene_name.h"
@@ -44,6 +46,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(std::string(kMagazineScene), browseMagazine);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::playVowelsToWin);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::winFairyGame);
+    road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame), games::playJarsToWin);
     return road;
 }
 

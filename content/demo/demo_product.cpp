@@ -7,6 +7,7 @@
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
+#include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -41,6 +42,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(std::string(kMagazineScene), buildMagazineScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::buildVowelsScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::buildFairyScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame), games::buildJarsScene);
 }
 
 }  // namespace demo

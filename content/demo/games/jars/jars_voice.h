@@ -1,0 +1,44 @@
+#pragma once
+// What the jars game says: its question when it starts and on the relisten button, and the name of the
+// fruit on every crate the child's tap is taken from.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+
+namespace VimoUtils::Sound {
+class SoundClip;
+class SoundManager;
+}  // namespace VimoUtils::Sound
+class ClickableCrate;
+
+namespace demo::games {
+
+class JarsVoice : public engine::Component {
+public:
+    engine::AudioClip question;
+    std::vector<engine::AudioClip> fruitWords;  // in the crates' fruit order
+    engine::Ref<engine::GameObject> relistenButton;
+    std::vector<engine::Ref<ClickableCrate>> crates;
+
+    const std::shared_ptr<VimoUtils::Sound::SoundClip>& questionSound() const { return questionSound_; }
+
+    void remapReferences(const engine::ReferenceMap& map) override;
+
+protected:
+    // After the game's controller, which sets up this scene's sound manager.
+    void start() override;
+
+private:
+    void say(const std::shared_ptr<VimoUtils::Sound::SoundClip>& sound);
+
+    std::shared_ptr<VimoUtils::Sound::SoundManager> manager_;
+    std::shared_ptr<VimoUtils::Sound::SoundClip> questionSound_;
+    std::vector<std::shared_ptr<VimoUtils::Sound::SoundClip>> wordSounds_;
+};
+
+}  // namespace demo::games
