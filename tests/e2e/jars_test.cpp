@@ -204,9 +204,12 @@ TEST_F(JarsGameRoad, ThreeLevelsAnsweredRightWinAndTapsDuringAFadeAreIgnored) {
     EXPECT_EQ(count(heard.sfx, "good"), 9);
     EXPECT_EQ(endVideo(), "c1o3g.mp4");
 
-    // Continue goes on with the chapter; the game is its last step, so the main menu comes next.
+    // Continue goes on with the chapter: the next game's introduction.
     choose(false);
-    ASSERT_TRUE(settledIn("Interface", 30));
+    ASSERT_TRUE(runner.runUntil([&] {
+        auto* player = FullscreenPlayer::Instance();
+        return player && player->config() && player->config()->targetMovie == "c1i4.mp4";
+    }, 30));
     EXPECT_EQ(count(scenes, "cap1game3"), 1);
 }
 
