@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "app/content_digest.h"
@@ -11,10 +10,12 @@
 #include "app/product_setup.h"
 #include "app/recorded_probe.h"
 #include "app/replayed_video_player.h"
+#include "app/scratch_folder.h"
 #include "app/session_comparison.h"
 #include "app/session_file.h"
 #include "app/session_marks.h"
 #include "content/demo/autoplay_road.h"
+#include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
@@ -29,24 +30,6 @@ namespace fs = std::filesystem;
 using VimoUtils::Data::Connectivity::ConnectivityChecker;
 using VimoUtils::Data::Connectivity::ConnectivityStatus;
 using VimoUtils::Data::Connectivity::IConnectivityTest;
-
-// A scratch folder for the replay's saved data, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device random;
-        path_ = fs::temp_directory_path() / ("vimo-replay-" + std::to_string(random()));
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The recorded command line, headless, in the replay's folders.
 Options replayOptions(const SessionRecording& recording, const Options& replay, const fs::path& scratch) {
@@ -121,6 +104,7 @@ bool reportMarks(std::FILE* report, const char* what, const std::vector<SessionM
 int runReplay(const Options& replay, std::FILE* report) {
     const SessionRecording recording = readSession(*replay.replay);
     ScratchFolder scratch;
+    engine::ConsoleLog::setEcho(false);  // the report is the output
     const Options options = replayOptions(recording, replay, scratch.path());
     const long long lastFrame = recording.lastFrame();
     std::fprintf(report, "replay: %lld frames, %d lines%s\n", lastFrame, recording.lines,
@@ -152,7 +136,8 @@ int runReplay(const Options& replay, std::FILE* report) {
         });
         auto& input = engine::Input::of(world);
         world.scenes().loadScene(firstScene);
-        if (options.autoplay) demo::AutoplayRoad::start(world, report);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> roadLines(std::fopen("/dev/null", "w"), std::fclose);
+        if (options.autoplay) demo::AutoplayRoad::start(world, roadLines ? roadLines.get() : report);
         for (const auto& [index, recorded] : recording.frames) {
             if (index != world.time().frameCount + 1) break;  // frames are written in order; a gap ends them
             if (recorded.screen)
