@@ -17,6 +17,7 @@ string(REPLACE "\"target\": \"c1l2\"" "\"target\": \"c1l9\"" product "${product}
 file(WRITE ${broken}/product.json "${product}")
 file(REMOVE ${broken}/c1o1g.mp4)
 file(REMOVE ${broken}/pictures)
+file(MAKE_DIRECTORY ${broken}/pictures)
 file(GLOB pictures RELATIVE ${ASSETS}/pictures ${ASSETS}/pictures/*)
 list(REMOVE_ITEM pictures mar.png)
 foreach(picture IN LISTS pictures)
