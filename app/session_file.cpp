@@ -24,6 +24,7 @@ void take(SessionRecording& r, const json& line) {
     const long long frame = line.value("f", 0LL);
     if (type == "frame") {
         auto& f = r.frames[frame];
+        f.started = true;
         f.dt = line.at("dt").get<double>();
         f.realtime = line.at("rt").get<double>();
         if (line.contains("screen")) {

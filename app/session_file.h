@@ -31,6 +31,7 @@ struct ScreenSize {
 };
 
 struct RecordedFrame {
+    bool started = false;  // its frame line was written (its input comes before it)
     double dt = 0, realtime = 0;
     std::optional<ScreenSize> screen;
     std::vector<engine::InputEvent> input;
@@ -74,7 +75,12 @@ struct SessionRecording {
     int lines = 0;
     bool cutShort = false;
 
-    long long lastFrame() const { return frames.empty() ? 0 : frames.rbegin()->first; }
+    // The last frame whose frame line was written.
+    long long lastFrame() const {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->second.started) return it->first;
+        return 0;
+    }
 };
 
 // Throws std::runtime_error when the file cannot be read or does not start with a start line. A

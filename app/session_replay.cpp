@@ -139,7 +139,8 @@ int runReplay(const Options& replay, std::FILE* report) {
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> roadLines(std::fopen("/dev/null", "w"), std::fclose);
         if (options.autoplay) demo::AutoplayRoad::start(world, roadLines ? roadLines.get() : report);
         for (const auto& [index, recorded] : recording.frames) {
-            if (index != world.time().frameCount + 1) break;  // frames are written in order; a gap ends them
+            // Frames are written in order; a gap, or input without its frame line, ends them.
+            if (index != world.time().frameCount + 1 || !recorded.started) break;
             if (recorded.screen)
                 engine::Screen::of(world).reportSize(recorded.screen->width, recorded.screen->height,
                                                      recorded.screen->fullScreen);
