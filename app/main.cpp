@@ -1,15 +1,23 @@
 #include <cstdio>
 #include <exception>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/content_check_run.h"
 #include "app/options.h"
 #include "app/run_headless.h"
 #include "app/run_window.h"
+#include "app/session_replay.h"
 
 namespace {
-// Exit codes: 0 done, 1 the run failed (start-up, the autoplay road), 2 a bad command line.
-int run(const app::Options& options, const std::vector<std::string>& arguments) {
+// Exit codes: 0 done, 1 the run failed (start-up, the autoplay road, a replay that differs, missing
+// content), 2 a bad command line.
+int run(app::Options options, const std::vector<std::string>& arguments) {
+    if (options.replay) return app::runReplay(options, stdout);
+    if (options.checkContent) return app::runContentCheck(options, stdout);
+    // A recorded session is replayed with the seed it ran with.
+    if (options.record && !options.seed) options.seed = std::random_device{}();
     if (options.headless) return app::runHeadless(options, arguments);
     try {
         return app::runWindow(options, arguments);

@@ -55,6 +55,10 @@ const char* usageText() {
            "  --screenshot FILE.png  write what the window shows (see --at)\n"
            "  --at S                 when to take the screenshot, in seconds (default 1)\n"
            "  --windowed | --fullscreen | --resolution WxH   window options\n"
+           "  --record FILE          write the session (input, outside results, what happened) to FILE\n"
+           "  --replay FILE          run a recorded session again headless and report whether it matches\n"
+           "  --check-content        list every scene, video, sound, picture, text key or file the product\n"
+           "                         names but lacks (see --assets-dir); exits 1 if any\n"
            "  --gpu-renderer         draw with the GPU renderer instead of the (smaller, quicker to start) CPU one\n";
 }
 
@@ -82,6 +86,9 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--gpu-renderer") o.gpuRenderer = true;
+        else if (a == "--record") o.record = value();
+        else if (a == "--replay") o.replay = value();
+        else if (a == "--check-content") o.checkContent = true;
         else if (a == "--resolution") o.resolution = windowSize(a, value());
         else if (a.rfind("--", 0) == 0)
             throw std::invalid_argument("unknown option " + a);
@@ -89,6 +96,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.plainArguments.push_back(a);
     }
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    if (o.record && o.replay) throw std::invalid_argument("--record and --replay cannot be combined");
     return o;
 }
 

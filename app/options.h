@@ -21,6 +21,8 @@ struct Options {
     std::optional<bool> fullscreen;
     bool gpuRenderer = false;
     std::optional<std::pair<int, int>> resolution;
+    std::optional<std::string> record, replay;
+    bool checkContent = false;
     std::vector<std::string> plainArguments;  // e.g. "disable_connectivity"
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/product_setup.h"
+#include "app/session_recorder.h"
 #include "content/demo/autoplay_road.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
@@ -17,7 +18,9 @@ constexpr double kAutoplayLimitSeconds = 900;
 int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
     engine::World world;
     ShutDownOnExit shutDownOnExit(world);
-    world.scenes().loadScene(prepareWorld(world, options, arguments, false));
+    const std::string firstScene = prepareWorld(world, options, arguments, false);
+    auto recorder = startRecording(world, options, arguments);
+    world.scenes().loadScene(firstScene);
     engine::HeadlessRunner runner(world);
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
     const double defaultSeconds = road ? kAutoplayLimitSeconds : 10.0;
@@ -25,6 +28,7 @@ int runHeadless(const Options& options, const std::vector<std::string>& argument
         options.frames ? *options.frames
                        : static_cast<long long>(options.seconds.value_or(defaultSeconds) / runner.stepSeconds() + 0.5);
     const long long ran = runHeadlessFrames(world, runner, frames, road);
+    if (recorder) recorder->finish();
     std::printf("ran %lld frames headless, scene \"%s\"%s\n", ran, world.scenes().activeSceneName().c_str(),
                 quitRequested(world) ? ", quit" : "");
     const bool roadMissed = road && !road->completed();

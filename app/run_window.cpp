@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/product_setup.h"
+#include "app/session_recorder.h"
 #include "content/demo/autoplay_road.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/sdl/audio_sdl_device.h"
@@ -39,12 +40,15 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "vimo: no sound (%s)\n", audioError.c_str());
 
     ShutDownOnExit shutDownOnExit(world);
-    world.scenes().loadScene(prepareWorld(world, options, arguments, true));
+    const std::string firstScene = prepareWorld(world, options, arguments, true);
+    auto recorder = startRecording(world, options, arguments);
+    world.scenes().loadScene(firstScene);
     auto& application = engine::platform::PlatformServices::of(world).application();
     const auto cursorToken = application.cursorReset().add([] { SDL_SetCursor(SDL_GetDefaultCursor()); });
 
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
     runWindowFrames(world, *window, options, road);
+    if (recorder) recorder->finish();
     application.cursorReset().remove(cursorToken);
     return road && !road->completed() ? 1 : 0;
 }

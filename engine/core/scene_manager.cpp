@@ -7,6 +7,12 @@
 
 namespace engine {
 
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 void SceneManager::registerScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
 void SceneManager::loadScene(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 
@@ -28,6 +29,7 @@ public:
 
     void registerScene(const std::string& name, Builder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+    std::vector<std::string> sceneNames() const;
 
     // Replaces the active scene at the end of this frame. Throws std::invalid_argument for unknown names.
     void loadScene(const std::string& name);

@@ -8,9 +8,13 @@ namespace engine {
 
 Input::Input(World& world) : world_(world) {
     hook_ = world.addHook(FramePhase::Input, [this] { beginFrame(); });
+    endHook_ = world.addHook(FramePhase::Render, [this] { queuedInFrame_ = queue_.size(); });
 }
 
-Input::~Input() { world_.removeHook(FramePhase::Input, hook_); }
+Input::~Input() {
+    world_.removeHook(FramePhase::Input, hook_);
+    world_.removeHook(FramePhase::Render, endHook_);
+}
 
 Input& Input::of(World& world) { return world.service<Input>(); }
 
@@ -45,6 +49,8 @@ void Input::resetFrameFlags() {
 }
 
 void Input::beginFrame() {
+    for (std::size_t i = std::min(queuedInFrame_, queue_.size()); i < queue_.size(); ++i)
+        outsideObservers_.raise(queue_[i]);
     feeders_.raise(*this);
     resetFrameFlags();
 
@@ -58,6 +64,7 @@ void Input::beginFrame() {
         later.push_back(std::move(q));
     }
     queue_ = std::move(later);
+    queuedInFrame_ = queue_.size();
     emulatePointerFromTouch();
 }
 

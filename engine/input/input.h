@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/input/input_event.h"
 #include "engine/input/input_source.h"
 #include "engine/input/key_code.h"
 
@@ -64,6 +65,13 @@ class Input final : public InputSource {
     EventToken addFeeder(std::function<void(InputSource&)> feeder) { return feeders_.add(std::move(feeder)); }
     void removeFeeder(EventToken token) { feeders_.remove(token); }
 
+    // Sees each event queued from outside the frame loop (a back-end between frames, not the frame's
+    // own components or feeders) once, at the start of the frame that takes it, before the feeders.
+    EventToken addOutsideObserver(std::function<void(const InputEvent&)> observer) {
+        return outsideObservers_.add(std::move(observer));
+    }
+    void removeOutsideObserver(EventToken token) { outsideObservers_.remove(token); }
+
     // Applies the queued events; called once per frame by the world.
     void beginFrame();
 
@@ -71,13 +79,7 @@ class Input final : public InputSource {
     struct Button {
         bool down = false, held = false, up = false;
     };
-    struct Queued {
-        enum Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, Text } kind;
-        int id = 0;
-        Vec2 pos;
-        bool down = false;
-        std::string text;
-    };
+    using Queued = InputEvent;
     static bool valid(int b) { return b >= 0 && b < 3; }
     const Button& keyState(KeyCode k) const;
     void resetFrameFlags();
@@ -89,9 +91,12 @@ class Input final : public InputSource {
     void emulatePointerFromTouch();
 
     World& world_;
-    EventToken hook_ = 0;
+    EventToken hook_ = 0, endHook_ = 0;
     Event<InputSource&> feeders_;
+    Event<const InputEvent&> outsideObservers_;
     std::vector<Queued> queue_;
+    // Events before this index were queued within the last frame (or held back from it).
+    std::size_t queuedInFrame_ = 0;
     std::vector<Touch> touches_;
     std::array<Button, 3> buttons_{};
     std::array<Button, static_cast<int>(KeyCode::Max)> keys_{};

@@ -77,12 +77,13 @@ void ConnectivityChecker::TestResult(IConnectivityTest&) {
 void ConnectivityChecker::start() {
     // The probes run side by side, so the whole check is bounded by one probe's limit.
     work_ = engine::OutsideWork::of(world()).begin(settings_.probeTimeout + kThreadStartAllowance);
-    for (const auto& endpoint : connectivityEndpoints(settings_)) {
-        auto tester = std::make_unique<HTTPConnectivityTester>(endpoint.url, endpoint.authoritative,
-                                                               settings_.probeTimeout);
-        tester->TestComplete().add(this, &ConnectivityChecker::TestResult);
-        Testers.push_back(std::move(tester));
-    }
+    if (MakeProbes)
+        Testers = MakeProbes(settings_);
+    else
+        for (const auto& endpoint : connectivityEndpoints(settings_))
+            Testers.push_back(std::make_unique<HTTPConnectivityTester>(endpoint.url, endpoint.authoritative,
+                                                                       settings_.probeTimeout));
+    for (auto& tester : Testers) tester->TestComplete().add(this, &ConnectivityChecker::TestResult);
     probeCount_ = static_cast<int>(Testers.size());
     for (auto& tester : Testers) startRoutine(tester->DoTest());
 }
@@ -95,6 +96,7 @@ bool ConnectivityChecker::allAnswered() {
 void ConnectivityChecker::update() {
     if (IsComplete || !allAnswered()) return;
     IsComplete = true;
+    ProbesAnswered.raise(*this);
     setStatus(finalStatus());
     world().destroy(gameObject());
 }

@@ -3,6 +3,7 @@
 // the verdict is given on the main thread once all have answered. The checker lives on a scene
 // object of its own ("INTERNET_CHECKER") from CheckInternet() to its verdict.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -35,6 +36,12 @@ class ConnectivityChecker : public engine::Component {
     static void DispatchChangeEvent();
     // Forgets the configuration and the status (tests).
     static void Reset();
+
+    // The probes of one check; empty: one HTTP probe per endpoint. A replay puts recorded answers here.
+    using ProbeFactory = std::function<std::vector<std::unique_ptr<IConnectivityTest>>(const ConnectivitySettings&)>;
+    static inline ProbeFactory MakeProbes;
+    // Raised on the main thread once every probe answered, before the verdict: a recording reads them.
+    static inline engine::Event<const ConnectivityChecker&> ProbesAnswered;
 
     // Counts one probe's answer; called on the probe's thread.
     void TestResult(IConnectivityTest& target);

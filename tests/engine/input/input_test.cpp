@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,3 +175,25 @@ TEST(KeyCodeTest, LettersMapTo97To122) {
 }
 
 }  // namespace
+
+// A recording keeps what came from outside the frame loop, once, and never what the frame's own
+// code or feeders queued (a replay runs those again).
+TEST_F(InputTest, OutsideObserverSeesOnlyEventsQueuedBetweenFrames) {
+    std::vector<std::pair<std::int64_t, engine::InputEvent::Kind>> seen;
+    input.addOutsideObserver([&](const engine::InputEvent& e) { seen.emplace_back(world.time().frameCount, e.kind); });
+    input.addFeeder([&](engine::InputSource& s) {
+        if (world.time().frameCount == 2) s.key(KeyCode::A, true);
+    });
+    const auto hook = world.addHook(engine::FramePhase::Tweens, [&] {
+        if (world.time().frameCount == 1) input.touchDown(3, {1, 1});  // queued within frame 1
+    });
+    input.touchDown(1, {5, 5});
+    input.touchUp(1, {5, 5});  // waits for frame 2 but was already seen in frame 1
+    runner.step();
+    input.mouseMove({7, 7});
+    runner.step(2);
+    world.removeHook(engine::FramePhase::Tweens, hook);
+    using K = engine::InputEvent::Kind;
+    const std::vector<std::pair<std::int64_t, K>> expected{{1, K::TouchDown}, {1, K::TouchUp}, {2, K::MouseMove}};
+    EXPECT_EQ(seen, expected);
+}

@@ -1,0 +1,38 @@
+# --check-content passes on the demo, and on a copy with a playlist naming a missing video, a game
+# without its end video and a catalogue picture without its file names each fault and exits 1.
+# -DVIMO=<executable> -DASSETS=<packaged assets> -DWORK=<scratch folder>
+include(${CMAKE_CURRENT_LIST_DIR}/loopback_assets.cmake)
+file(REMOVE_RECURSE ${WORK})
+loopback_assets(${ASSETS} ${WORK}/demo)
+execute_process(COMMAND ${VIMO} --check-content --assets-dir ${WORK}/demo RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "nothing is missing")
+  message(FATAL_ERROR "the demo's content check failed (${rc}):\n${out}\n${err}")
+endif()
+
+set(broken ${WORK}/broken)
+loopback_assets(${ASSETS} ${broken})
+file(READ ${broken}/product.json product)
+string(REPLACE "\"target\": \"c1l2\"" "\"target\": \"c1l9\"" product "${product}")
+file(WRITE ${broken}/product.json "${product}")
+file(REMOVE ${broken}/c1o1g.mp4)
+file(REMOVE ${broken}/pictures)
+file(MAKE_DIRECTORY ${broken}/pictures)
+file(GLOB pictures RELATIVE ${ASSETS}/pictures ${ASSETS}/pictures/*)
+list(REMOVE_ITEM pictures mar.png)
+foreach(picture IN LISTS pictures)
+  file(CREATE_LINK ${ASSETS}/pictures/${picture} ${broken}/pictures/${picture} SYMBOLIC)
+endforeach()
+execute_process(COMMAND ${VIMO} --check-content --assets-dir ${broken} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "the broken copy's content check exited with ${rc}, not 1:\n${out}\n${err}")
+endif()
+foreach(fault "missing video \"c1l9.mp4\", named by chapter 1, item 4"
+              "missing video \"c1o1g.mp4\", named by chapter 1, item 3 (GAME cap1game1)"
+              "missing picture \"pictures/mar.png\", named by the picture catalogue (mar)")
+  string(FIND "${out}" "${fault}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the content check did not say '${fault}':\n${out}")
+  endif()
+endforeach()
