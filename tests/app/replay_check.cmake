@@ -27,7 +27,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the recorded run exited with ${rc}\n${err}")
 endif()
 replay(${WORK}/session.jsonl 0 --assets-dir ${WORK}/assets)
-expect("road scenes match (25)")
+expect("road scenes match (")  # the count grows with the demo road
 expect("end state matches")
 
 # Cut in the middle of a line, as a killed process leaves it.
