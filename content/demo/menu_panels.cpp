@@ -198,6 +198,8 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     RectTransform& left = stack(build::element(columns, "Left", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12);
     RectTransform& right = stack(build::element(columns, "Right", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12);
 
+    // Added while inactive: its set-up runs at the first opening, when the controls below are in place.
+    root.gameObject().setActive(false);
     auto& settings = root.gameObject().addComponent<DemoSettingsPanel>();
     settings.QualityTextOption.reset(&chooser(left, "QualityTextOption", "Calitatea imaginii"));
     settings.ResolutionSelector.reset(&chooser(left, "ResolutionSelector", "Rezoluția"));
@@ -217,7 +219,6 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     RectTransform& buttons = buttonRow(panel);
     settings.ApplyButton.reset(&labelSize(build::button(buttons, "ApplyButton", "Aplică", kButton), 30));
     settings.CloseButton.reset(&labelSize(build::button(buttons, "CloseButton", "Închide", kButton), 30));
-    settings.gameObject().setActive(false);
     return settings;
 }
 

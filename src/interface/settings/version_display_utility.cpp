@@ -6,12 +6,10 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/font.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/text_anchor.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/common/vimo_cam.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/startup/product_config.h"
 
@@ -55,9 +53,10 @@ void VersionDisplayUtility::ShowAppVersion(engine::World& world) {
 
     engine::GameObject& canvasObject = world.createObject(CANVAS_NAME);
     auto& canvas = canvasObject.addComponent<engine::ui::Canvas>();
-    canvas.setRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
-    if (Common::VIMOCam* cam = Common::VIMOCam::Instance()) canvas.setWorldCamera(cam->attachedCamera.get());
-    canvas.setSortingLayerName(engine::SortingLayers::last());
+    // An overlay with the highest order stands above every camera's picture and the other panels, as a
+    // canvas on the framework camera's last sorting layer would; the window back-ends do not draw text
+    // on camera canvases yet.
+    canvas.setRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
     canvas.setSortingOrder(SORTING_ORDER);
 
     engine::GameObject& textObject = world.createObject(TEXT_NAME, &canvasObject.transform());
