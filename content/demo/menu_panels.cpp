@@ -90,7 +90,7 @@ RectTransform& buttonRow(RectTransform& parent) {
 }
 
 engine::ui::Button& labelSize(engine::ui::Button& button, float size) {
-    if (auto* label = button.gameObject().getComponentInChildren<engine::ui::Text>()) label->setFontSize(size);
+    if (auto* label = button.gameObject().getComponentInChildren<engine::ui::Text>(true)) label->setFontSize(size);
     return button;
 }
 
@@ -123,8 +123,12 @@ TextOptionsUI& chooser(RectTransform& column, const std::string& name, const std
 engine::ui::Slider& volumeSlider(RectTransform& column, const std::string& name, const std::string& caption) {
     RectTransform& row = stack(build::element(column, name + "Row", {kColumnWidth, kRow}), false, 8);
     rowLabel(row, caption);
-    engine::ui::Slider& slider = build::slider(row, name, {kColumnWidth - kLabelWidth - 24, 56});
+    constexpr float kThickness = 56;
+    engine::ui::Slider& slider = build::slider(row, name, {kColumnWidth - kLabelWidth - 24, kThickness});
     slider.setRange(0, 1);
+    // The handle's centre travels between the ends, so the handle stays on the bar.
+    if (RectTransform* handle = slider.handleRect(); handle && handle->parentRect())
+        handle->parentRect()->setSizeDelta({-kThickness, 0});
     return slider;
 }
 
@@ -147,8 +151,9 @@ void DemoSettingsPanel::Activate() {
         resolution->SetOptions(std::move(options));
         resolution->SetOptionWithoutEvent(shown);
     }
+    // The screen as it is: the command line may have overridden the stored mode.
     if (TextOptionsUI* mode = ScreenModeSelector.get())
-        mode->SetOptionWithoutEvent(Settings && Settings->isFullScreen() ? FULL_SCREEN : WINDOWED);
+        mode->SetOptionWithoutEvent(engine::Screen::of(world()).fullScreen() ? FULL_SCREEN : WINDOWED);
 }
 
 void DemoSettingsPanel::ApplySettings() {
@@ -158,8 +163,8 @@ void DemoSettingsPanel::ApplySettings() {
     bool fullScreenChanged = false;
     if (TextOptionsUI* mode = ScreenModeSelector.get()) {
         const bool fullScreen = mode->CurrentOptionIndex() == FULL_SCREEN;
-        fullScreenChanged = fullScreen != Settings->isFullScreen();
-        if (fullScreenChanged) Settings->setIsFullScreen(fullScreen);
+        fullScreenChanged = fullScreen != screen.fullScreen();
+        if (fullScreen != Settings->isFullScreen()) Settings->setIsFullScreen(fullScreen);
     }
     const engine::Resolution current = screen.currentResolution();
     TextOptionsUI* resolution = ResolutionSelector.get();
@@ -195,8 +200,10 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     line(panel, "Setări", 36, 52).rectTransform().setSizeDelta({600, 52});
     RectTransform& columns = stack(build::element(panel, "Columns", {kColumnWidth * 2 + 40, 4 * kRow + 3 * 12}), false,
                                    40, {}, engine::TextAnchor::UpperCenter);
-    RectTransform& left = stack(build::element(columns, "Left", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12);
-    RectTransform& right = stack(build::element(columns, "Right", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12);
+    RectTransform& left =
+        stack(build::element(columns, "Left", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12, {}, engine::TextAnchor::UpperLeft);
+    RectTransform& right =
+        stack(build::element(columns, "Right", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12, {}, engine::TextAnchor::UpperLeft);
 
     // Added while inactive: its set-up runs at the first opening, when the controls below are in place.
     root.gameObject().setActive(false);
