@@ -1,10 +1,11 @@
 #pragma once
-// The main menu's panels built for the demo: the message box and a small settings panel that offers
-// screen resolutions until the full settings panel exists.
+// The main menu's panels built for the demo: the message box and the settings panel, which adds the
+// screen's resolution and full-screen choice to the product's settings.
 #include <string>
 
 #include "engine/core/event.h"
-#include "src/interface/menu/panel_standins.h"
+#include "engine/core/object.h"
+#include "src/interface/settings/settings_canvas.h"
 
 namespace engine {
 class World;
@@ -17,13 +18,21 @@ namespace demo {
 
 class DemoSettingsPanel : public VimoUtils::Interface::UI::SettingsCanvas {
 public:
-    // A resolution as "1024x768".
+    static constexpr int WINDOWED = 0;
+    static constexpr int FULL_SCREEN = 1;
+
+    // A resolution other than the current one was applied, as "1024x768"; the menu confirms it.
     engine::Event<const std::string&> resolutionChosen;
 
-    // Switches pointer events off and shows the panel.
+    engine::Ref<VimoUtils::Interface::UI::TextOptionsUI> ResolutionSelector;
+    engine::Ref<VimoUtils::Interface::UI::TextOptionsUI> ScreenModeSelector;
+
+    // Also shows the current resolution and screen mode.
     void Activate() override;
-    // Hides the panel and reports the close 0.1 s later.
-    void closeMe() override;
+    // Also stores the screen mode and asks for a changed resolution.
+    void ApplySettings() override;
+
+    void remapReferences(const engine::ReferenceMap& map) override;
 };
 
 VimoUtils::Interface::UI::MessageBox& buildMessageBox(engine::World& world);

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -111,6 +112,9 @@ void buildMenuScene(engine::World& world) {
     auto& pulsing = spriteObject(world, "PulsingStar", engine::shapes::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0}).gameObject();
     pulsing.addComponent<VimoUtils::Interface::ScalePulser>().startPulsating();
 
+    // The product's graphics quality levels, as the settings panel shows them.
+    engine::QualitySettings::of(world).setNames(
+        {"foarte slabă", "slabă", "medie", "bună", "foarte bună", "maximă"});
     auto& cuprins = cuprinsPanel(world);
     auto& settingsPanel = buildSettingsPanel(world);
     auto& messageBox = buildMessageBox(world);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "src/interface/startup/product_config.h"
 
@@ -27,6 +28,18 @@ constexpr const char* kTextFields[] = {"PRODUCT_NAME",         "PACKAGE_NAME",  
 constexpr const char* kHostFields[] = {"publisherHost", "noContentHost",  "captivePortalHost",
                                        "traceHost",     "statusFileHost", "plainCheckHost"};
 constexpr std::size_t kSaveFileKeyLength = 8;
+using VimoUtils::Interface::UI::VersionDisplayAlignment;
+constexpr std::pair<const char*, VersionDisplayAlignment> kAlignments[] = {
+    {"TopLeft", VersionDisplayAlignment::TopLeft},
+    {"TopRight", VersionDisplayAlignment::TopRight},
+    {"BottomLeft", VersionDisplayAlignment::BottomLeft},
+    {"BottomRight", VersionDisplayAlignment::BottomRight}};
+
+const VersionDisplayAlignment* alignmentByName(const std::string& name) {
+    for (const auto& [text, value] : kAlignments)
+        if (name == text) return &value;
+    return nullptr;
+}
 
 const char* typeName(ActionType t) { return VimoUtils::Interface::InterfacePlayList::actionTypeName(t); }
 const char* typeName(ActionSubType t) { return VimoUtils::Interface::InterfacePlayList::actionSubTypeName(t); }
@@ -55,6 +68,10 @@ public:
         for (const char* key : kTextFields) optionalText(root, key, key);
         if (root.contains("showVersionText") && !root["showVersionText"].is_boolean())
             fail("showVersionText", "must be true or false");
+        if (root.contains("versionDisplayAlignment") &&
+            !(root["versionDisplayAlignment"].is_string() &&
+              alignmentByName(root["versionDisplayAlignment"].get<std::string>())))
+            fail("versionDisplayAlignment", "must be one of TopLeft, TopRight, BottomLeft, BottomRight");
         if (root.contains("chapters")) chapters(root["chapters"]);
         deployment(root);
     }
@@ -172,6 +189,8 @@ void ProductFile::applyTo(VimoUtils::Interface::ProductConfig& config) const {
     text("UPDATER_PACKAGE_SUFFIX", config.UPDATER_PACKAGE_SUFFIX);
     text("defaultAudioMixer", config.defaultAudioMixer);
     config.showVersionText = j.value("showVersionText", config.showVersionText);
+    if (j.contains("versionDisplayAlignment"))
+        config.versionDisplayAlignment = *alignmentByName(j["versionDisplayAlignment"].get<std::string>());
     config.chapters.clear();
     for (const auto& chapter : j.value("chapters", Json::array())) {
         CapitolList list;

@@ -18,6 +18,7 @@ using Json = nlohmann::json;
 Json validProduct() {
     return Json::parse(R"({
       "PRODUCT_NAME": "Test", "SETTINGS_FILE_NAME": "settings", "showVersionText": false,
+      "versionDisplayAlignment": "TopLeft",
       "chapters": [[{"type": "MOVIE", "target": "c1l1", "subType": "PART"}, {"type": "GAME", "target": "cap1game1"}]],
       "deployment": {
         "saveFileKey": "abcdEFGH",
@@ -37,6 +38,7 @@ TEST(ProductFile, AValidFileFillsTheRecordAndTheDeployment) {
     EXPECT_EQ(config.PRODUCT_NAME, "Test");
     EXPECT_EQ(config.PRODUCT_ID, VimoUtils::Interface::ProductConfig::UNDEFINED);
     EXPECT_FALSE(config.showVersionText);
+    EXPECT_EQ(config.versionDisplayAlignment, VimoUtils::Interface::UI::VersionDisplayAlignment::TopLeft);
     ASSERT_EQ(config.chapters.size(), 1u);
     EXPECT_EQ(config.chapters[0].elements.size(), 2u);
 
@@ -86,6 +88,8 @@ TEST(ProductFile, EveryBadFieldIsNamed) {
         {"chapters a text", [](Json& j) { j["chapters"] = "all"; }, "\"chapters\" must be a list of chapters"},
         {"name a number", [](Json& j) { j["PRODUCT_NAME"] = 7; }, "\"PRODUCT_NAME\" must be a text"},
         {"flag a text", [](Json& j) { j["showVersionText"] = "yes"; }, "\"showVersionText\" must be true or false"},
+        {"unknown corner", [](Json& j) { j["versionDisplayAlignment"] = "Middle"; },
+         "\"versionDisplayAlignment\" must be one of TopLeft, TopRight, BottomLeft, BottomRight"},
         {"not an object", [](Json& j) { j = Json::array(); }, "the file must be a JSON object"},
     };
     for (const auto& c : cases) {

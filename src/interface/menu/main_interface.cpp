@@ -24,6 +24,7 @@
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"
+#include "src/interface/settings/version_display_utility.h"
 #include "src/interface/startup/product_config.h"
 #include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
@@ -74,9 +75,10 @@ std::int64_t blockedSince(const std::string& text) {
 }
 
 void setLayerVolume(const char* layerName, float volume) {
-    if (auto layer = SoundManager::getInstance()->getLayerByName(layerName))
+    if (auto layer = SoundManager::getInstance()->getLayerByName(layerName)) {
         layer->setVolume(volume);
-    else
+        navLog(std::string("Sound layer ") + layerName + " volume " + std::to_string(layer->Volume()) + ".");
+    } else
         navWarning(std::string("No sound layer named ") + layerName + ".");
 }
 
@@ -97,7 +99,7 @@ void MainInterface::awake() {
     settings = SettingsFactory::Settings();
     InterfacePlayList::ActionList::currentChapterIndex = -1;
     if (ProductConfig* config = ProductConfig::getInstance(); config && config->showVersionText)
-        MenuServices::get().showAppVersion();
+        UI::VersionDisplayUtility::ShowAppVersion(world());
     if (settings)
         settingsChangedToken_ = settings->SettingsChanged.add(lifeGuard(), [this](SettingsType t) { settingsChange(t); });
     else

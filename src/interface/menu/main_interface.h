@@ -12,8 +12,8 @@
 #include "src/common/resolution.h"
 #include "src/data/settings_type.h"
 #include "src/events/mouse_event_type.h"
-#include "src/interface/menu/panel_standins.h"
 #include "src/interface/messagebox/message_box.h"
+#include "src/interface/settings/settings_canvas.h"
 
 namespace engine {
 class GameObject;

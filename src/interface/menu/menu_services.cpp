@@ -23,7 +23,6 @@ MenuServices::MenuServices() {
         using Android::VideoDownloader;
         return VideoDownloader::VideoState == VideoDownloader::State::CEHCK_NOT_RUN;
     };
-    showAppVersion = [] {};
     adaptCameraAspect = [] {
         if (auto* camera = Common::VIMOCam::Instance()) camera->updateAspect();
     };

@@ -1,8 +1,8 @@
 #pragma once
 // What the main menu needs from parts it cannot depend on or that are written elsewhere: the video
-// player's broken-playback flags (wired by the app), the offline video check, the version display, the
-// framework camera and the clock. Each entry has a harmless default; the owners replace them when they
-// land, tests replace them to observe and script.
+// player's broken-playback flags (wired by the app), the offline video check, the framework camera and
+// the clock. Each entry has a harmless default; the owners replace them when they land, tests replace
+// them to observe and script.
 #include <cstdint>
 #include <functional>
 
@@ -16,8 +16,6 @@ struct MenuServices {
     std::function<void()> allowRetryAfterRepeatedFail;
     // VideoDownloader.VideoState == CEHCK_NOT_RUN
     std::function<bool()> offlineVideoCheckNotRun;
-    // VersionDisplayUtility.ShowAppVersion()
-    std::function<void()> showAppVersion;
     // VIMOCam: fit the camera to the screen's new aspect.
     std::function<void()> adaptCameraAspect;
     // Seconds since the Unix epoch, UTC.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "src/interface/standin_types.h"
+#include "src/interface/settings/version_display_alignment.h"
 #include "src/interface/startup/capitol_list.h"
 
 namespace VimoUtils::Interface {

@@ -27,8 +27,8 @@
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
-#include "src/interface/menu/panel_standins.h"
 #include "src/interface/messagebox/message_box.h"
+#include "src/interface/settings/settings_canvas.h"
 #include "src/sound/sound_manager.h"
 #include "tests/interface/support/interface_fixture.h"
 
@@ -54,6 +54,10 @@ public:
         dispatchClosed();
     }
     int activations = 0;
+
+protected:
+    // No controls to set up.
+    void awake() override {}
 };
 
 inline bool pointerOn() { return MouseEventProccessor::Instance().captureEvents(); }

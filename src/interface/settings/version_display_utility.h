@@ -1,0 +1,23 @@
+#pragma once
+// Draws "v" and the installed version in the corner the product configuration names, above
+// everything else of the scene it is created in.
+namespace engine {
+class World;
+}
+
+namespace VimoUtils::Interface::UI {
+
+class VersionDisplayUtility {
+public:
+    static constexpr const char* CANVAS_NAME = "VersionCanvas";
+    static constexpr const char* TEXT_NAME = "VersionText";
+    // The rich text's default font, by resource path.
+    static constexpr const char* FONT_RESOURCE = "Fonts/LiberationSans";
+    static constexpr int SORTING_ORDER = 9999;
+    static constexpr float FONT_SIZE = 20;
+
+    // Logs "Font asset not found!" and shows nothing when the font is missing.
+    static void ShowAppVersion(engine::World& world);
+};
+
+}  // namespace VimoUtils::Interface::UI

@@ -1,0 +1,95 @@
+// The version text of the main menu: "v" and the installed version in the configured corner, drawn
+// above the scene, and nothing but an error when the font is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backend/null/null_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_builder.h"
+#include "src/interface/settings/version_display_utility.h"
+#include "src/interface/startup/product_config.h"
+#include "tests/interface/menu/menu_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using VimoUtils::Interface::ProductConfig;
+using VimoUtils::Interface::UI::VersionDisplayAlignment;
+using VimoUtils::Interface::UI::VersionDisplayUtility;
+
+const fs::path kSystemFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+class VersionDisplayTest : public menutest::MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        engine::Graphics::of(*world).setDevice(&device);
+        engine::Screen::of(*world).reportSize(1280, 720, false);
+        auto& cameraObject = world->createObject("Main Camera");
+        cameraObject.setTag("MainCamera");
+        cameraObject.transform().setPosition({0, 0, -10});
+        cameraObject.addComponent<engine::Camera>().setOrthographicSize(5);
+        // An open panel of the menu.
+        engine::ui::build::image(engine::ui::build::overlayCanvas(*world, "Panel", {1280, 720}, 0.5f, 20), "PanelImage",
+                                 {0, 0, 0, 1}, {1280, 720});
+    }
+    bool installFont() {
+        if (!fs::exists(kSystemFont)) return false;
+        fs::create_directories(temp / "assets" / "Fonts");
+        fs::copy_file(kSystemFont, temp / "assets" / "Fonts" / "LiberationSans.ttf");
+        return true;
+    }
+    void configure(VersionDisplayAlignment alignment) {
+        auto& object = world->createObject("ProductConfig");
+        object.setActive(false);
+        object.addComponent<ProductConfig>().versionDisplayAlignment = alignment;
+        object.setActive(true);
+    }
+    const engine::DrawRecord* shownVersion() {
+        runner->step();
+        return device.find(VersionDisplayUtility::TEXT_NAME);
+    }
+
+    engine::NullRenderer device;
+};
+
+TEST_F(VersionDisplayTest, TheVersionSitsInTheConfiguredCornerAboveTheScene) {
+    if (!installFont()) GTEST_SKIP() << "fonts-liberation2 is not installed";
+    struct Case {
+        VersionDisplayAlignment alignment;
+        bool left, bottom;
+    };
+    for (const Case& c : {Case{VersionDisplayAlignment::TopLeft, true, false},
+                          Case{VersionDisplayAlignment::TopRight, false, false},
+                          Case{VersionDisplayAlignment::BottomLeft, true, true},
+                          Case{VersionDisplayAlignment::BottomRight, false, true},
+                          Case{static_cast<VersionDisplayAlignment>(7), false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        configure(c.alignment);
+        VersionDisplayUtility::ShowAppVersion(*world);
+        const engine::DrawRecord* text = shownVersion();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "v1.0.0");
+        EXPECT_EQ(text->pass, -1) << "drawn over every camera";
+        EXPECT_EQ(device.drawOrder().back(), VersionDisplayUtility::TEXT_NAME) << "and over the other panels";
+        // Screen pixels, origin bottom left; the text hugs its corner within a few pixels.
+        const engine::Rect r = text->bounds();
+        EXPECT_LT(c.left ? r.x : 1280 - (r.x + r.width), 8) << r.x << "," << r.width;
+        EXPECT_LT(c.bottom ? r.y : 720 - (r.y + r.height), 12) << r.y << "," << r.height;
+        world->destroyImmediate(*world->find(VersionDisplayUtility::CANVAS_NAME));
+        world->destroyImmediate(*world->find("ProductConfig"));
+    }
+}
+
+TEST_F(VersionDisplayTest, AMissingFontLeavesTheVersionOutWithAnError) {
+    configure(VersionDisplayAlignment::BottomRight);
+    VersionDisplayUtility::ShowAppVersion(*world);
+    runner->step();
+    EXPECT_TRUE(log.has(engine::LogKind::Error, "Font asset not found!"));
+    EXPECT_EQ(device.find(VersionDisplayUtility::TEXT_NAME), nullptr);
+}
+
+}  // namespace
