@@ -69,7 +69,7 @@ protected:
         options.documentsDir = (folders / "documents").string();
         options.appDataDir = (folders / "appdata").string();
         const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
-        e2etest::keepConnectivityProbesLocal();
+        e2etest::keepRequestsLocal();
         engine::Graphics::of(*world).setDevice(&device);
         int menus = 0;
         world->scenes().sceneLoaded.add([&menus](const std::string& name) { menus += name == "Interface"; });
