@@ -36,7 +36,7 @@ constexpr engine::Color kMarkRing{1, 0.75f, 0.1f, 1};
 
 constexpr int kFurnitureOrder = 10;
 constexpr int kBearOrder = 20;
-constexpr int kMarkOrder = 30;
+constexpr int kMarkOrder = 14;  // over the furniture, under the bear standing there
 constexpr float kMarkSize = 1.6f;  // over 96 pixels at 1280x720
 constexpr engine::Vec3 kBearHome{-5.3f, -2.5f, 0};
 constexpr float kBearHeight = 2.2f;
@@ -64,19 +64,19 @@ const std::vector<SetContent>& sets() {
     static const std::vector<SetContent> content{
         {"Dormitor",
          {{"pat", {0.6f, -0.6f, 0}, 3.6f}, {"scaun", {4.0f, -1.1f, 0}, 2.6f}},
-         {{"pe pat", "urs_pe_pat", {0.4f, 0.5f, 0}, false},
+         {{"pe pat", "urs_pe_pat", {0.6f, -0.4f, 0}, false},
           {"sub pat", "urs_sub_pat", {0.6f, -2.6f, 0}, true},
           {"lângă scaun", "urs_langa_scaun", {5.7f, -1.9f, 0}, false}}},
         {"Sufragerie",
          {{"canapea", {-0.6f, -0.7f, 0}, 3.4f}, {"cutie", {3.0f, -2.0f, 0}, 1.8f}, {"cos", {5.3f, -2.2f, 0}, 1.6f}},
-         {{"pe canapea", "urs_pe_canapea", {-0.6f, 0.3f, 0}, false},
+         {{"pe canapea", "urs_pe_canapea", {-0.6f, -0.5f, 0}, false},
           {"în cutie", "urs_in_cutie", {3.0f, -1.3f, 0}, true},
           {"în coș", "urs_in_cos", {5.3f, -1.6f, 0}, true}}},
         {"Curte",
-         {{"copac", {0.4f, 0.1f, 0}, 4.6f}, {"casa", {4.4f, -0.4f, 0}, 3.4f}, {"cos", {-2.6f, -2.7f, 0}, 1.5f}},
-         {{"sub copac", "urs_sub_copac", {0.4f, -2.4f, 0}, false},
-          {"lângă casă", "urs_langa_casa", {2.2f, -2.3f, 0}, false},
-          {"în coș", "urs_in_cos", {-2.6f, -2.1f, 0}, true}}},
+         {{"copac", {-0.4f, 0.1f, 0}, 4.6f}, {"casa", {4.3f, -0.4f, 0}, 3.4f}, {"cos", {-3.0f, -2.7f, 0}, 1.5f}},
+         {{"sub copac", "urs_sub_copac", {-0.4f, -2.2f, 0}, false},
+          {"lângă casă", "urs_langa_casa", {2.4f, -2.1f, 0}, false},
+          {"în coș", "urs_in_cos", {-3.0f, -2.1f, 0}, true}}},
     };
     return content;
 }
