@@ -2,6 +2,8 @@
 
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
+#include "content/demo/games/bear/bear_driver.h"
+#include "content/demo/games/bear/bear_scene.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
@@ -40,6 +42,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
         road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
+    road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);

@@ -167,7 +167,7 @@ TEST_F(FairyRoadTest, AllGoodCardsWinAfterTheSoundWhileLateAndRepeatedTapsAreIgn
     EXPECT_EQ(lives(), 2);
     ASSERT_TRUE(endVideo("c1o4g.mp4"));
 
-    // Continue: the game was the chapter's last entry, so the child is back in the main menu.
+    // Continue: the chapter goes on with the next game's introduction.
     ASSERT_TRUE(runner.runUntil(
         [&] {
             auto* player = FullscreenPlayer::Instance();
@@ -175,7 +175,12 @@ TEST_F(FairyRoadTest, AllGoodCardsWinAfterTheSoundWhileLateAndRepeatedTapsAreIgn
         },
         20));
     FullscreenPlayer::Instance()->continueButton->click();
-    EXPECT_TRUE(settledIn("Interface"));
+    EXPECT_TRUE(runner.runUntil(
+        [&] {
+            auto* player = FullscreenPlayer::Instance();
+            return player && player->config() && player->config()->targetMovie == "c1i10.mp4";
+        },
+        30));
 }
 
 TEST_F(FairyRoadTest, ThreeWrongCardsLoseWithTheBadVideo) {

@@ -1,0 +1,20 @@
+#pragma once
+// Game 10 of the demo, the bear's places: a bedroom, a living room and a yard with marked places;
+// a voice asks to take the bear on, under, next to or into something and the child taps the place.
+#include <array>
+
+namespace engine {
+class World;
+}
+
+namespace demo::games::bear {
+
+inline constexpr const char* kBearScene = "cap1game10";
+inline constexpr int kBearGame = 10;
+inline constexpr int kBearHearts = 3;
+// Sets after the first: three sets, up to two questions each.
+inline constexpr int kBearSetsAfterFirst = 2;
+
+void buildBearScene(engine::World& world);
+
+}  // namespace demo::games::bear

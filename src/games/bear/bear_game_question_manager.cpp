@@ -1,0 +1,126 @@
+#include "src/games/bear/bear_game_question_manager.h"
+
+#include <string>
+
+#include "engine/core/console_log.h"
+#include "src/common/exceptions.h"
+#include "src/events/pointer_subscription.h"
+#include "src/games/bear/bear.h"
+#include "src/games/bear/set_definition.h"
+#include "src/gameutil/life_hud.h"
+#include "src/gameutil/randomizer.h"
+#include "src/sound/sound_clip.h"
+#include "src/sound/sound_manager.h"
+#include "src/visual/object_sequence.h"
+
+namespace {
+using VimoUtils::Events::MouseEventType;
+using VimoUtils::Sound::SoundManager;
+
+bool bearIsAway() {
+    const Bear* bear = Bear::Instance();
+    return bear && bear->bearState != BearState::READY;
+}
+}  // namespace
+
+void BearGameQuestionManager::start() {
+    MainGameScript::start();
+    startRoutine(SetUp());
+}
+
+engine::Routine BearGameQuestionManager::SetUp() {
+    if (!setsSequences) throw VimoUtils::ArgumentNullException("setsSequences is not assigned!");
+    SoundManager::reset();
+    _sManager = SoundManager::getInstance();
+    elementGoodClickSoundClip = _sManager->addSound(_elementGoodClickClip, SoundManager::SFX);
+    elementBadClickSoundclip = _sManager->addSound(_elementBadClickClip, SoundManager::SFX);
+    VimoUtils::Events::listenToPointer(*this, relisteButton.get(),
+                                       [this](engine::GameObject* target, MouseEventType type) {
+                                           OnRelistenButtonClick(target, type);
+                                       });
+    setRandomizer = std::make_shared<VimoUtils::GameUtil::Randomizer>(setsSequences->children, false);
+    startRoutine(PutQuestion());
+    co_await engine::EndOfFrame{};
+    OnRelistenButtonClick(relisteButton.get(), MouseEventType::CLICK);
+}
+
+engine::Routine BearGameQuestionManager::PutQuestion() {
+    engine::ConsoleLog::log("asking");
+    setsSequences->setCurrentChildIndex(setRandomizer->getRandom(false));
+    engine::Ref<SetDefinition> set = setsSequences->GetCurrentSavedComponent<SetDefinition>();
+    if (!set) co_return;
+    setDefinition = set;
+    set->Execute();
+    listen(set->OnSetComplete, [this] { SetCompleted(); });
+    listen(set->OnShapeClick, [this](bool good) { ShapeClickEvent(good); });
+    listen(set->OnAsk, [this](int index) { LaunchSound(index); });
+    set->canClick = false;
+    // The questions are voices: they follow the voice volume like every other spoken word.
+    soundClips = _sManager->addSounds(set->setSounds, SoundManager::VOICE);
+    while (bearIsAway()) co_await engine::NextFrame{};
+    relisten();
+    co_await HoldTapsWhileAsking(set);
+}
+
+engine::Routine BearGameQuestionManager::HoldTapsWhileAsking(engine::Ref<SetDefinition> set) {
+    if (!set) co_return;
+    set->canClick = false;
+    const auto asking = question(set->askedPlace());
+    while (asking && _sManager->IsPlaying(asking)) co_await engine::NextFrame{};
+    if (set) set->canClick = true;
+}
+
+std::shared_ptr<VimoUtils::Sound::SoundClip> BearGameQuestionManager::question(int index) const {
+    if (index < 0 || index >= static_cast<int>(soundClips.size())) return nullptr;
+    return soundClips[static_cast<std::size_t>(index)];
+}
+
+void BearGameQuestionManager::relisten() {
+    if (gameIsDead || !setDefinition || !setDefinition->waitingForAnswer()) return;
+    const auto asking = question(setDefinition->askedPlace());
+    if (!asking) {
+        engine::ConsoleLog::error("No question clip for place " + std::to_string(setDefinition->askedPlace()));
+        return;
+    }
+    if (!_sManager->IsPlaying(asking)) _sManager->Play(asking);
+}
+
+void BearGameQuestionManager::OnRelistenButtonClick(engine::GameObject*, MouseEventType type) {
+    if (type == MouseEventType::CLICK) relisten();
+}
+
+void BearGameQuestionManager::LaunchSound(int index) {
+    engine::ConsoleLog::log("play");
+    if (gameIsDead) return;
+    if (const auto asking = question(index)) _sManager->Play(asking);
+    startRoutine(HoldTapsWhileAsking(setDefinition));
+}
+
+void BearGameQuestionManager::ShapeClickEvent(bool goodShape) {
+    if (gameIsDead) return;
+    _sManager->Play(goodShape ? elementGoodClickSoundClip : elementBadClickSoundclip);
+    if (goodShape || !lifeHud) return;
+    if (lifeHud->decreaseLifes() <= 0) {
+        engine::ConsoleLog::log("END GAME BAD!");
+        die(0);
+    }
+}
+
+void BearGameQuestionManager::SetCompleted() {
+    if (gameIsDead) return;
+    if (asked < toAsk) {
+        ++asked;
+        startRoutine(PutQuestion());
+        return;
+    }
+    engine::ConsoleLog::log("END GAME GOOD!");
+    die(1);
+}
+
+void BearGameQuestionManager::remapReferences(const engine::ReferenceMap& map) {
+    MainGameScript::remapReferences(map);
+    map.remap(relisteButton);
+    map.remap(lifeHud);
+    map.remap(setsSequences);
+    map.remap(setDefinition);
+}
