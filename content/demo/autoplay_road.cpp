@@ -4,6 +4,8 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/soccer/soccer_driver.h"
+#include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
 #include "content/demo/games/vowels/vowels_scene.h"
@@ -36,6 +38,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
         road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
+    road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);

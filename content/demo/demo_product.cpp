@@ -4,6 +4,7 @@
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/menu_scene.h"
@@ -34,6 +35,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
         scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
+    scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);

@@ -52,7 +52,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     engine::ConsoleLog::setEcho(true);
 
     auto visits = [&](const std::string& scene) { return std::count(navigation.begin(), navigation.end(), scene); };
-    for (const char* game : {"cap1game1", "cap1game2", "cap2game3", "cap3game4"}) EXPECT_EQ(visits(game), 1) << game;
+    for (const char* game : {"cap1game1", "cap1game2", "cap1game9", "cap2game3", "cap3game4"}) EXPECT_EQ(visits(game), 1) << game;
     // Chapter 2 ends with its song, whose back button returns to the chapter screen once more.
     EXPECT_EQ(visits("cap2song4"), 1);
     // Chapter 3 ends with the magazine, whose close button does the same.
