@@ -37,7 +37,8 @@ constexpr engine::Color kBenchShirt{0.97f, 0.82f, 0.2f, 1};
 constexpr engine::Color kNumberInk{1, 1, 1, 1};
 constexpr int kPlayerOrder = 10;
 constexpr int kOverlayOrder = 30;
-constexpr int kLooks = 6;
+// Numbers 1-6 for the teams' own places, 7-12 for the bench: a player keeps his number wherever he plays.
+constexpr int kLooks = kSoccerSidePlayers + kSoccerBenchPlayers;
 
 constexpr float kSideX = 4.0f, kSideY = 0.4f;
 constexpr float kColumnStep = 1.7f, kRowStep = 2.2f;
@@ -68,14 +69,13 @@ engine::GameObject& look(engine::World& world, const std::string& name, int k, e
 }
 
 ObjectSequence& player(engine::World& world, const std::string& name, engine::Vec3 position, engine::Color shirt,
-                       engine::Transform& parent, int shown, bool startRandom) {
+                       engine::Transform& parent, int shown) {
     engine::GameObject& object = emptyObject(world, name, position, &parent);
     object.addComponent<engine::BoxCollider2D>().setSize(kPlayerSize);
     auto& looks = object.addComponent<ObjectSequence>();
     for (int k = 0; k < kLooks; ++k)
         looks.children.emplace_back(&look(world, name + "Look" + std::to_string(k + 1), k, shirt, object.transform()));
     looks.setCurrentChildIndex(shown);
-    looks.startRandom = startRandom;
     object.setActive(false);
     return looks;
 }
@@ -88,7 +88,7 @@ Soccer_TeamController::Players side(engine::World& world, const std::string& nam
         const float column = static_cast<float>(i % 3 - 1) * kColumnStep;
         const float row = i < 3 ? kRowStep / 2 : -kRowStep / 2;
         players.emplace_back(&player(world, name + "Player" + std::to_string(i + 1), {column, row, 0}, shirt,
-                                     team.transform(), 0, true));
+                                     team.transform(), i));
     }
     return players;
 }
@@ -138,7 +138,7 @@ Soccer_TeamController& pitchTemplate(engine::World& world) {
     for (int i = 0; i < kSoccerBenchPlayers; ++i)
         controller.sittingPlayers.emplace_back(&player(world, "BenchPlayer" + std::to_string(i + 1),
                                                        {kBenchLeft + kBenchStep * static_cast<float>(i), 0, 0},
-                                                       kBenchShirt, bench.transform(), i % kLooks, false));
+                                                       kBenchShirt, bench.transform(), kSoccerSidePlayers + i));
 
     auto& check = clickableSprite(world, "Check", engine::shapes::circle(170, {0.25f, 0.75f, 0.3f, 1}), kCheckPlace,
                                   &pitch.transform(), kPlayerOrder + 5);
