@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/games/soccer/soccer_randomnes.h"
 #include "src/games/soccer/soccer_team_controller.h"
 #include "src/games/soccer/soccer_team_main.h"
 #include "src/gameutil/life_hud.h"
@@ -181,6 +183,26 @@ TEST_F(SoccerRules, TheLastPitchNeedsNoPlaceAfterItButAMissingOneIsReported) {
     game->asked = 0;
     game->LoadTeam();
     EXPECT_EQ(log.count(engine::LogKind::Error, "No place for pitch 5"), 1);
+}
+
+TEST_F(SoccerRules, TheSceneRandomizerDealsEachNumberOnceUntilReset) {
+    auto& holder = world.createObject("Randomnes").addComponent<SoccerRandomnes>();
+    holder.min = 2;
+    holder.max = 4;
+    runner.step();
+    ASSERT_EQ(SoccerRandomnes::Instance(), &holder);
+    std::set<int> dealt;
+    for (int i = 0; i < 3; ++i) {
+        const int number = holder.GetRandomNumber();
+        EXPECT_EQ(holder.lastBlock, number);
+        dealt.insert(number);
+    }
+    EXPECT_EQ(dealt, (std::set<int>{2, 3, 4}));
+    EXPECT_FALSE(holder.hasNumbersLeft);
+    holder.ResetRandomnes();
+    EXPECT_TRUE(holder.hasNumbersLeft);
+    const int again = holder.GetRandomNumber();
+    EXPECT_TRUE(again >= 2 && again <= 4);
 }
 
 }  // namespace
