@@ -1,6 +1,8 @@
 #pragma once
-// Collects the console log lines of a test.
+// Collects the console log lines of a test. Background threads (connectivity probes) log too, so
+// adding and counting lines take a lock.
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,10 @@ public:
     LogCapture() {
         engine::ConsoleLog::setEcho(false);
         token_ = engine::ConsoleLog::lineLogged().add(
-            [this](engine::LogKind kind, const std::string& text, const std::string&) { lines.push_back({kind, text}); });
+            [this](engine::LogKind kind, const std::string& text, const std::string&) {
+                std::lock_guard lock(mutex_);
+                lines.push_back({kind, text});
+            });
     }
     ~LogCapture() {
         engine::ConsoleLog::lineLogged().remove(token_);
@@ -29,6 +34,7 @@ public:
 
     // Number of lines of `kind` that contain `part`.
     int count(engine::LogKind kind, const std::string& part) const {
+        std::lock_guard lock(mutex_);
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LoggedLine& l) {
             return l.kind == kind && l.text.find(part) != std::string::npos;
         }));
@@ -36,6 +42,7 @@ public:
     bool has(engine::LogKind kind, const std::string& part) const { return count(kind, part) > 0; }
     // Position of the first line containing `part`, or -1.
     int indexOf(const std::string& part) const {
+        std::lock_guard lock(mutex_);
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (lines[i].text.find(part) != std::string::npos) return static_cast<int>(i);
         return -1;
@@ -44,6 +51,7 @@ public:
     std::vector<LoggedLine> lines;
 
 private:
+    mutable std::mutex mutex_;
     engine::EventToken token_ = 0;
 };
 
