@@ -6,6 +6,8 @@
 #include "content/demo/games/bear/bear_scene.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/soccer/soccer_driver.h"
+#include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
 #include "content/demo/games/vowels/vowels_scene.h"
@@ -43,6 +45,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
+    road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);

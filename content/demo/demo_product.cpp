@@ -5,6 +5,7 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_scene.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
@@ -38,6 +39,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
+    scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);

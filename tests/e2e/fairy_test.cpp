@@ -178,7 +178,7 @@ TEST_F(FairyRoadTest, AllGoodCardsWinAfterTheSoundWhileLateAndRepeatedTapsAreIgn
     EXPECT_TRUE(runner.runUntil(
         [&] {
             auto* player = FullscreenPlayer::Instance();
-            return player && player->config() && player->config()->targetMovie == "c1i10.mp4";
+            return player && player->config() && player->config()->targetMovie == "c1i9.mp4";
         },
         30));
 }
