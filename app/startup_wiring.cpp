@@ -16,6 +16,7 @@
 #include "src/interface/loading/pointer_capture_seam.h"
 #include "src/interface/startup/product_config.h"
 #include "src/interface/startup_services.h"
+#include "src/net/api_client.h"
 #include "src/net/connectivity_checker.h"
 #include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
@@ -125,6 +126,7 @@ void wireStartupServices(engine::World& world, const demo::DeploymentSettings& d
     wireSettings(s, world, platform, deployment);
     wireSound(s);
     wireConnectivity(s, deployment);
+    VimoUtils::Data::API::APIClient::Configure(deployment.publisherApi);
     wirePlatform(s, platform);
     // The loading screen switches pointer input off while it covers a scene change.
     VimoUtils::Interface::PointerCaptureSeam::setCaptureEvents = [](bool on) {

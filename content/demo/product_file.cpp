@@ -126,12 +126,17 @@ private:
             fail("deployment.saveFileKey", "must be " + std::to_string(kSaveFileKeyLength) + " ASCII characters (it has " +
                                                std::to_string(key.size()) + (ascii ? "" : " bytes, not all ASCII") + ")");
         const Json& c = requiredObject(d, "connectivity", "deployment.connectivity");
-        for (const char* host : kHostFields) {
-            const std::string field = std::string("deployment.connectivity.") + host;
-            const std::string& value = requiredText(c, host, field);
-            if (value.empty() || value.find_first_of(" \t\r\n/") != std::string::npos)
-                fail(field, "must be a host name (with an optional port), got '" + value + "'");
-        }
+        for (const char* host : kHostFields) hostName(c, host, std::string("deployment.connectivity.") + host);
+        // Optional: without it the API client has no server and every request answers with an error.
+        if (d.contains("publisherApi"))
+            hostName(requiredObject(d, "publisherApi", "deployment.publisherApi"), "serverHost",
+                     "deployment.publisherApi.serverHost");
+    }
+
+    void hostName(const Json& parent, const char* key, const std::string& field) const {
+        const std::string& value = requiredText(parent, key, field);
+        if (value.empty() || value.find_first_of(" \t\r\n/") != std::string::npos)
+            fail(field, "must be a host name (with an optional port), got '" + value + "'");
     }
 
     std::string source_;
@@ -222,6 +227,7 @@ DeploymentSettings ProductFile::deployment() const {
     online.key = o.value("key", std::string());
     online.iv = o.value("iv", std::string());
     online.signatureSecret = o.value("signatureSecret", std::string());
+    s.publisherApi.serverHost = d.value("publisherApi", Json::object()).value("serverHost", std::string());
     return s;
 }
 

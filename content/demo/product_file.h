@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "src/common/logging/online/online_logger_settings.h"
+#include "src/net/api_settings.h"
 #include "src/net/connectivity_settings.h"
 
 namespace VimoUtils::Interface {
@@ -27,6 +28,7 @@ struct DeploymentSettings {
     VimoUtils::Data::Connectivity::ConnectivitySettings connectivity;
     // The switch is asked on the publisher's web server, the connectivity check's publisher host.
     VimoUtils::Common::Logging::Online::OnlineLoggerSettings onlineLogging;
+    VimoUtils::Data::API::APISettings publisherApi;
 };
 
 struct ProductFile {

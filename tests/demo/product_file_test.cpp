@@ -23,7 +23,8 @@ Json validProduct() {
       "deployment": {
         "saveFileKey": "abcdEFGH",
         "connectivity": {"publisherHost": "p.test", "noContentHost": "n.test", "captivePortalHost": "c.test",
-                         "traceHost": "t.test", "statusFileHost": "s.test", "plainCheckHost": "127.0.0.1:8080"}
+                         "traceHost": "t.test", "statusFileHost": "s.test", "plainCheckHost": "127.0.0.1:8080"},
+        "publisherApi": {"serverHost": "api.test:8443"}
       }
     })");
 }
@@ -45,6 +46,11 @@ TEST(ProductFile, AValidFileFillsTheRecordAndTheDeployment) {
     auto deployment = product.deployment();
     EXPECT_EQ(deployment.saveFileKey, "abcdEFGH");
     EXPECT_EQ(deployment.connectivity.plainCheckHost, "127.0.0.1:8080");
+    EXPECT_EQ(deployment.publisherApi.serverHost, "api.test:8443");
+
+    Json withoutApi = validProduct();
+    withoutApi["deployment"].erase("publisherApi");
+    EXPECT_EQ(demo::ProductFile::parse(withoutApi.dump(), "test.json").deployment().publisherApi.serverHost, "");
 }
 
 struct BadProduct {
@@ -72,6 +78,12 @@ TEST(ProductFile, EveryBadFieldIsNamed) {
          "\"deployment.connectivity.traceHost\" is missing"},
         {"host with a path", [](Json& j) { j["deployment"]["connectivity"]["publisherHost"] = "p.test/x"; },
          "\"deployment.connectivity.publisherHost\" must be a host name (with an optional port), got 'p.test/x'"},
+        {"API block a text", [](Json& j) { j["deployment"]["publisherApi"] = "api.test"; },
+         "\"deployment.publisherApi\" must be an object"},
+        {"API without host", [](Json& j) { j["deployment"]["publisherApi"].erase("serverHost"); },
+         "\"deployment.publisherApi.serverHost\" is missing"},
+        {"API host a URL", [](Json& j) { j["deployment"]["publisherApi"]["serverHost"] = "https://api.test"; },
+         "\"deployment.publisherApi.serverHost\" must be a host name (with an optional port), got 'https://api.test'"},
         {"unknown action type", [](Json& j) { j["chapters"][0][1]["type"] = "QUIZ"; },
          "\"chapters[0][1].type\" is 'QUIZ', not one of GAME, MOVIE, JUMPER, NONE"},
         {"unknown sub-type", [](Json& j) { j["chapters"][0][0]["subType"] = "INTRO"; },

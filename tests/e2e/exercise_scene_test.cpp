@@ -12,7 +12,6 @@
 #include "engine/core/world.h"
 #include "src/gameutil/life_hud.h"
 #include "src/gameutil/math_number_typer.h"
-#include "src/interface/standin_types.h"
 #include "tests/interface/game/support/game_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // A server on 127.0.0.1 that gives every GET the same answer, whatever the path, and records the
-// paths it was asked for.
+// paths it was asked for. A trickling answer sends a blank every few milliseconds and never ends,
+// until the client goes away, which the server notices.
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,8 @@ namespace vimo_test {
 struct ProbeAnswer {
     int status = 200;    // a 3xx redirects to a page that answers 200
     bool hangs = false;  // answers only when the server is destroyed
+    std::string body;
+    bool trickles = false;
 };
 
 class ProbeServer {
@@ -31,6 +34,7 @@ class ProbeServer {
 
     std::string host() const;  // "127.0.0.1:<port>"
     std::vector<std::string> paths() const;
+    bool clientLeft() const;  // a trickling answer found its client gone
 
   private:
     void start(ProbeAnswer answer);
@@ -41,6 +45,7 @@ class ProbeServer {
     mutable std::mutex mutex_;
     std::condition_variable released_;
     bool releasedFlag_ = false;
+    bool clientLeft_ = false;
     std::vector<std::string> paths_;
 };
 
