@@ -42,8 +42,7 @@ int runContentCheck(const Options& given, std::FILE* report) {
     }
     for (const auto& m : missing)
         std::fprintf(report, "missing %s \"%s\", named by %s\n", m.kind.c_str(), m.name.c_str(), m.place.c_str());
-    if (missing.empty())
-        std::fprintf(report, "content check: nothing is missing\n");
+    if (missing.empty()) std::fprintf(report, "content check: nothing is missing\n");
     else
         std::fprintf(report, "content check: %zu missing\n", missing.size());
     return missing.empty() ? 0 : 1;

@@ -1,12 +1,12 @@
 #include "app/content_digest.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
 #include <vector>
-
-#include <openssl/evp.h>
 
 namespace app {
 

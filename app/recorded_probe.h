@@ -14,7 +14,9 @@ public:
 
     bool IsAuthorititive() const override { return authoritative_; }
     TestDelegate& TestComplete() override { return complete_; }
-    VimoUtils::Data::Connectivity::ConnectivityStatus Result() const override { return answered_ ? result_ : VimoUtils::Data::Connectivity::ConnectivityStatus::NOT_CHECKED; }
+    VimoUtils::Data::Connectivity::ConnectivityStatus Result() const override {
+        return answered_ ? result_ : VimoUtils::Data::Connectivity::ConnectivityStatus::NOT_CHECKED;
+    }
     engine::Routine DoTest() override;
 
 private:

@@ -34,9 +34,9 @@ void take(SessionRecording& r, const json& line) {
     } else if (type == "input") {
         r.frames[frame].input.push_back(inputFrom(line));
     } else if (type == "video") {
-        r.videos[line.at("player").get<int>()].push_back(
-            {frame, line.at("event").get<std::string>(), line.value("error", 0), line.value("detail", std::string()),
-             line.value("duration", 0.0)});
+        r.videos[line.at("player").get<int>()].push_back({frame, line.at("event").get<std::string>(),
+                                                          line.value("error", 0), line.value("detail", std::string()),
+                                                          line.value("duration", 0.0)});
     } else if (type == "connectivity") {
         RecordedCheck check{frame, {}};
         for (const auto& p : line.at("probes"))

@@ -16,13 +16,14 @@ SessionMarks::SessionMarks(engine::World& world, Sink sink)
         if (!path.empty()) folders_.emplace_back(path.string(), name);
     std::sort(folders_.begin(), folders_.end(),
               [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    sceneToken_ = world.scenes().sceneLoaded.add(
-        [this](const std::string& scene) { sink_(Kind::Scene, {world_.time().frameCount, scene}); });
+    sceneToken_ = world.scenes().sceneLoaded.add([this](const std::string& scene) {
+        sink_(Kind::Scene, {world_.time().frameCount, scene});
+    });
     logToken_ = engine::ConsoleLog::lineLogged().add(
         [this](engine::LogKind kind, const std::string& message, const std::string&) {
             if (std::this_thread::get_id() != mainThread_) return;
-            sink_(Kind::Log, {world_.time().frameCount,
-                              std::string(engine::logKindName(kind)) + ": " + withoutFolders(message)});
+            sink_(Kind::Log,
+                  {world_.time().frameCount, std::string(engine::logKindName(kind)) + ": " + withoutFolders(message)});
         });
 }
 

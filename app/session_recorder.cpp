@@ -1,8 +1,8 @@
 #include "app/session_recorder.h"
 
 #include "app/content_digest.h"
-#include "app/options.h"
 #include "app/end_state.h"
+#include "app/options.h"
 #include "app/recording_video_player.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -29,7 +29,8 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, engine::Worl
 
     // After the input's own hook: the frame's outside events are written before its frame line.
     auto& input = engine::Input::of(world);
-    inputToken_ = input.addOutsideObserver([this](const engine::InputEvent& e) { writer_.write(inputLine(frame(), e)); });
+    inputToken_ =
+        input.addOutsideObserver([this](const engine::InputEvent& e) { writer_.write(inputLine(frame(), e)); });
     frameHook_ = world.addHook(engine::FramePhase::Input, [this] { frameStarted(); });
 
     auto& video = VimoUtils::Interface::Video::VideoServices::get();
@@ -40,7 +41,8 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, engine::Worl
     probesToken_ = ConnectivityChecker::ProbesAnswered.add([this](const ConnectivityChecker& checker) {
         nlohmann::json probes = nlohmann::json::array();
         for (const auto& probe : checker.Testers)
-            probes.push_back({{"result", static_cast<int>(probe->Result())}, {"authoritative", probe->IsAuthorititive()}});
+            probes.push_back(
+                {{"result", static_cast<int>(probe->Result())}, {"authoritative", probe->IsAuthorititive()}});
         writer_.write({{"type", "connectivity"}, {"f", frame()}, {"probes", probes}});
     });
     marks_.emplace(world, [this](SessionMarks::Kind kind, const SessionMark& mark) {
@@ -58,8 +60,8 @@ long long SessionRecorder::frame() const { return world_.time().frameCount; }
 
 void SessionRecorder::frameStarted() {
     const auto& time = world_.time();
-    nlohmann::json line{{"type", "frame"}, {"f", time.frameCount}, {"dt", time.unscaledDeltaTime},
-                        {"rt", time.realtimeSinceStartup}};
+    nlohmann::json line{
+        {"type", "frame"}, {"f", time.frameCount}, {"dt", time.unscaledDeltaTime}, {"rt", time.realtimeSinceStartup}};
     auto& screen = engine::Screen::of(world_);
     const ScreenSize now{screen.width(), screen.height(), screen.fullScreen()};
     if (screen_ != now) {

@@ -157,7 +157,8 @@ int runReplay(const Options& replay, std::FILE* report) {
     bool same = reportMarks(report, "road scenes", before(compareBefore, recording.road), before(compareBefore, road),
                             firstFrame);
     same = reportMarks(report, "log lines", before(compareBefore, recording.logs), before(compareBefore, logs),
-                       firstFrame) && same;
+                       firstFrame) &&
+           same;
     if (!recording.endState) {
         std::fprintf(report, "replay: no end state was recorded (the session was cut short)\n");
     } else if (const auto keys = differingKeys(*recording.endState, *state); keys.empty()) {
@@ -170,8 +171,9 @@ int runReplay(const Options& replay, std::FILE* report) {
     }
     if (firstFrame != std::numeric_limits<long long>::max())
         std::fprintf(report, "replay: the first frame that differs is %lld\n", firstFrame);
-    std::fprintf(report, "replay: %s\n", same && productMatches ? "the session matches its recording"
-                                                              : "the session does not match its recording");
+    std::fprintf(
+        report, "replay: %s\n",
+        same && productMatches ? "the session matches its recording" : "the session does not match its recording");
     return same && productMatches ? 0 : 1;
 }
 

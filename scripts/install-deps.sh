@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libicu-dev libcpp-httplib-dev libsndfile1-dev libsamplerate0-dev libunwind-dev libbox2d-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
   openssl curl xdg-utils fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji espeak-ng ffmpeg xvfb xauth xdotool
 )

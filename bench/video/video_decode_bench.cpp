@@ -34,15 +34,24 @@ bool runTool(std::vector<std::string> args) {
 }
 
 bool makeClip(const fs::path& out) {
-    return runTool({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                    "testsrc2=size=1280x720:rate=30:duration=8", "-f", "lavfi", "-i",
-                    "sine=frequency=440:duration=8:sample_rate=48000", "-c:v", "libx264", "-preset", "veryfast",
-                    "-crf", "23", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-ac", "2", out.string()});
+    return runTool({"ffmpeg",    "-hide_banner",
+                    "-loglevel", "error",
+                    "-nostdin",  "-y",
+                    "-f",        "lavfi",
+                    "-i",        "testsrc2=size=1280x720:rate=30:duration=8",
+                    "-f",        "lavfi",
+                    "-i",        "sine=frequency=440:duration=8:sample_rate=48000",
+                    "-c:v",      "libx264",
+                    "-preset",   "veryfast",
+                    "-crf",      "23",
+                    "-pix_fmt",  "yuv420p",
+                    "-c:a",      "aac",
+                    "-b:a",      "96k",
+                    "-ac",       "2",
+                    out.string()});
 }
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Decodes the whole clip as fast as the decoder thread can deliver it; returns the pictures.
 long decodeWithOurDecoder(const fs::path& clip) {
@@ -55,8 +64,7 @@ long decodeWithOurDecoder(const fs::path& clip) {
     while (true) {
         decoder.waitForOutput();
         while (decoder.takeDueFrame(kBeforeEverything, true, frame)) ++pictures;
-        while (decoder.readAudio(sound.data(), 4096) > 0) {
-        }
+        while (decoder.readAudio(sound.data(), 4096) > 0) {}
         for (const auto& n : decoder.takeNotices())
             if (n.kind != engine::ffmpeg::MediaDecoder::NoticeKind::Opened) return -1;
         if (decoder.videoEnded() && decoder.audioEnded()) return pictures;
@@ -69,8 +77,8 @@ void BM_DecodeSpeedVersusFfmpeg(benchmark::State& state) {
     long pictures = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        if (!runTool({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-i", gClip.string(), "-f",
-                      "null", "-"})) {
+        if (!runTool({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-i", gClip.string(), "-f", "null",
+                      "-"})) {
             state.SkipWithError("ffmpeg could not decode the clip");
             return;
         }

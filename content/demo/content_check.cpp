@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "content/demo/pictures/picture_catalogue.h"
@@ -30,7 +29,8 @@ public:
 
     void file(const char* kind, const fs::path& relative, const std::string& place) {
         std::error_code error;
-        if (!fs::is_regular_file(assets_ / relative, error)) missing_.push_back({kind, relative.generic_string(), place});
+        if (!fs::is_regular_file(assets_ / relative, error))
+            missing_.push_back({kind, relative.generic_string(), place});
     }
     void scene(const std::string& name, const std::string& place) {
         if (!world_.scenes().hasScene(name)) missing_.push_back({"scene", name, place});
@@ -64,7 +64,8 @@ void walkPlaylists(Walk& walk, const json& product) {
                 const auto numbers = VimoUtils::Interface::readGameSceneName(target);
                 if (numbers.chapter && numbers.game)
                     for (bool won : {true, false})
-                        walk.file("video", VimoUtils::Interface::endVideoName(static_cast<int>(c) + 1, *numbers.game, won),
+                        walk.file("video",
+                                  VimoUtils::Interface::endVideoName(static_cast<int>(c) + 1, *numbers.game, won),
                                   place);
             }
         }
@@ -94,7 +95,8 @@ void walkLanguages(Walk& walk) {
         for (const auto& [otherName, other] : tables)
             for (const auto& [key, text] : other->texts)
                 if (!table->texts.count(key))
-                    walk.add({"language key", key, std::string("the ") + name + " texts (the " + otherName + " ones have it)"});
+                    walk.add({"language key", key,
+                              std::string("the ") + name + " texts (the " + otherName + " ones have it)"});
 }
 
 bool readsAsObject(const fs::path& file, const char* member = nullptr) {
@@ -125,8 +127,8 @@ void walkFiles(Walk& walk) {
 // Each scene built and started: what it could not load, it logs.
 void buildScenes(Walk& walk, engine::World& world, const std::function<void(int)>& step) {
     std::string building;
-    const auto token = engine::ConsoleLog::lineLogged().add(
-        [&](engine::LogKind kind, const std::string& message, const std::string&) {
+    const auto token =
+        engine::ConsoleLog::lineLogged().add([&](engine::LogKind kind, const std::string& message, const std::string&) {
             if (building.empty()) return;
             const std::string place = "the scene " + building;
             if (kind == engine::LogKind::Exception)

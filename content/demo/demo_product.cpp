@@ -4,17 +4,17 @@
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_scene.h"
-#include "content/demo/games/kitchen/kitchen_scene.h"
-#include "content/demo/games/soccer/soccer_scene.h"
-#include "content/demo/magazine/magazine_scene.h"
-#include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/games/jars/jars_scene.h"
+#include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/soccer/soccer_scene.h"
+#include "content/demo/games/vowels/vowels_scene.h"
+#include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/menu_scene.h"
+#include "content/demo/pictures/picture_sheet_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
 #include "content/demo/video_player_controls.h"
-#include "content/demo/pictures/picture_sheet_scene.h"
 #include "engine/core/world.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/scene_names.h"
@@ -44,9 +44,11 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);
     scenes.registerScene(std::string(kMagazineScene), buildMagazineScene);
-    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::buildVowelsScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame),
+                         games::buildVowelsScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::buildFairyScene);
-    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame), games::buildJarsScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame),
+                         games::buildJarsScene);
 }
 
 }  // namespace demo

@@ -6,11 +6,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
-#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -45,8 +45,7 @@ std::string resolutionText(int width, int height) { return std::to_string(width)
 RectTransform& stack(RectTransform& element, bool vertical, float spacing, engine::ui::RectOffset padding = {},
                      engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
     engine::ui::LayoutGroup* group = nullptr;
-    if (vertical)
-        group = &element.gameObject().addComponent<engine::ui::VerticalLayoutGroup>();
+    if (vertical) group = &element.gameObject().addComponent<engine::ui::VerticalLayoutGroup>();
     else
         group = &element.gameObject().addComponent<engine::ui::HorizontalLayoutGroup>();
     group->setPadding(padding);
@@ -200,10 +199,10 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     line(panel, "Setări", 36, 52).rectTransform().setSizeDelta({600, 52});
     RectTransform& columns = stack(build::element(panel, "Columns", {kColumnWidth * 2 + 40, 4 * kRow + 3 * 12}), false,
                                    40, {}, engine::TextAnchor::UpperCenter);
-    RectTransform& left =
-        stack(build::element(columns, "Left", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12, {}, engine::TextAnchor::UpperLeft);
-    RectTransform& right =
-        stack(build::element(columns, "Right", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12, {}, engine::TextAnchor::UpperLeft);
+    RectTransform& left = stack(build::element(columns, "Left", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12, {},
+                                engine::TextAnchor::UpperLeft);
+    RectTransform& right = stack(build::element(columns, "Right", {kColumnWidth, 4 * kRow + 3 * 12}), true, 12, {},
+                                 engine::TextAnchor::UpperLeft);
 
     // Added while inactive: its set-up runs at the first opening, when the controls below are in place.
     root.gameObject().setActive(false);

@@ -5,8 +5,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array<const char*, 8> kNames = {"touchDown", "touchMove", "touchUp", "touchCancel",
-                                               "mouseMove", "mouseButton", "key", "text"};
+constexpr std::array<const char*, 8> kNames = {"touchDown", "touchMove",   "touchUp", "touchCancel",
+                                               "mouseMove", "mouseButton", "key",     "text"};
 }
 
 void InputEvent::sendTo(InputSource& source) const {

@@ -27,13 +27,15 @@ void APIClient::Configure(const APISettings& settings) { Instance().baseUrl_ = "
 void APIClient::GetAppVersion(const std::string& packageName, Callback<Responses::ServerVersion> callback,
                               double timeout) {
     Common::Logging::VIMOLogger::Log("Checking version number for package: " + packageName);
-    Common::StandaloneRoutineHelper::StartRoutine(
-        SendGetRequestRoutine<Responses::ServerVersion>("Products/Version/" + packageName, std::move(callback), timeout),
-        "API_VERSION_CHECK", Common::StandaloneRoutineHelper::DestroyMode::DELAYED,
-        true);  // a scene change must not swallow the answer
+    Common::StandaloneRoutineHelper::StartRoutine(SendGetRequestRoutine<Responses::ServerVersion>(
+                                                      "Products/Version/" + packageName, std::move(callback), timeout),
+                                                  "API_VERSION_CHECK",
+                                                  Common::StandaloneRoutineHelper::DestroyMode::DELAYED,
+                                                  true);  // a scene change must not swallow the answer
 }
 
-engine::Routine APIClient::sendGetRequest(std::string method, double timeout, std::function<void(const Outcome&)> done) {
+engine::Routine APIClient::sendGetRequest(std::string method, double timeout,
+                                          std::function<void(const Outcome&)> done) {
     auto get = engine::platform::HttpRequest::get(Instance().BASE_URL() + "/" + method);
     get.timeout = std::chrono::seconds(requestTimeoutSeconds(timeout));
     CertHandler::CertHandlerManager::ApplyCertHandler(get);

@@ -14,7 +14,7 @@
 namespace VimoUtils::Data::API {
 
 class APIClient {
-  public:
+public:
     template <class T>
     using Callback = std::function<void(const APIResponse<T>&)>;
 
@@ -47,7 +47,7 @@ class APIClient {
         });
     }
 
-  private:
+private:
     struct Outcome {
         bool succeeded = false;
         std::string body;   // on success

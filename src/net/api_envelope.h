@@ -1,11 +1,10 @@
 #pragma once
 // The JSON form of an API answer: an object with "Status" (number or name), "Message" and "Data",
 // member names matched without regard to case. The data stays JSON for its type's converter.
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "src/net/api_status.h"
 
@@ -13,7 +12,7 @@ namespace VimoUtils::Data::API {
 
 // The answer is not the envelope (or its data not the expected shape); the text says why.
 class APIResponseError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

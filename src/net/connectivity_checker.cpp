@@ -44,8 +44,7 @@ void ConnectivityChecker::CheckInternet() {
     if (!configured) throw InvalidOperationException("ConnectivityChecker is not configured.");
     auto& world = engine::World::current();
     auto& platform = engine::platform::PlatformServices::of(world);
-    if (!platform.configured())
-        throw InvalidOperationException("ConnectivityChecker needs the platform services.");
+    if (!platform.configured()) throw InvalidOperationException("ConnectivityChecker needs the platform services.");
     auto& holder = world.createObject("INTERNET_CHECKER");
     world.keepAcrossScenes(holder);
     auto& checker = holder.addComponent<ConnectivityChecker>();
@@ -59,8 +58,7 @@ ConnectivityStatus ConnectivityChecker::Status() { return status.load(); }
 
 void ConnectivityChecker::DispatchChangeEvent() {
     const auto current = status.load();
-    engine::ConsoleLog::log(std::string("ConnectivityChecker complete, status: ") +
-                            connectivityStatusName(current));
+    engine::ConsoleLog::log(std::string("ConnectivityChecker complete, status: ") + connectivityStatusName(current));
     StateChanged.raise(current);
 }
 
@@ -77,12 +75,11 @@ void ConnectivityChecker::TestResult(IConnectivityTest&) {
 void ConnectivityChecker::start() {
     // The probes run side by side, so the whole check is bounded by one probe's limit.
     work_ = engine::OutsideWork::of(world()).begin(settings_.probeTimeout + kThreadStartAllowance);
-    if (MakeProbes)
-        Testers = MakeProbes(settings_);
+    if (MakeProbes) Testers = MakeProbes(settings_);
     else
         for (const auto& endpoint : connectivityEndpoints(settings_))
-            Testers.push_back(std::make_unique<HTTPConnectivityTester>(endpoint.url, endpoint.authoritative,
-                                                                       settings_.probeTimeout));
+            Testers.push_back(
+                std::make_unique<HTTPConnectivityTester>(endpoint.url, endpoint.authoritative, settings_.probeTimeout));
     for (auto& tester : Testers) tester->TestComplete().add(this, &ConnectivityChecker::TestResult);
     probeCount_ = static_cast<int>(Testers.size());
     for (auto& tester : Testers) startRoutine(tester->DoTest());
@@ -117,11 +114,10 @@ ConnectivityStatus ConnectivityChecker::finalStatus() const {
             return ConnectivityStatus::CONNECTED;
         }
     }
-    const auto verdict = 2 * connected >= static_cast<int>(Testers.size())
-                             ? ConnectivityStatus::CONNECTED
-                             : ConnectivityStatus::NOT_CONNECTED;
-    VIMOLogger::Log(std::string("ConnectivityChecker final status: ") + connectivityStatusName(verdict) +
-                    " with " + std::to_string(connected) + " connected");
+    const auto verdict = 2 * connected >= static_cast<int>(Testers.size()) ? ConnectivityStatus::CONNECTED
+                                                                           : ConnectivityStatus::NOT_CONNECTED;
+    VIMOLogger::Log(std::string("ConnectivityChecker final status: ") + connectivityStatusName(verdict) + " with " +
+                    std::to_string(connected) + " connected");
     return verdict;
 }
 
@@ -137,8 +133,7 @@ bool ConnectivityChecker::disabledByMarkerFile() const {
 void ConnectivityChecker::onDestroy() {
     Testers.clear();
     work_.reset();
-    if (!IsComplete && status.load() == ConnectivityStatus::CHECKING)
-        status.store(ConnectivityStatus::NOT_CHECKED);
+    if (!IsComplete && status.load() == ConnectivityStatus::CHECKING) status.store(ConnectivityStatus::NOT_CHECKED);
 }
 
 }  // namespace VimoUtils::Data::Connectivity

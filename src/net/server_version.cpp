@@ -29,7 +29,8 @@ std::optional<std::string> readURL(const Json* url) {
 std::int64_t readSize(const Json* size) {
     if (!size || size->is_null()) return 0;
     if (!size->is_number_integer()) throw APIResponseError("\"Size\" is not an integer");
-    if (size->is_number_unsigned() && size->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+    if (size->is_number_unsigned() &&
+        size->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
         throw APIResponseError("\"Size\" is out of range");
     return size->get<std::int64_t>();
 }

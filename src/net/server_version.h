@@ -1,10 +1,9 @@
 #pragma once
 // The publisher's newest version of a package: its number, where to download it and its size.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "src/net/api_data_converter.h"
 #include "src/net/version_number.h"

@@ -14,7 +14,7 @@
 namespace VimoUtils::Interface::Standalone {
 
 class VersionCheck {
-  public:
+public:
     using ServerResponse = Data::API::APIResponse<Data::API::Responses::ServerVersion>;
 
     explicit VersionCheck(Data::API::Responses::VersionNumber currentVersion)
@@ -35,7 +35,7 @@ class VersionCheck {
     bool IsDone() const { return m_IsDone; }
     static const std::optional<ServerResponse>& LastResponse() { return _LastResponse; }
 
-  private:
+private:
     void report(VersionCheckState state);
 
     bool m_IsDone = false;

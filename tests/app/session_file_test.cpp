@@ -47,9 +47,12 @@ TEST(SessionFile, WrittenInputReadsBackAsTheSameCalls) {
 
 TEST(SessionFile, ACutLineEndsTheRecordingThere) {
     const auto r = app::readSession(writeLines("cut.jsonl", std::string(kStart) + "\n" +
-                                                                R"({"type":"frame","f":1,"dt":0.1,"rt":0.1})" "\n"
-                                                                R"({"type":"scene","f":1,"name":"Startup"})" "\n"
-                                                                R"({"type":"input","f":2,"kind":"mouseMove"})" "\n"
+                                                                R"({"type":"frame","f":1,"dt":0.1,"rt":0.1})"
+                                                                "\n"
+                                                                R"({"type":"scene","f":1,"name":"Startup"})"
+                                                                "\n"
+                                                                R"({"type":"input","f":2,"kind":"mouseMove"})"
+                                                                "\n"
                                                                 R"({"type":"frame","f":2,"dt")"));
     EXPECT_TRUE(r.cutShort);
     EXPECT_EQ(r.lastFrame(), 1);

@@ -1,5 +1,7 @@
 // The bear's places as a child meets it in the product, headless: from the chapter screen through its
 // introduction video into the game, winning or losing it with taps on the screen, and the end videos.
+#include "src/games/bear/bear.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,13 +20,12 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/testing/temp_folder.h"
+#include "src/common/logging/vimo_logger.h"
 #include "src/games/bear/asked_questions.h"
-#include "src/games/bear/bear.h"
 #include "src/games/bear/bear_game_question_manager.h"
 #include "src/games/bear/clickable_shape.h"
 #include "src/games/bear/set_definition.h"
 #include "src/gameutil/life_hud.h"
-#include "src/common/logging/vimo_logger.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_clip.h"

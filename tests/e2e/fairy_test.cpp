@@ -19,6 +19,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/games/fairy/fairy_element.h"
 #include "src/games/fairy/fairy_main.h"
 #include "src/games/fairy/fairy_sort.h"
@@ -28,7 +29,6 @@
 #include "src/sound/sound_manager.h"
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
-#include "engine/render/sprite_renderer.h"
 #include "src/visual/vimo_grayscale.h"
 #include "tests/e2e/support/local_connectivity.h"
 #include "tests/e2e/support/process_state.h"
@@ -71,12 +71,15 @@ protected:
     }
 
     bool settledIn(const std::string& scene, double limit = 60) {
-        auto settled = [&] { return world.scenes().activeSceneName() == scene && !Navigator::getInstance().isLoading(); };
+        auto settled = [&] {
+            return world.scenes().activeSceneName() == scene && !Navigator::getInstance().isLoading();
+        };
         return limit <= 0 ? settled() : runner.runUntil(settled, limit);
     }
     double secondsInScene() const { return world.time().time - enteredAt; }
     void tapAndSettle(std::string_view object) {
-        ASSERT_TRUE(demo::tapObject(world, object)) << object << " in " << world.scenes().activeSceneName() << " after " << testing::PrintToString(scenes);
+        ASSERT_TRUE(demo::tapObject(world, object))
+            << object << " in " << world.scenes().activeSceneName() << " after " << testing::PrintToString(scenes);
         runner.step(3);
     }
     // Menu, chapter 1, its fourth game: the introduction plays, then the game opens.
@@ -97,7 +100,9 @@ protected:
         main = world.find("FairyGame")->getComponent<FairyMain>();
         sort->ShapeClickEvent.add([this](bool good) { taps.push_back(good); });
     }
-    bool tapsOpen() { return runner.runUntil([&] { return sort->CanClick; }, 5); }
+    bool tapsOpen() {
+        return runner.runUntil([&] { return sort->CanClick; }, 5);
+    }
     void tapCard(const FairyElement& card) {
         tapFairyCard(world, card);
         runner.step(3);
@@ -107,7 +112,8 @@ protected:
         return player && player->config() ? player->config()->targetMovie : "";
     }
     bool endVideo(const std::string& name) {
-        return runner.runUntil([&] { return world.scenes().activeSceneName() == "VideoPlayer" && movie() == name; }, 20);
+        return runner.runUntil([&] { return world.scenes().activeSceneName() == "VideoPlayer" && movie() == name; },
+                               20);
     }
     int lives() const { return main->lifeHud->currentLifes(); }
 

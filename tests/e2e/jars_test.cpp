@@ -171,7 +171,8 @@ TEST_F(JarsGameRoad, ThreeLevelsAnsweredRightWinAndTapsDuringAFadeAreIgnored) {
             if (ask < 2) {
                 // The next jar's cover is coming in: another right tap now is not taken.
                 EXPECT_EQ(game().askedJarIndex(), 6 + ask);
-                const int nextFruit = static_cast<int>(game().jarSequences[static_cast<std::size_t>(6 + ask)]->CurrentChildIndex());
+                const int nextFruit =
+                    static_cast<int>(game().jarSequences[static_cast<std::size_t>(6 + ask)]->CurrentChildIndex());
                 if (ClickableCrate* again = demo::games::crateWithFruit(world, nextFruit)) tapAndSettle(*again);
                 EXPECT_EQ(game().askedJarIndex(), 6 + ask);
             }
@@ -206,10 +207,12 @@ TEST_F(JarsGameRoad, ThreeLevelsAnsweredRightWinAndTapsDuringAFadeAreIgnored) {
 
     // Continue goes on with the chapter: the next game's introduction.
     choose(false);
-    ASSERT_TRUE(runner.runUntil([&] {
-        auto* player = FullscreenPlayer::Instance();
-        return player && player->config() && player->config()->targetMovie == "c1i4.mp4";
-    }, 30));
+    ASSERT_TRUE(runner.runUntil(
+        [&] {
+            auto* player = FullscreenPlayer::Instance();
+            return player && player->config() && player->config()->targetMovie == "c1i4.mp4";
+        },
+        30));
     EXPECT_EQ(count(scenes, "cap1game3"), 1);
 }
 

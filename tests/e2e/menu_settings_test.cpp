@@ -76,7 +76,9 @@ protected:
         world->scenes().loadScene(first);
         engine::HeadlessRunner runner(*world, 0.05);
         // The first start passes the menu once on its way to the introduction.
-        runner.runUntil([&] { return world->findObjectOfType<demo::DemoSettingsPanel>(true) && menus >= (firstStart ? 2 : 1); }, 120);
+        runner.runUntil(
+            [&] { return world->findObjectOfType<demo::DemoSettingsPanel>(true) && menus >= (firstStart ? 2 : 1); },
+            120);
         runner.runFor(2);
         firstStart = false;
         ASSERT_EQ(world->scenes().activeSceneName(), "Interface");
@@ -103,15 +105,19 @@ TEST_F(MenuSettingsE2E, AnAppliedEffectsVolumeIsHeardAtOnceAndComesBackAfterARes
         ASSERT_TRUE(demo::tapObject(world, "SettingsButton"));
         runner.step(3);
         auto* panel = world.findObjectOfType<demo::DemoSettingsPanel>(true);
-        ASSERT_TRUE(panel->gameObject().activeSelf()) << VimoUtils::Events::MouseEventProccessor::Instance().captureEvents() << " " << world.scenes().activeSceneName();
+        ASSERT_TRUE(panel->gameObject().activeSelf())
+            << VimoUtils::Events::MouseEventProccessor::Instance().captureEvents() << " "
+            << world.scenes().activeSceneName();
         const float before = layerVolume(SoundManager::SFX);
 
         // Halfway along the effects slider.
-        tapScreen(world, runner, screenCentre(*panel->SFXVolumeSlider->gameObject().getComponent<engine::ui::RectTransform>()));
+        tapScreen(world, runner,
+                  screenCentre(*panel->SFXVolumeSlider->gameObject().getComponent<engine::ui::RectTransform>()));
         EXPECT_NEAR(panel->SFXVolumeSlider->value(), 0.5f, 0.05f);
         EXPECT_EQ(layerVolume(SoundManager::SFX), before) << "nothing changes before Apply";
 
-        tapScreen(world, runner, screenCentre(*panel->ApplyButton->gameObject().getComponent<engine::ui::RectTransform>()));
+        tapScreen(world, runner,
+                  screenCentre(*panel->ApplyButton->gameObject().getComponent<engine::ui::RectTransform>()));
         EXPECT_NEAR(layerVolume(SoundManager::SFX), 0.5f, 0.05f);
         EXPECT_NEAR(VimoUtils::Data::SettingsFactory::Settings()->sfxVolume(), 0.5f, 0.05f);
         runner.step(10);

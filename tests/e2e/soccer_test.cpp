@@ -17,27 +17,27 @@
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
 #include "engine/render/sprite_renderer.h"
-#include "src/games/soccer/soccer_team_controller.h"
-#include "src/games/soccer/soccer_team_main.h"
-#include "src/gameutil/life_hud.h"
-#include "src/interface/playlist/action_list.h"
-#include "src/sound/audible_sound.h"
-#include "src/sound/sound_manager.h"
-#include "src/video/controls/player_button.h"
-#include "src/video/fullscreen_player.h"
-#include "src/video/movie_config.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
 #include "src/data/settings_services.h"
 #include "src/data/storage_environment.h"
+#include "src/games/soccer/soccer_team_controller.h"
+#include "src/games/soccer/soccer_team_main.h"
+#include "src/gameutil/life_hud.h"
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
+#include "src/interface/playlist/action_list.h"
 #include "src/net/connectivity_checker.h"
+#include "src/sound/audible_sound.h"
+#include "src/sound/sound_manager.h"
+#include "src/video/controls/player_button.h"
+#include "src/video/fullscreen_player.h"
+#include "src/video/movie_config.h"
+#include "tests/e2e/support/local_connectivity.h"
 #include "tests/interface/support/interface_fixture.h"
 #include "tests/interface/support/log_capture.h"
-#include "tests/e2e/support/local_connectivity.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ struct GamePlayed {
     int pitches = 0;                         // pitches the camera was sent to
     std::map<std::string, int> soundStarts;  // by clip name
     int heartsLeft = -1;
-    int heartsAfterLateTaps = -1;            // after taps on the last pitch once the game was over
+    int heartsAfterLateTaps = -1;  // after taps on the last pitch once the game was over
     std::string endVideo;
-    std::vector<std::string> scenesAfter;    // after the game ended
+    std::vector<std::string> scenesAfter;  // after the game ended
 };
 
 class SoccerE2E : public ::testing::Test {
@@ -109,8 +109,7 @@ protected:
         GamePlayed record;
         ActionList::currentChapterIndex = 0;
         ActionList& chapter = *ActionList::currentChapter();
-        for (chapter.currentIndex = 0; chapter.CurrentAction()->target != "c1i9"; ++chapter.currentIndex) {
-        }
+        for (chapter.currentIndex = 0; chapter.CurrentAction()->target != "c1i9"; ++chapter.currentIndex) {}
         chapter.ProccessAction(false);
         EXPECT_TRUE(runner->runUntil([&] { return active() == "cap1game9" && !world->scenes().loading(); }, 60));
         EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
@@ -132,7 +131,8 @@ protected:
         }
         if (game && game->gameIsDead) {
             record.heartsLeft = game->lifeHud->currentLifes();
-            if (auto config = VimoUtils::Interface::Video::MovieConfig::lastInstance) record.endVideo = config->targetMovie;
+            if (auto config = VimoUtils::Interface::Video::MovieConfig::lastInstance)
+                record.endVideo = config->targetMovie;
             // A child keeps tapping the pitch while the end video loads.
             if (Soccer_TeamController* pitch = game->_teamController.get()) {
                 for (auto& side : pitch->clickableShapes) demo::tapWorldPoint(*world, side->transform().position());

@@ -3,10 +3,9 @@
 // envelope. Any other exception escapes and counts as a finding.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "src/net/api_response_reader.h"
 #include "src/net/server_version.h"

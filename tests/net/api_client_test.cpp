@@ -31,13 +31,12 @@ struct Answered {
 };
 
 class APIClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         CertHandlerManager::Instance().SetCertificatePolicy({vimo_test::testCertificates().caCert});
         const auto start = std::chrono::steady_clock::now();
-        net.world.setRealClock([start] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        });
+        net.world.setRealClock(
+            [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
     }
     void TearDown() override {
         CertHandlerManager::Instance().SetCertificatePolicy({});
@@ -106,8 +105,8 @@ TEST_F(APIClientTest, AServerErrorGivesAnErrorEnvelopeAndThreeErrorLines) {
     EXPECT_EQ(got->response.Status, APIStatus::ERROR);
     EXPECT_FALSE(got->response.Message.empty());
     EXPECT_FALSE(got->response.Data);
-    EXPECT_EQ(errors(), (std::vector<std::string>{"API request failed: " + got->response.Message,
-                                                  "API response: boom", "State: protocol error"}));
+    EXPECT_EQ(errors(), (std::vector<std::string>{"API request failed: " + got->response.Message, "API response: boom",
+                                                  "State: protocol error"}));
 }
 
 TEST_F(APIClientTest, UnreadableAnswersStillAnswerTheCallerWithAnError) {

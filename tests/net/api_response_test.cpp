@@ -44,11 +44,11 @@ TEST(APIEnvelope, MembersInAnyCaseAndStatusAsNumberOrName) {
 }
 
 TEST(APIEnvelope, WhatIsNotAnEnvelopeIsRefused) {
-    for (const char* body : {"", "not json", "{\"Status\": 0", "[1, 2]", "\"OK\"", R"({"Status": 2})",
-                             R"({"Status": -1})", R"({"Status": 18446744073709551615})", R"({"Status": 0.0})",
-                             R"({"Status": "FINE"})", R"({"Status": true})", R"({"Message": 5})",
-                             R"({"Data": "1.2.0.0"})", R"({"Data": {"URL": 5}})", R"({"Data": {"Size": "10"}})",
-                             R"({"Data": {"Size": 1.5}})", R"({"Data": {"Size": 9223372036854775808}})"}) {
+    for (const char* body :
+         {"", "not json", "{\"Status\": 0", "[1, 2]", "\"OK\"", R"({"Status": 2})", R"({"Status": -1})",
+          R"({"Status": 18446744073709551615})", R"({"Status": 0.0})", R"({"Status": "FINE"})", R"({"Status": true})",
+          R"({"Message": 5})", R"({"Data": "1.2.0.0"})", R"({"Data": {"URL": 5}})", R"({"Data": {"Size": "10"}})",
+          R"({"Data": {"Size": 1.5}})", R"({"Data": {"Size": 9223372036854775808}})"}) {
         SCOPED_TRACE(body);
         EXPECT_THROW(read(body), APIResponseError);
     }
@@ -95,8 +95,8 @@ TEST(VersionNumberTest, ParsesTwoToFourComponentsAndPrintsThemBack) {
         ASSERT_TRUE(v) << good;
         EXPECT_EQ(v->toString(), good);
     }
-    for (const char* bad : {"", "1", "1.", ".1", "1..2", "1.2.3.4.5", "-1.2", "+1.2", " 1.2", "1.2 ", "1.a",
-                            "2147483648.0", "1,2"})
+    for (const char* bad :
+         {"", "1", "1.", ".1", "1..2", "1.2.3.4.5", "-1.2", "+1.2", " 1.2", "1.2 ", "1.a", "2147483648.0", "1,2"})
         EXPECT_FALSE(VersionNumber::parse(bad)) << bad;
 }
 
@@ -105,8 +105,17 @@ TEST(RequestTimeout, RoundsHalvesToTheEvenSecond) {
     struct Case {
         double in;
         int out;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {2.4, 2}, {2.6, 3}, {10, 10},
-                 {0, 0},   {-3, 0},  {nan, 0}, {1e300, std::numeric_limits<int>::max()}};
+    } cases[] = {{2.5, 2},
+                 {3.5, 4},
+                 {0.5, 0},
+                 {1.5, 2},
+                 {2.4, 2},
+                 {2.6, 3},
+                 {10, 10},
+                 {0, 0},
+                 {-3, 0},
+                 {nan, 0},
+                 {1e300, std::numeric_limits<int>::max()}};
     for (const auto& c : cases) EXPECT_EQ(requestTimeoutSeconds(c.in), c.out) << c.in;
 }
 

@@ -28,7 +28,7 @@ VersionCheck::ServerResponse answer(std::optional<VersionNumber> v) {
 }
 
 class VersionCheckTest : public ::testing::Test {
-  protected:
+protected:
     // Every state the check reports goes to `states`, in order.
     void listen(VersionCheck& check) {
         check.VersionCheckComplete.add([this](VersionCheckState s) { states.push_back(s); });

@@ -34,10 +34,9 @@ engine::Routine BearGameQuestionManager::SetUp() {
     _sManager = SoundManager::getInstance();
     elementGoodClickSoundClip = _sManager->addSound(_elementGoodClickClip, SoundManager::SFX);
     elementBadClickSoundclip = _sManager->addSound(_elementBadClickClip, SoundManager::SFX);
-    VimoUtils::Events::listenToPointer(*this, relisteButton.get(),
-                                       [this](engine::GameObject* target, MouseEventType type) {
-                                           OnRelistenButtonClick(target, type);
-                                       });
+    VimoUtils::Events::listenToPointer(
+        *this, relisteButton.get(),
+        [this](engine::GameObject* target, MouseEventType type) { OnRelistenButtonClick(target, type); });
     setRandomizer = std::make_shared<VimoUtils::GameUtil::Randomizer>(setsSequences->children, false);
     startRoutine(PutQuestion());
     co_await engine::EndOfFrame{};

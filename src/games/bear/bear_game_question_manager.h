@@ -42,7 +42,7 @@ public:
     engine::AudioClip _elementGoodClickClip;
     engine::AudioClip _elementBadClickClip;
     engine::Ref<VimoUtils::Visual::ObjectSequence> setsSequences;  // saved components: the sets
-    int toAsk = 2;  // sets after the first
+    int toAsk = 2;                                                 // sets after the first
     int asked = 0;
     engine::Ref<SetDefinition> setDefinition;
     std::shared_ptr<VimoUtils::GameUtil::Randomizer> setRandomizer;

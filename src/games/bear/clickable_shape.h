@@ -30,7 +30,7 @@ public:
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Ref<VimoUtils::Visual::DissolveEffect> desintegrationFX;  // 0 visible ... 1 gone
-    int sortingOrder = 0;  // how the bear is drawn while it stands here
+    int sortingOrder = 0;                                             // how the bear is drawn while it stands here
     std::string sortingLayerName;
     engine::Event<ClickableShape*> OnShapeClickAction;
     engine::Event<> OnCorrectShapeClicked;

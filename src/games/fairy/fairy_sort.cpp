@@ -72,7 +72,8 @@ void FairySort::start() {
     toAsk = static_cast<int>(goodElementsSequence.size());
     for (const auto& card : elementsSequence) {
         auto& pointer = card->gameObject().getOrAddComponent<VimoUtils::Events::SequenceMouseEvent>();
-        listen(pointer.MouseEvent, [this](ObjectSequence* target, MouseEventType type) { elementHandleClick(target, type); });
+        listen(pointer.MouseEvent,
+               [this](ObjectSequence* target, MouseEventType type) { elementHandleClick(target, type); });
     }
     LoadLevel();
 }
@@ -168,14 +169,15 @@ engine::Routine FairySort::HandleResult(bool succes, engine::Ref<FairyElement> t
     SoundEvent.raise(2);
     if (!succes) {
         if (fairyAnimator) fairyAnimator->play(BAD_STATE);
-        for (engine::SpriteRenderer* sprite : target->gameObject().getComponentsInChildren<engine::SpriteRenderer>(true))
+        for (engine::SpriteRenderer* sprite :
+             target->gameObject().getComponentsInChildren<engine::SpriteRenderer>(true))
             sprite->gameObject().getOrAddComponent<VIMOGrayscale>();
         co_return;
     }
 
     engine::GameObject& card = target->gameObject();
-    co_await engine::tweens::waitFor(
-        engine::tweens::scale(card, {kSwellScale, kSwellScale, kSwellScale}, kSwellSeconds).setEase(engine::Ease::OutBack));
+    co_await engine::tweens::waitFor(engine::tweens::scale(card, {kSwellScale, kSwellScale, kSwellScale}, kSwellSeconds)
+                                         .setEase(engine::Ease::OutBack));
     if (!target) co_return;
     ++goodAnswers;
     target->collected = true;

@@ -9,9 +9,8 @@ using VimoUtils::Events::MouseEventType;
 void ClickableCrate::awake() {
     ObjectSequence::awake();
     auto& pointer = gameObject().getOrAddComponent<VimoUtils::Events::SequenceMouseEvent>();
-    listen(pointer.MouseEvent, [this](VimoUtils::Visual::ObjectSequence* target, MouseEventType type) {
-        OnCrateClick(target, type);
-    });
+    listen(pointer.MouseEvent,
+           [this](VimoUtils::Visual::ObjectSequence* target, MouseEventType type) { OnCrateClick(target, type); });
 }
 
 bool ClickableCrate::Interactable() const {

@@ -218,7 +218,8 @@ engine::Routine JarFruitManager::LevelDone_JarsResetRoutine() {
 }
 
 bool JarFruitManager::anyJarInTransition() const {
-    return std::any_of(jarSequences.begin(), jarSequences.end(), [](const auto& jar) { return jar && jar->inTransition; });
+    return std::any_of(jarSequences.begin(), jarSequences.end(),
+                       [](const auto& jar) { return jar && jar->inTransition; });
 }
 
 void JarFruitManager::remapReferences(const engine::ReferenceMap& map) {

@@ -53,8 +53,8 @@ public:
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;
-    engine::AudioClip _elementClickClip;   // wrong crate
-    engine::AudioClip _elementPickupClip;  // right crate
+    engine::AudioClip _elementClickClip;                            // wrong crate
+    engine::AudioClip _elementPickupClip;                           // right crate
     engine::Ref<VimoUtils::Visual::ParticleSystemCleaner> starsFX;  // template, copied at every level's end
     std::vector<engine::Ref<ClickableCrate>> crates;
     std::vector<engine::Ref<JarSequence>> jarSequences;  // left to right

@@ -34,7 +34,8 @@ engine::Routine JarSequence::DoFXIntegration(int side, DissolveEffect* integrati
     co_await engine::EndOfFrame{};
     const float target = side == 1 ? 1.f : 0.f;
     while (std::abs(integrationFX->amount() - target) >= kDissolveTolerance) {
-        const float next = integrationFX->amount() + static_cast<float>(world().time().deltaTime) * static_cast<float>(side);
+        const float next =
+            integrationFX->amount() + static_cast<float>(world().time().deltaTime) * static_cast<float>(side);
         integrationFX->setAmount(side == 1 ? std::min(next, target) : std::max(next, target));
         co_await engine::NextFrame{};
     }

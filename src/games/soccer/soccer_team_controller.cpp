@@ -39,9 +39,9 @@ void Soccer_TeamController::start() {
         if (player)
             listen(player->gameObject().getOrAddComponent<SequenceMouseEvent>().MouseEvent,
                    [this](ObjectSequence* target, MouseEventType type) { OnSittingPlayerClick(target, type); });
-    VimoUtils::Events::listenToPointer(*this, checkButton.get(), [this](engine::GameObject* target, MouseEventType type) {
-        OnCheckButtonClick(target, type);
-    });
+    VimoUtils::Events::listenToPointer(
+        *this, checkButton.get(),
+        [this](engine::GameObject* target, MouseEventType type) { OnCheckButtonClick(target, type); });
     VimoUtils::Events::MouseEventProccessor::Instance().captureMouseMouveEvents = true;
     maxActivedPlayers = static_cast<int>(leftTeamPlayers.size());
     CreateTeam();
@@ -140,7 +140,8 @@ ObjectSequence* Soccer_TeamController::FoundInactivePlayer(Players& sequenceArra
     return nullptr;
 }
 
-void Soccer_TeamController::recursiveAction(engine::Transform& t, const std::function<void(engine::Transform&)>& action) {
+void Soccer_TeamController::recursiveAction(engine::Transform& t,
+                                            const std::function<void(engine::Transform&)>& action) {
     action(t);
     for (std::size_t i = 0; i < t.children().size(); ++i) recursiveAction(*t.children()[i], action);
 }

@@ -41,10 +41,10 @@ public:
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
-    engine::Ref<engine::GameObject> checkButton;  // editor-set
-    engine::Ref<engine::GameObject> splashFX;     // editor-set particle template
-    Players leftTeamPlayers, rightTeamPlayers;    // editor-set, same count, inactive
-    Players sittingPlayers;                       // editor-set, inactive
+    engine::Ref<engine::GameObject> checkButton;                         // editor-set
+    engine::Ref<engine::GameObject> splashFX;                            // editor-set particle template
+    Players leftTeamPlayers, rightTeamPlayers;                           // editor-set, same count, inactive
+    Players sittingPlayers;                                              // editor-set, inactive
     std::array<engine::Ref<engine::SpriteRenderer>, 2> clickableShapes;  // editor-set: left, right
 
     engine::Event<> OnPlayerSelect;

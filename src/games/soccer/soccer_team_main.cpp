@@ -49,8 +49,7 @@ void Soccer_TeamMain::LoadTeam() {
 
     ++teamCount;
     // The last pitch needs no place after it.
-    if (teamCount < static_cast<int>(_positions.size()))
-        _position = _positions[static_cast<std::size_t>(teamCount)];
+    if (teamCount < static_cast<int>(_positions.size())) _position = _positions[static_cast<std::size_t>(teamCount)];
     else if (asked < toAsk)
         VimoUtils::Common::Logging::VIMOLogger::LogError("No place for pitch " + std::to_string(teamCount + 2));
 }

@@ -34,11 +34,11 @@ public:
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
-    engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;      // editor-set
-    engine::AudioClip clickClip, goodClip, badClip;         // editor-set
-    std::vector<engine::Vec3> _positions;                   // editor-set: pitches 2, 3, ...
-    engine::Ref<engine::GameObject> _cam;                   // editor-set: the camera's object
-    engine::Ref<Soccer_TeamController> teamController;      // editor-set, inactive template
+    engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;  // editor-set
+    engine::AudioClip clickClip, goodClip, badClip;     // editor-set
+    std::vector<engine::Vec3> _positions;               // editor-set: pitches 2, 3, ...
+    engine::Ref<engine::GameObject> _cam;               // editor-set: the camera's object
+    engine::Ref<Soccer_TeamController> teamController;  // editor-set, inactive template
     int asked = 0;
     int toAsk = 2;  // editor-set
     engine::Vec3 _position{};

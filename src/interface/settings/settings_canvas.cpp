@@ -152,7 +152,8 @@ void SettingsCanvas::ApplySettings() {
 
         AndroidVideoAPI api = AndroidVideoAPI::EXO_PLAYER;
         try {
-            if (TextOptionsUI* android = AndroidVideoAPISelector.get(); android && android->TextOption() == MEDIA_PLAYER_OPTION)
+            if (TextOptionsUI* android = AndroidVideoAPISelector.get();
+                android && android->TextOption() == MEDIA_PLAYER_OPTION)
                 api = AndroidVideoAPI::MEDIA_PLAYER;
         } catch (const std::exception& e) {
             navWarning(std::string("Cannot read the Android video engine choice: ") + e.what());

@@ -36,9 +36,8 @@ Placement placementFor(VersionDisplayAlignment alignment) {
 
 std::shared_ptr<const engine::Font> loadFont(engine::platform::Resources& resources) {
     // The engine has no font loader of its own; registering again only replaces the same one.
-    resources.registerLoader<engine::Font>({".ttf", ".otf"}, [](const std::filesystem::path& file) {
-        return engine::Font::load(file.string());
-    });
+    resources.registerLoader<engine::Font>(
+        {".ttf", ".otf"}, [](const std::filesystem::path& file) { return engine::Font::load(file.string()); });
     return resources.load<engine::Font>(VersionDisplayUtility::FONT_RESOURCE);
 }
 

@@ -105,7 +105,8 @@ TEST_F(BearRoundsTest, ThreeSetsOfTwoQuestionsNoNameTwiceThenTheGameIsWon) {
         const int askedInSet = set()->asked;
         tap(right());
         // The set ends after its second right answer, while one of its places was never asked.
-        ASSERT_TRUE(runner->runUntil([&] { return set() != before || set()->asked > askedInSet || game().gameIsDead; }, 15));
+        ASSERT_TRUE(
+            runner->runUntil([&] { return set() != before || set()->asked > askedInSet || game().gameIsDead; }, 15));
         if (askedInSet == 2 && !game().gameIsDead) {
             EXPECT_NE(set(), before);
         }

@@ -1,4 +1,6 @@
 // How a fairy game spreads its five good cards over its levels.
+#include "src/games/fairy/fairy_levels.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -6,7 +8,6 @@
 
 #include "engine/core/random.h"
 #include "src/common/exceptions.h"
-#include "src/games/fairy/fairy_levels.h"
 #include "src/games/fairy/fairy_sort.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The fairy game's rules in a small scene of plain cards: the fly-in, good and bad taps, levels and
 // the end of the game, and its controller's sounds, hearts and end.
+#include "src/games/fairy/fairy_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "src/games/fairy/fairy_element.h"
 #include "src/games/fairy/fairy_main.h"
-#include "src/games/fairy/fairy_sort.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_manager.h"
 #include "src/visual/vimo_grayscale.h"
@@ -68,7 +69,8 @@ protected:
             hearts.setActive(false);
             auto& lives = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
             for (int i = 0; i < 3; ++i)
-                lives.hearts.emplace_back(w.createObject("Heart", &hearts.transform()).addComponent<engine::SpriteRenderer>());
+                lives.hearts.emplace_back(
+                    w.createObject("Heart", &hearts.transform()).addComponent<engine::SpriteRenderer>());
             hearts.setActive(true);
             main = &game.addComponent<FairyMain>();
             main->lifeHud = &lives;
@@ -107,13 +109,17 @@ protected:
             if ((c->CurrentChildIndex() == 1) == good) out.push_back(c.get());
         return out;
     }
-    static bool colliderOn(const FairyElement& c) { return c.gameObject().getComponent<engine::Collider2D>()->enabled(); }
+    static bool colliderOn(const FairyElement& c) {
+        return c.gameObject().getComponent<engine::Collider2D>()->enabled();
+    }
     static bool decorated(const FairyElement& c) { return c.transform().child(2)->gameObject().activeSelf(); }
     std::string goodPicture(const FairyElement& c) const {
         return c.children[1]->getComponent<ObjectSequence>()->CurrentChild()->name();
     }
     void click(FairyElement& c) { sort->elementHandleClick(&c, MouseEventType::CLICK); }
-    bool landed() const { return runner->runUntil([&] { return sort->CanClick; }, 3); }
+    bool landed() const {
+        return runner->runUntil([&] { return sort->CanClick; }, 3);
+    }
 
     FairySort* sort = nullptr;
     FairyMain* main = nullptr;
@@ -157,10 +163,12 @@ TEST_F(FairySortTest, AGoodCardSwellsFliesToTheFairyAndBlocksTapsOnTheWay) {
     EXPECT_EQ(clicks.size(), 1u) << "taps wait while the good card is on its way";
 
     float biggest = 0;
-    runner->runUntil([&] {
-        biggest = std::max(biggest, good.transform().localScale().x);
-        return sort->goodAnswers == 1;
-    }, 1);
+    runner->runUntil(
+        [&] {
+            biggest = std::max(biggest, good.transform().localScale().x);
+            return sort->goodAnswers == 1;
+        },
+        1);
     EXPECT_GE(biggest, 1.1f - 1e-4f);
     EXPECT_TRUE(good.collected);
     EXPECT_TRUE(sort->fairyAnimator->isInState(FairySort::GOOD_STATE));

@@ -38,7 +38,9 @@ protected:
         });
     }
     JarFruitManager& game() { return *JarFruitManager::Instance(); }
-    bool asking() { return runner->runUntil([&] { return demo::games::askedJarFruit(*world).has_value(); }, 10); }
+    bool asking() {
+        return runner->runUntil([&] { return demo::games::askedJarFruit(*world).has_value(); }, 10);
+    }
     std::vector<int> jarFruits() {
         std::vector<int> fruits;
         for (const auto& jar : game().jarSequences) fruits.push_back(static_cast<int>(jar->CurrentChildIndex()));
@@ -113,7 +115,8 @@ TEST_F(JarsLevelsTest, JarsFadeInOneAfterAnotherAndTheNextOneWearsItsCover) {
     ASSERT_TRUE(runner->runUntil(
         [&] {
             for (std::size_t i = 0; i < startedAt.size(); ++i)
-                if (startedAt[i] < 0 && game().jarSequences[i]->inTransition) startedAt[i] = world->time().time - opened;
+                if (startedAt[i] < 0 && game().jarSequences[i]->inTransition)
+                    startedAt[i] = world->time().time - opened;
             return demo::games::askedJarFruit(*world).has_value();
         },
         10));
@@ -139,10 +142,22 @@ TEST_F(JarsLevelsTest, JarsFadeInOneAfterAnotherAndTheNextOneWearsItsCover) {
 // Set-ups that could not make a solvable game stop at the start, with nothing laid out.
 TEST_F(JarsLevelsTest, SetUpsThatCannotMakeAGameAreRefusedAtTheStart) {
     const std::vector<std::pair<std::string, std::function<void(JarFruitManager&)>>> cases{
-        {"two levels", [](JarFruitManager& g) { g.sequenceLevelCount = {3, 3}; }},
-        {"no stranger left", [](JarFruitManager& g) { g.sequenceLevelCount = {10, 3, 4}; }},
-        {"level 1 without a pair", [](JarFruitManager& g) { g.sequenceLevelCount = {3, 1, 4}; }},
-        {"crates off the last unit", [](JarFruitManager& g) { g.sequenceLevelCount = {3, 3, 3}; }},
+        {"two levels",
+         [](JarFruitManager& g) {
+             g.sequenceLevelCount = {3, 3};
+         }},
+        {"no stranger left",
+         [](JarFruitManager& g) {
+             g.sequenceLevelCount = {10, 3, 4};
+         }},
+        {"level 1 without a pair",
+         [](JarFruitManager& g) {
+             g.sequenceLevelCount = {3, 1, 4};
+         }},
+        {"crates off the last unit",
+         [](JarFruitManager& g) {
+             g.sequenceLevelCount = {3, 3, 3};
+         }},
         {"every jar shown", [](JarFruitManager& g) { g.activedJarCount = 8; }},
         {"pattern shorter than the row", [](JarFruitManager& g) { g.jarCount = 2; }},
     };

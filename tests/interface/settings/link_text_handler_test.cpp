@@ -1,5 +1,7 @@
 // The support link: a tapped link whose identifier starts with LinkID opens the support page in the
 // browser; other links open nothing.
+#include "src/interface/settings/link_text_handler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "src/interface/settings/link_text_handler.h"
 #include "tests/interface/menu/menu_fixture.h"
 
 namespace {

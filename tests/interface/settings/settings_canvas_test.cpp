@@ -1,6 +1,8 @@
 // The settings panel: set up once, opened with the stored values and pointer events off, nothing
 // stored until Apply, quality written only when it changed, the video engine mapped from the chooser's
 // text, closing 0.1 s after Apply, and stored values the choosers do not offer.
+#include "src/interface/settings/settings_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,7 +18,6 @@
 #include "engine/ui/ui_builder.h"
 #include "src/common/exceptions.h"
 #include "src/data/settings_services.h"
-#include "src/interface/settings/settings_canvas.h"
 #include "src/interface/settings/text_options_ui.h"
 #include "tests/interface/menu/menu_fixture.h"
 

@@ -1,5 +1,7 @@
 // The left/right chooser: the arrows stop at the ends, writes through CurrentOptionIndex are announced
 // and the "without event" ones are not, and bad indexes and options are refused.
+#include "src/interface/settings/text_options_ui.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "src/common/exceptions.h"
-#include "src/interface/settings/text_options_ui.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {
@@ -34,7 +35,8 @@ protected:
         chooser->RightButton.reset(right);
         chooser->TextElement.reset(text);
         chooser->SetOptions({"slabă", "medie", "bună"});
-        chooser->OnOptionChanged.add([this](int index, const std::string& option) { events.emplace_back(index, option); });
+        chooser->OnOptionChanged.add(
+            [this](int index, const std::string& option) { events.emplace_back(index, option); });
         runner->step();  // the arrows are wired before the first frame
     }
 

@@ -62,11 +62,11 @@ TEST_F(VersionDisplayTest, TheVersionSitsInTheConfiguredCornerAboveTheScene) {
         VersionDisplayAlignment alignment;
         bool left, bottom;
     };
-    for (const Case& c : {Case{VersionDisplayAlignment::TopLeft, true, false},
-                          Case{VersionDisplayAlignment::TopRight, false, false},
-                          Case{VersionDisplayAlignment::BottomLeft, true, true},
-                          Case{VersionDisplayAlignment::BottomRight, false, true},
-                          Case{static_cast<VersionDisplayAlignment>(7), false, false}}) {
+    for (const Case& c :
+         {Case{VersionDisplayAlignment::TopLeft, true, false}, Case{VersionDisplayAlignment::TopRight, false, false},
+          Case{VersionDisplayAlignment::BottomLeft, true, true},
+          Case{VersionDisplayAlignment::BottomRight, false, true},
+          Case{static_cast<VersionDisplayAlignment>(7), false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.alignment));
         configure(c.alignment);
         VersionDisplayUtility::ShowAppVersion(*world);

@@ -14,8 +14,7 @@ constexpr const char* kLandingPath = "/landed";
 
 ProbeServer::ProbeServer(ProbeAnswer answer) : server_(std::make_unique<httplib::Server>()) { start(answer); }
 
-ProbeServer::ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert,
-                         const std::filesystem::path& key)
+ProbeServer::ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert, const std::filesystem::path& key)
     : server_(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str())) {
     if (!server_->is_valid()) throw std::runtime_error("TLS probe server could not load its certificate");
     start(answer);
@@ -37,15 +36,16 @@ void ProbeServer::start(ProbeAnswer answer) {
         response.status = answer.status;
         if (answer.trickles) {
             // A type the server does not compress, so every blank goes out at once.
-            response.set_chunked_content_provider("application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
-                if (!sink.write(" ", 1)) {
-                    std::lock_guard lock(mutex_);
-                    clientLeft_ = true;
-                    return false;
-                }
-                std::unique_lock lock(mutex_);
-                return !released_.wait_for(lock, std::chrono::milliseconds(20), [this] { return releasedFlag_; });
-            });
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
+                    if (!sink.write(" ", 1)) {
+                        std::lock_guard lock(mutex_);
+                        clientLeft_ = true;
+                        return false;
+                    }
+                    std::unique_lock lock(mutex_);
+                    return !released_.wait_for(lock, std::chrono::milliseconds(20), [this] { return releasedFlag_; });
+                });
         } else if (!answer.body.empty()) {
             response.set_content(answer.body, "application/json");
         }

@@ -24,7 +24,7 @@ struct ProbeAnswer {
 };
 
 class ProbeServer {
-  public:
+public:
     explicit ProbeServer(ProbeAnswer answer);  // plain HTTP
     ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert,
                 const std::filesystem::path& key);  // HTTPS
@@ -36,7 +36,7 @@ class ProbeServer {
     std::vector<std::string> paths() const;
     bool clientLeft() const;  // a trickling answer found its client gone
 
-  private:
+private:
     void start(ProbeAnswer answer);
 
     std::unique_ptr<httplib::Server> server_;

@@ -24,8 +24,8 @@ class BearPlayState : public engine::Component {
 public:
     BearPlay slips;
     double nextTapAt = 0;
-    std::set<const ClickableShape*> tapped;       // wrong places already tried
-    std::set<std::string> heardWhileAsking;       // questions tapped into while being said
+    std::set<const ClickableShape*> tapped;  // wrong places already tried
+    std::set<std::string> heardWhileAsking;  // questions tapped into while being said
 };
 
 BearPlayState& stateIn(engine::World& world, const BearPlay& play) {

@@ -36,7 +36,7 @@ constexpr engine::Color kMarkRing{1, 0.75f, 0.1f, 1};
 
 constexpr int kFurnitureOrder = 10;
 constexpr int kBearOrder = 20;
-constexpr int kMarkOrder = 14;  // over the furniture, under the bear standing there
+constexpr int kMarkOrder = 14;     // over the furniture, under the bear standing there
 constexpr float kMarkSize = 1.6f;  // over 96 pixels at 1280x720
 constexpr engine::Vec3 kBearHome{-5.3f, -2.5f, 0};
 constexpr float kBearHeight = 2.2f;
@@ -117,8 +117,7 @@ protected:
 };
 
 ClickableShape& placeMark(engine::World& world, const Place& place, engine::Transform& set) {
-    engine::SpriteRenderer& ring =
-        spriteObject(world, place.name, markPicture(true), place.mark, &set, kMarkOrder + 1);
+    engine::SpriteRenderer& ring = spriteObject(world, place.name, markPicture(true), place.mark, &set, kMarkOrder + 1);
     spriteObject(world, std::string(place.name) + "Fill", markPicture(false), {0, 0, 0.01f}, &ring.transform(),
                  kMarkOrder);
     ring.gameObject().addComponent<engine::BoxCollider2D>().setSize({kMarkSize, kMarkSize});
@@ -148,8 +147,8 @@ SetDefinition& set(engine::World& world, const SetContent& content, engine::Tran
 }
 
 ::Bear& theBear(engine::World& world) {
-    engine::SpriteRenderer& picture = pictures::pictureObject(world, "urs", "Bear", kBearHome, kBearHeight, nullptr,
-                                                              kBearOrder);
+    engine::SpriteRenderer& picture =
+        pictures::pictureObject(world, "urs", "Bear", kBearHome, kBearHeight, nullptr, kBearOrder);
     engine::GameObject& object = picture.gameObject();
     object.setActive(false);
     auto& fx = object.addComponent<DissolveEffect>();

@@ -29,7 +29,8 @@ std::vector<FairyElement*> fairyCardsInPlay(engine::World& world, bool good) {
     std::vector<FairyElement*> cards;
     if (FairySort* sort = fairySortIn(world))
         for (const auto& card : sort->elementsSequence)
-            if (card && tappable(*card) && (card->CurrentChildIndex() == kGoodLook) == good) cards.push_back(card.get());
+            if (card && tappable(*card) && (card->CurrentChildIndex() == kGoodLook) == good)
+                cards.push_back(card.get());
     return cards;
 }
 

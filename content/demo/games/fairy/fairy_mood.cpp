@@ -11,7 +11,8 @@ void FairyMood::update() {
     int look = kCalmLook;
     if (!animator->isStateFinished()) {
         if (animator->isInState(FairySort::GOOD_STATE)) look = kHappyLook;
-        else if (animator->isInState(FairySort::BAD_STATE)) look = kSadLook;
+        else if (animator->isInState(FairySort::BAD_STATE))
+            look = kSadLook;
     }
     if (look == shown_) return;
     shown_ = look;

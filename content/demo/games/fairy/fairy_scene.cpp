@@ -47,10 +47,9 @@ engine::GameObject& cardLook(engine::World& world, const std::string& name, auto
     engine::GameObject& look = world.createObject(name, &card);
     auto& sequence = look.addComponent<VimoUtils::Visual::ObjectSequence>();
     for (std::string_view picture : pictureNames)
-        sequence.children.emplace_back(
-            pictures::pictureObject(world, picture, std::string(picture), {0, 0, -0.01f}, kPictureSize,
-                                    &look.transform(), kCardOrder + 1)
-                .gameObject());
+        sequence.children.emplace_back(pictures::pictureObject(world, picture, std::string(picture), {0, 0, -0.01f},
+                                                               kPictureSize, &look.transform(), kCardOrder + 1)
+                                           .gameObject());
     return look;
 }
 
@@ -65,9 +64,8 @@ FairyElement& card(engine::World& world, int index, engine::Vec3 start) {
     auto& element = object.addComponent<FairyElement>();
     element.children.emplace_back(cardLook(world, name + "Bad", kFairyBadPictures, object.transform()));
     element.children.emplace_back(cardLook(world, name + "Good", kFairyGoodPictures, object.transform()));
-    pictures::pictureObject(world, "sparkles", name + "Sparkles",
-                            {kCardSize * 0.38f, kCardSize * 0.38f, -0.02f}, kCardSize * 0.3f, &object.transform(),
-                            kCardOrder + 2);
+    pictures::pictureObject(world, "sparkles", name + "Sparkles", {kCardSize * 0.38f, kCardSize * 0.38f, -0.02f},
+                            kCardSize * 0.3f, &object.transform(), kCardOrder + 2);
     object.setActive(true);
     return element;
 }
@@ -77,9 +75,9 @@ engine::Animator& fairy(engine::World& world) {
     engine::GameObject& looks = characterLooks(world, Character::Fairy, "Fairy", kFairyPlace, kFairyHeight);
     looks.setActive(false);
     engine::GameObject& sad = world.createObject("FairySad", &looks.transform());
-    engine::SpriteRenderer& sadLook = pictures::pictureObject(world, characterPictureName(Character::Fairy),
-                                                              "FairySadLook", {0, -kFairyHeight * 0.04f, 0},
-                                                              kFairyHeight * 0.94f, &sad.transform(), kFairyOrder);
+    engine::SpriteRenderer& sadLook =
+        pictures::pictureObject(world, characterPictureName(Character::Fairy), "FairySadLook",
+                                {0, -kFairyHeight * 0.04f, 0}, kFairyHeight * 0.94f, &sad.transform(), kFairyOrder);
     sadLook.setColor({0.7f, 0.75f, 0.95f, 1});
     sadLook.transform().setLocalRotationZ(-12);
     auto& sequence = looks.addComponent<VimoUtils::Visual::ObjectSequence>();

@@ -15,11 +15,11 @@ inline constexpr int kFairyCards = 6;
 
 // Catalogue pictures: the good set is the fairy's (fruits and vegetables), the bad set the same size.
 inline constexpr std::array<std::string_view, 14> kFairyGoodPictures{
-    "mar", "para", "banana", "portocala", "struguri", "capsuna", "cirese",
-    "pepene", "morcov", "rosie", "castravete", "ardei", "porumb", "broccoli"};
-inline constexpr std::array<std::string_view, 14> kFairyBadPictures{
-    "scaun", "carte", "umbrela", "ceas", "cheie", "balon", "minge",
-    "bicicleta", "masina", "avion", "tren", "telefon", "bec", "toba"};
+    "mar",    "para",   "banana", "portocala",  "struguri", "capsuna", "cirese",
+    "pepene", "morcov", "rosie",  "castravete", "ardei",    "porumb",  "broccoli"};
+inline constexpr std::array<std::string_view, 14> kFairyBadPictures{"scaun", "carte",   "umbrela",   "ceas",   "cheie",
+                                                                    "balon", "minge",   "bicicleta", "masina", "avion",
+                                                                    "tren",  "telefon", "bec",       "toba"};
 
 void buildFairyScene(engine::World& world);
 

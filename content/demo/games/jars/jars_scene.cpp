@@ -96,8 +96,8 @@ JarSequence& jar(engine::World& world, int index) {
                                           kFruitInJarHeight, root.transform(), kJarOrder + 1));
     // The cover: a cloth with a question mark over the jar asked for.
     engine::GameObject& cover = world.createObject(name + "Cover", &root.transform());
-    spriteObject(world, name + "Cloth", engine::shapes::roundedRect(140, 172, kCloth), {0, -0.06f, 0}, &cover.transform(),
-                 kJarOrder + 3);
+    spriteObject(world, name + "Cloth", engine::shapes::roundedRect(140, 172, kCloth), {0, -0.06f, 0},
+                 &cover.transform(), kJarOrder + 3);
     label(world, name + "Mark", "?", {0, -0.1f, 0}, 14, kMark, &cover.transform());
     cover.addComponent<DissolveEffect>().setAmount(1);
     cover.setActive(false);
@@ -113,9 +113,10 @@ ClickableCrate& crate(engine::World& world, int index) {
     const std::string name = "Crate" + std::to_string(index);
     engine::GameObject& root = world.createObject(name);
     root.transform().setPosition({crateX(index), kCrateY, 0});
-    spriteObject(world, name + "Box",
-                 engine::shapes::roundedRect(static_cast<int>(kCrateSize.x * 100), static_cast<int>(kCrateSize.y * 100), kWood),
-                 {0, -0.35f, 0}, &root.transform(), kCrateOrder + 1);
+    spriteObject(
+        world, name + "Box",
+        engine::shapes::roundedRect(static_cast<int>(kCrateSize.x * 100), static_cast<int>(kCrateSize.y * 100), kWood),
+        {0, -0.35f, 0}, &root.transform(), kCrateOrder + 1);
     for (float y : {-0.1f, -0.55f})
         spriteObject(world, name + "Slat", engine::shapes::roundedRect(static_cast<int>(kCrateSize.x * 92), 12, kSlat),
                      {0, y, 0}, &root.transform(), kCrateOrder + 2);

@@ -13,8 +13,8 @@ inline constexpr int kJarsChapter = 1;
 inline constexpr int kJarsGame = 3;
 
 // The catalogue fruits on the jars and crates, in the same order on both.
-inline constexpr std::array<std::string_view, 10> kJarsFruits{"mar",      "para",    "banana", "portocala", "struguri",
-                                                              "capsuna",  "cirese",  "pepene", "ananas",    "kiwi"};
+inline constexpr std::array<std::string_view, 10> kJarsFruits{"mar",     "para",   "banana", "portocala", "struguri",
+                                                              "capsuna", "cirese", "pepene", "ananas",    "kiwi"};
 // Level 0: three different fruits; level 1: x, y, y; level 2: four different fruits. The crates hold
 // the unit and a stranger on the first two levels, the unit alone on the last.
 inline constexpr std::array<int, 3> kJarsUnitLengths{3, 3, 4};

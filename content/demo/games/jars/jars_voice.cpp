@@ -18,7 +18,8 @@ void JarsVoice::start() {
     VimoUtils::Events::listenToPointer(*this, relistenButton.get(),
                                        [this](engine::GameObject*, VimoUtils::Events::MouseEventType type) {
                                            if (type != VimoUtils::Events::MouseEventType::CLICK) return;
-                                           if (questionSound_ && !manager_->IsPlaying(questionSound_)) say(questionSound_);
+                                           if (questionSound_ && !manager_->IsPlaying(questionSound_))
+                                               say(questionSound_);
                                        });
     for (const auto& crate : crates)
         listen(crate->OnCrateClickDelegate, [this](ClickableCrate* tapped) {

@@ -58,8 +58,8 @@ bool playOneTap(engine::World& world, SoccerPlayState& state, Soccer_TeamControl
         }
         return tap(world, &pitch.clickableShapes[static_cast<std::size_t>(good)]->gameObject());
     }
-    const Players& full = pitch.goodTargetIndex == Soccer_TeamController::kLeft ? pitch.rightTeamPlayers
-                                                                                : pitch.leftTeamPlayers;
+    const Players& full =
+        pitch.goodTargetIndex == Soccer_TeamController::kLeft ? pitch.rightTeamPlayers : pitch.leftTeamPlayers;
     const int wanted = playing(full), have = playing(pitch.incompleteTeamSequence);
     if (have != wanted && state.slips.unequalChecks > 0 && state.uncheckedOn.get() != &pitch) {
         state.uncheckedOn.reset(&pitch);

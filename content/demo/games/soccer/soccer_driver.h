@@ -11,9 +11,9 @@ class World;
 namespace demo::games::soccer {
 
 struct SoccerPlay {
-    int wrongSides = 0;      // pitches on which the full side is tapped first
-    int unequalChecks = 0;   // checks tapped while the teams still differ
-    int playersSentBack = 0; // short-team players sent to the bench before filling the team
+    int wrongSides = 0;       // pitches on which the full side is tapped first
+    int unequalChecks = 0;    // checks tapped while the teams still differ
+    int playersSentBack = 0;  // short-team players sent to the bench before filling the team
 };
 
 inline constexpr double kTapPauseSeconds = 0.5;

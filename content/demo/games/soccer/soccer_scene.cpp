@@ -87,8 +87,8 @@ Soccer_TeamController::Players side(engine::World& world, const std::string& nam
     for (int i = 0; i < kSoccerSidePlayers; ++i) {
         const float column = static_cast<float>(i % 3 - 1) * kColumnStep;
         const float row = i < 3 ? kRowStep / 2 : -kRowStep / 2;
-        players.emplace_back(&player(world, name + "Player" + std::to_string(i + 1), {column, row, 0}, shirt,
-                                     team.transform(), i));
+        players.emplace_back(
+            &player(world, name + "Player" + std::to_string(i + 1), {column, row, 0}, shirt, team.transform(), i));
     }
     return players;
 }
