@@ -30,6 +30,7 @@
 #include "src/sound/sound_manager.h"
 #include "src/video/fullscreen_player.h"
 #include "tests/e2e/support/local_connectivity.h"
+#include "tests/e2e/support/process_state.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {
@@ -38,22 +39,7 @@ using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Visual::UI::FallbackMessageBox;
 
-// What a new process starts with.
-void resetProcessState() {
-    VimoUtils::Interface::Data::SaveDataManager::ResetForTests();
-    VimoUtils::Data::SettingsFactory::ResetForTests();
-    VimoUtils::Data::resetStorageEnvironmentForTests();
-    VimoUtils::Data::resetSettingsServicesForTests();
-    VimoUtils::Data::Connectivity::ConnectivityChecker::Reset();
-    VimoUtils::Sound::SoundManager::reset();
-    VimoUtils::Interface::MenuPointer::reset();
-    VimoUtils::Interface::MenuServices::reset();
-    MainInterface::ShowedVideoError = false;
-    FullscreenPlayer::VideoPlayerRepeatedFail = false;
-    FullscreenPlayer::IsRetryAfterRepeatedFail = false;
-    interfacetest::resetInterfaceState();
-    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
-}
+using e2etest::resetProcessState;
 
 struct Launch {
     std::vector<std::string> scenes;

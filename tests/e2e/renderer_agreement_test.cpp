@@ -30,6 +30,7 @@
 #include "src/net/connectivity_checker.h"
 #include "src/sound/sound_manager.h"
 #include "tests/e2e/support/local_connectivity.h"
+#include "tests/e2e/support/process_state.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {
@@ -38,18 +39,7 @@ using engine::OffscreenRenderer;
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Video::MovieConfig;
 
-void resetProcessState() {
-    VimoUtils::Interface::Data::SaveDataManager::ResetForTests();
-    VimoUtils::Data::SettingsFactory::ResetForTests();
-    VimoUtils::Data::resetStorageEnvironmentForTests();
-    VimoUtils::Data::resetSettingsServicesForTests();
-    VimoUtils::Data::Connectivity::ConnectivityChecker::Reset();
-    VimoUtils::Sound::SoundManager::reset();
-    VimoUtils::Interface::MenuPointer::reset();
-    VimoUtils::Interface::MenuServices::reset();
-    MainInterface::ShowedVideoError = false;
-    interfacetest::resetInterfaceState();
-}
+using e2etest::resetProcessState;
 
 // Videos end at once and go where they say.
 class SkippedVideo : public engine::Component {

@@ -36,6 +36,7 @@
 #include "src/video/fullscreen_player.h"
 #include "src/video/movie_config.h"
 #include "tests/e2e/support/local_connectivity.h"
+#include "tests/e2e/support/process_state.h"
 #include "tests/interface/support/interface_fixture.h"
 #include "tests/interface/support/log_capture.h"
 
@@ -44,20 +45,7 @@ namespace {
 using demo::games::soccer::SoccerPlay;
 using VimoUtils::Interface::InterfacePlayList::ActionList;
 
-void resetProcessState() {
-    VimoUtils::Interface::Data::SaveDataManager::ResetForTests();
-    VimoUtils::Data::SettingsFactory::ResetForTests();
-    VimoUtils::Data::resetStorageEnvironmentForTests();
-    VimoUtils::Data::resetSettingsServicesForTests();
-    VimoUtils::Data::Connectivity::ConnectivityChecker::Reset();
-    VimoUtils::Sound::SoundManager::reset();
-    VimoUtils::Interface::MenuPointer::reset();
-    VimoUtils::Interface::MenuServices::reset();
-    VimoUtils::Interface::MainInterface::ShowedVideoError = false;
-    VimoUtils::Interface::Video::MovieConfig::lastInstance.reset();
-    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
-    interfacetest::resetInterfaceState();
-}
+using e2etest::resetProcessState;
 
 struct GamePlayed {
     int pitches = 0;                         // pitches the camera was sent to

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide state a run of the application leaves behind (singletons that live for a run),
 // reset so that the next run in the same test process starts fresh.
+#include "src/common/logging/vimo_logger.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
 #include "src/data/settings_services.h"
@@ -10,6 +11,8 @@
 #include "src/interface/menu/menu_services.h"
 #include "src/net/connectivity_checker.h"
 #include "src/sound/sound_manager.h"
+#include "src/video/fullscreen_player.h"
+#include "src/video/movie_config.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace e2etest {
@@ -24,7 +27,11 @@ inline void resetProcessState() {
     VimoUtils::Interface::MenuPointer::reset();
     VimoUtils::Interface::MenuServices::reset();
     VimoUtils::Interface::MainInterface::ShowedVideoError = false;
+    VimoUtils::Interface::Video::FullscreenPlayer::VideoPlayerRepeatedFail = false;
+    VimoUtils::Interface::Video::FullscreenPlayer::IsRetryAfterRepeatedFail = false;
+    VimoUtils::Interface::Video::MovieConfig::lastInstance.reset();
     interfacetest::resetInterfaceState();
+    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
 }
 
 }  // namespace e2etest
