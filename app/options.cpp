@@ -23,8 +23,8 @@ constexpr int kMaxWindowSide = 16384;
 double seconds(const std::string& flag, const std::string& text) {
     const double value = number<double>(flag, text);
     if (!std::isfinite(value) || value < 0 || value > kMaxSeconds)
-        throw std::invalid_argument(flag + " expects seconds from 0 to " + std::to_string(static_cast<long>(kMaxSeconds)) +
-                                    ", got '" + text + "'");
+        throw std::invalid_argument(flag + " expects seconds from 0 to " +
+                                    std::to_string(static_cast<long>(kMaxSeconds)) + ", got '" + text + "'");
     return value;
 }
 
@@ -67,22 +67,38 @@ Options parseOptions(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--frames") o.frames = number<long long>(a, value());
-        else if (a == "--seconds") o.seconds = seconds(a, value());
-        else if (a == "--scene") o.scene = value();
-        else if (a == "--seed") o.seed = number<std::uint64_t>(a, value());
-        else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--documents-dir") o.documentsDir = value();
-        else if (a == "--appdata-dir") o.appDataDir = value();
-        else if (a == "--assets-dir") o.assetsDir = value();
-        else if (a == "--screenshot") o.screenshot = value();
-        else if (a == "--at") o.screenshotAt = seconds(a, value());
-        else if (a == "--windowed") o.fullscreen = false;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--gpu-renderer") o.gpuRenderer = true;
-        else if (a == "--resolution") o.resolution = windowSize(a, value());
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--frames")
+            o.frames = number<long long>(a, value());
+        else if (a == "--seconds")
+            o.seconds = seconds(a, value());
+        else if (a == "--scene")
+            o.scene = value();
+        else if (a == "--seed")
+            o.seed = number<std::uint64_t>(a, value());
+        else if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--documents-dir")
+            o.documentsDir = value();
+        else if (a == "--appdata-dir")
+            o.appDataDir = value();
+        else if (a == "--assets-dir")
+            o.assetsDir = value();
+        else if (a == "--screenshot")
+            o.screenshot = value();
+        else if (a == "--at")
+            o.screenshotAt = seconds(a, value());
+        else if (a == "--windowed")
+            o.fullscreen = false;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--gpu-renderer")
+            o.gpuRenderer = true;
+        else if (a == "--resolution")
+            o.resolution = windowSize(a, value());
         else if (a.rfind("--", 0) == 0)
             throw std::invalid_argument("unknown option " + a);
         else

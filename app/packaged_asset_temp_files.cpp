@@ -19,8 +19,8 @@ PackagedAssetTempFiles::~PackagedAssetTempFiles() { world_.removeHook(engine::Fr
 std::shared_ptr<const TempFileExtraction> PackagedAssetTempFiles::GetRawFileFromPackagedAsset(
     const std::string& assetName) {
     auto extraction = std::make_shared<TempFileExtraction>();
-    auto task = IOUtility::GetRawFileFromPackagedAsset(assetName,
-                                                       engine::platform::PlatformServices::of(world_).webRequests());
+    auto task =
+        IOUtility::GetRawFileFromPackagedAsset(assetName, engine::platform::PlatformServices::of(world_).webRequests());
     pending_.emplace_back(std::move(task), extraction);
     poll();
     return extraction;

@@ -9,9 +9,9 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
-#include "src/interface/startup/global_init.h"
-#include "src/interface/loading/pointer_capture_seam.h"
 #include "src/data/settings_services.h"
+#include "src/interface/loading/pointer_capture_seam.h"
+#include "src/interface/startup/global_init.h"
 #include "src/interface/startup_services.h"
 #include "src/video/services/video_services.h"
 

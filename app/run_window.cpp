@@ -1,10 +1,10 @@
 #include "app/run_window.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 #include <optional>
-
-#include <SDL.h>
 
 #include "app/product_setup.h"
 #include "content/demo/autoplay_road.h"

@@ -36,8 +36,8 @@ void wireLogging(StartupServices& s, engine::platform::PlatformServices& platfor
                  const demo::DeploymentSettings& deployment) {
     VimoUtils::Common::Logging::Online::InternalOnlineLogger::Configure(deployment.onlineLogging);
     s.startLogging = [&platform] {
-        VimoUtils::Common::Logging::VIMOLogger::Init({platform.folders().persistentData,
-                                                      &platform.application().quitting()});
+        VimoUtils::Common::Logging::VIMOLogger::Init(
+            {platform.folders().persistentData, &platform.application().quitting()});
     };
     s.addMainThreadTracker = [](engine::GameObject&) {
         static VimoUtils::Common::ThreadTracker::MainThreadTracker tracker;
@@ -57,12 +57,14 @@ void wireSettings(StartupServices& s, engine::World& world, engine::platform::Pl
 
     s.installSettings = [&platform, key = deployment.saveFileKey] {
         const auto& f = platform.folders();
-        VimoUtils::Data::installStorageEnvironment({f.persistentData, f.documents, f.assets, &platform.preferences(), key});
+        VimoUtils::Data::installStorageEnvironment(
+            {f.persistentData, f.documents, f.assets, &platform.preferences(), key});
         if (auto* config = VimoUtils::Interface::ProductConfig::getInstance()) {
             VimoUtils::Data::settingsServices().saveFileFolderName = config->SAVEFILE_FOLDER_NAME;
             VimoUtils::Data::settingsServices().settingsFileName = config->SETTINGS_FILE_NAME;
         }
-        VimoUtils::Data::SettingsFactory::SetSettingsReference(&VimoUtils::Interface::Data::SaveDataManager::getInstance());
+        VimoUtils::Data::SettingsFactory::SetSettingsReference(
+            &VimoUtils::Interface::Data::SaveDataManager::getInstance());
     };
     s.settings = [] {
         SettingsValues v;

@@ -76,8 +76,7 @@ void wireVideo(engine::World& world, bool realPlayback) {
         return s ? s->MovieVolume() : fallback.MovieVolume();
     };
     video.settings.setMovieVolume = [fallback](float v) {
-        if (auto* s = SettingsFactory::Settings())
-            s->setMovieVolume(v);
+        if (auto* s = SettingsFactory::Settings()) s->setMovieVolume(v);
         else
             fallback.setMovieVolume(v);
     };

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using VimoUtils::Common::Logging::VIMOLogger;
 
 class BenchFolder {
-  public:
+public:
     BenchFolder() {
         std::string pattern = (fs::temp_directory_path() / "vimo_logging_bench_XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -29,7 +29,7 @@ class BenchFolder {
     }
     const fs::path& path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -53,7 +53,7 @@ void StartFacade() {
 }
 
 class PlainFile {
-  public:
+public:
     PlainFile() : file_(std::fopen((folder().path() / "plain.log").c_str(), "w")) {}
     ~PlainFile() { std::fclose(file_); }
     void WriteLine(const std::string& line) {
@@ -62,7 +62,7 @@ class PlainFile {
         std::fflush(file_);
     }
 
-  private:
+private:
     std::FILE* file_;
 };
 

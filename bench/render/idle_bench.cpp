@@ -48,7 +48,8 @@ engine::World& menuWorld() {
         options.documentsDir = (folders / "documents").string();
         options.appDataDir = (folders / "appdata").string();
         const std::string first = app::prepareWorld(*w, options, {"vimo", "disable_connectivity"}, false);
-        w->scenes().registerScene("VideoPlayer", [](engine::World& v) { v.createObject("Player").addComponent<SkippedVideo>(); });
+        w->scenes().registerScene("VideoPlayer",
+                                  [](engine::World& v) { v.createObject("Player").addComponent<SkippedVideo>(); });
         w->scenes().loadScene(first);
         engine::HeadlessRunner runner(*w, 1.0 / 60);
         runner.runUntil([&] { return w->findObjectOfType<VimoUtils::Interface::MainInterface>() != nullptr; }, 30);
@@ -60,8 +61,7 @@ engine::World& menuWorld() {
 
 void setPulsing(engine::World& world, bool on) {
     for (auto* pulser : world.findObjectsOfType<VimoUtils::Interface::ScalePulser>()) {
-        if (on)
-            pulser->startPulsating();
+        if (on) pulser->startPulsating();
         else
             pulser->endPulsating();
     }
@@ -78,7 +78,8 @@ void menuFrame(benchmark::State& state) {
     const bool software = state.range(0) != 0;
     useOffscreenDriverWithoutDisplay();
     engine::World& world = menuWorld();
-    auto renderer = OffscreenRenderer::create(software ? OffscreenRenderer::Kind::Software : OffscreenRenderer::Kind::Accelerated, 1280, 720);
+    auto renderer = OffscreenRenderer::create(
+        software ? OffscreenRenderer::Kind::Software : OffscreenRenderer::Kind::Accelerated, 1280, 720);
     if (!renderer) return state.SkipWithError(SDL_GetError());
     const engine::RenderFrame& frame = engine::Graphics::of(world).buildFrame();
     for (auto _ : state) {
@@ -94,7 +95,8 @@ void pulsingMenuFrame(benchmark::State& state) {
     useOffscreenDriverWithoutDisplay();
     engine::World& world = menuWorld();
     setPulsing(world, true);
-    auto renderer = OffscreenRenderer::create(software ? OffscreenRenderer::Kind::Software : OffscreenRenderer::Kind::Accelerated, 1280, 720);
+    auto renderer = OffscreenRenderer::create(
+        software ? OffscreenRenderer::Kind::Software : OffscreenRenderer::Kind::Accelerated, 1280, 720);
     if (!renderer) return state.SkipWithError(SDL_GetError());
     auto& graphics = engine::Graphics::of(world);
     for (auto _ : state) {
@@ -147,5 +149,12 @@ void idleCpuShare(benchmark::State& state) {
 
 BENCHMARK(menuFrame)->ArgName("cpu")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(pulsingMenuFrame)->ArgName("cpu")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(idleCpuShare)->ArgNames({"cpu", "pulsing"})->Args({1, 1})->Args({1, 0})->Args({0, 1})->Args({0, 0})
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(idleCpuShare)
+    ->ArgNames({"cpu", "pulsing"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -114,6 +114,12 @@ void BM_BareWriteFsyncRenameFsyncFolderTwoCopies(benchmark::State& state) {
 
 BENCHMARK(BM_FlushBothBackEnds)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FlushFileBackEndOnly)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareWriteFsyncRenameFsyncFolder)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareWriteFsyncRenameFsyncFolderTwoCopies)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareWriteFsyncRenameFsyncFolder)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareWriteFsyncRenameFsyncFolderTwoCopies)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -38,15 +38,24 @@ bool runTool(std::vector<std::string> args) {
 }
 
 bool makeClip(const fs::path& out) {
-    return runTool({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                    "testsrc2=size=1280x720:rate=30:duration=8", "-f", "lavfi", "-i",
-                    "sine=frequency=440:duration=8:sample_rate=48000", "-c:v", "libx264", "-preset", "veryfast",
-                    "-crf", "23", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-ac", "2", out.string()});
+    return runTool({"ffmpeg",    "-hide_banner",
+                    "-loglevel", "error",
+                    "-nostdin",  "-y",
+                    "-f",        "lavfi",
+                    "-i",        "testsrc2=size=1280x720:rate=30:duration=8",
+                    "-f",        "lavfi",
+                    "-i",        "sine=frequency=440:duration=8:sample_rate=48000",
+                    "-c:v",      "libx264",
+                    "-preset",   "veryfast",
+                    "-crf",      "23",
+                    "-pix_fmt",  "yuv420p",
+                    "-c:a",      "aac",
+                    "-b:a",      "96k",
+                    "-ac",       "2",
+                    out.string()});
 }
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Decodes the whole clip as fast as the decoder thread can deliver it; returns the pictures.
 long decodeWithOurDecoder(const fs::path& clip) {
@@ -59,8 +68,7 @@ long decodeWithOurDecoder(const fs::path& clip) {
     while (true) {
         decoder.waitForOutput();
         while (decoder.takeDueFrame(kBeforeEverything, true, frame)) ++pictures;
-        while (decoder.readAudio(sound.data(), 4096) > 0) {
-        }
+        while (decoder.readAudio(sound.data(), 4096) > 0) {}
         for (const auto& n : decoder.takeNotices())
             if (n.kind != engine::ffmpeg::MediaDecoder::NoticeKind::Opened) return -1;
         if (decoder.videoEnded() && decoder.audioEnded()) return pictures;
@@ -107,8 +115,8 @@ long decodeWithFfmpegLoop(const fs::path& clip) {
         while (avcodec_receive_frame(codec, frame.get()) >= 0) {
             if (codec == video.get()) {
                 const int w = frame->width, h = frame->height;
-                scaler.reset(sws_getCachedContext(scaler.release(), w, h, static_cast<AVPixelFormat>(frame->format),
-                                                  w, h, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                scaler.reset(sws_getCachedContext(scaler.release(), w, h, static_cast<AVPixelFormat>(frame->format), w,
+                                                  h, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
                 pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
                 uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
                 int strides[4] = {w * 4, 0, 0, 0};

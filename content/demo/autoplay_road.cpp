@@ -4,13 +4,13 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
-#include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
 #include "content/demo/games/vowels/vowels_scene.h"
+#include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
-#include "src/interface/game/game_scene_name.h"
 #include "engine/core/world.h"
+#include "src/interface/game/game_scene_name.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"
 #include "src/video/controls/player_button.h"
@@ -40,7 +40,8 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);
     road.addGameDriver(std::string(kMagazineScene), browseMagazine);
-    road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::playVowelsToWin);
+    road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame),
+                       games::playVowelsToWin);
     return road;
 }
 
@@ -79,8 +80,7 @@ void AutoplayRoad::act(const std::string& scene) {
         std::fflush(out_);
     } else if (scene == SceneNames::CHAPTER_SCREEN) {
         const int chapter = ActionList::currentChapterIndex;
-        if (chaptersPlayed_.insert(chapter).second)
-            tapObject(w, "PlayButton");
+        if (chaptersPlayed_.insert(chapter).second) tapObject(w, "PlayButton");
         else
             tapObject(w, "BackButton");
     } else if (scene == SceneNames::VIDEO_PLAYER) {

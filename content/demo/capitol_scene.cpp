@@ -54,7 +54,8 @@ engine::GameObject& chapterRoot(engine::World& world, int index, const ActionLis
         auto [type, id] = elements[i];
         bool lesson = type == CapElementType::LESSON;
         std::string text = (lesson ? "L" : "J") + std::to_string(id);
-        auto picture = lesson ? engine::shapes::letterTile(text, 160, kLesson) : engine::shapes::letterDisc(text, 160, kGame);
+        auto picture =
+            lesson ? engine::shapes::letterTile(text, 160, kLesson) : engine::shapes::letterDisc(text, 160, kGame);
         auto& sprite = spriteObject(world, (lesson ? "lesson" : "game") + std::to_string(id), picture,
                                     {left + kSpacing * static_cast<float>(i), 0.3f, 0}, &root.transform(), 10);
         sprite.gameObject().addComponent<Element>(type, id);
@@ -66,7 +67,8 @@ engine::GameObject& chapterRoot(engine::World& world, int index, const ActionLis
 InterfaceIndicator& marker(engine::World& world) {
     auto& object = world.createObject("Marker");
     auto& indicator = object.addComponent<InterfaceIndicator>();
-    auto& forLesson = spriteObject(world, "LessonMarker", engine::shapes::roundedSquare(200, kMarker), {}, &object.transform(), 5);
+    auto& forLesson =
+        spriteObject(world, "LessonMarker", engine::shapes::roundedSquare(200, kMarker), {}, &object.transform(), 5);
     auto& forGame = spriteObject(world, "GameMarker", engine::shapes::circle(200, kMarker), {}, &object.transform(), 5);
     indicator.indicators = {engine::Ref<engine::GameObject>(forLesson.gameObject()),
                             engine::Ref<engine::GameObject>(forGame.gameObject())};
@@ -87,10 +89,13 @@ void buildCapitolScene(engine::World& world) {
     for (int i = 0; i < ActionList::chapterCount(); ++i)
         screen.capitols.emplace_back(chapterRoot(world, i, *ActionList::chapterAt(i)));
     screen.indicator = &marker(world);
-    screen.backButton = &clickableSprite(world, "BackButton", engine::shapes::letterTile("◀", 140, kInk),
-                                         {-7, -3.8f, 0}, nullptr, 20).gameObject();
-    screen.playButton = &clickableSprite(world, "PlayButton", engine::shapes::letterDisc("▶", 160, {0.15f, 0.65f, 0.3f, 1}),
-                                         {7, -3.8f, 0}, nullptr, 20).gameObject();
+    screen.backButton =
+        &clickableSprite(world, "BackButton", engine::shapes::letterTile("◀", 140, kInk), {-7, -3.8f, 0}, nullptr, 20)
+             .gameObject();
+    screen.playButton =
+        &clickableSprite(world, "PlayButton", engine::shapes::letterDisc("▶", 160, {0.15f, 0.65f, 0.3f, 1}),
+                         {7, -3.8f, 0}, nullptr, 20)
+             .gameObject();
     host.setActive(true);
 }
 

@@ -10,8 +10,7 @@ namespace demo {
 
 void DemoGame::HandleMouseEvent(engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
     if (type != VimoUtils::Events::MouseEventType::CLICK || gameIsDead || !target) return;
-    if (target == winButton.get())
-        die(1);
+    if (target == winButton.get()) die(1);
     else if (target == loseButton.get())
         die(0);
 }

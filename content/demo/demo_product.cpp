@@ -4,13 +4,13 @@
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
-#include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
+#include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/menu_scene.h"
+#include "content/demo/pictures/picture_sheet_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
 #include "content/demo/video_player_controls.h"
-#include "content/demo/pictures/picture_sheet_scene.h"
 #include "engine/core/world.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/scene_names.h"
@@ -38,7 +38,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);
     scenes.registerScene(std::string(kMagazineScene), buildMagazineScene);
-    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame), games::buildVowelsScene);
+    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame),
+                         games::buildVowelsScene);
 }
 
 }  // namespace demo

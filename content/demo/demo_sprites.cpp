@@ -1,8 +1,8 @@
 #include "content/demo/demo_sprites.h"
 
-#include "engine/render/pixel_canvas.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/render/pixel_canvas.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"

@@ -67,8 +67,9 @@ void buildDemoGame(engine::World& world, int chapter, int game) {
     createLabel(world, "Hint", "Atinge butonul verde ca să câștigi!", {0, 2.2f, 0}, 5, kInk);
     auto& controller = world.createObject("DemoGame").addComponent<DemoGame>();
     controller.winButton = &createButton(world, "Win", "Câștig", {-2.6f, -1.2f, 0}, kButtonSize, kGreen);
-    createStar(world, "WinStar", {-2.6f, 0.6f, 0}, 1.4f, kGold).transform().setParent(
-        &controller.winButton->transform(), true);
+    createStar(world, "WinStar", {-2.6f, 0.6f, 0}, 1.4f, kGold)
+        .transform()
+        .setParent(&controller.winButton->transform(), true);
     controller.loseButton = &createButton(world, "Lose", "Pierd", {2.6f, -1.2f, 0}, kButtonSize, kRed);
     createCloseButton(world);
 }

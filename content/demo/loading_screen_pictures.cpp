@@ -50,8 +50,7 @@ engine::SpritePtr background() {
     PixelCanvas p(384, 192);
     p.verticalGradient({0.45f, 0.72f, 0.95f, 1}, {0.93f, 0.95f, 0.85f, 1});
     p.circle(320, 38, 22, {1, 0.86f, 0.3f, 1});
-    for (auto [x, y, s] :
-         {std::array{70.f, 40.f, 1.f}, std::array{190.f, 28.f, 0.8f}, std::array{280.f, 70.f, 0.6f}}) {
+    for (auto [x, y, s] : {std::array{70.f, 40.f, 1.f}, std::array{190.f, 28.f, 0.8f}, std::array{280.f, 70.f, 0.6f}}) {
         Color cloud{1, 1, 1, 0.9f};
         p.ellipse(x, y, 26 * s, 12 * s, cloud);
         p.circle(x - 10 * s, y - 8 * s, 12 * s, cloud);

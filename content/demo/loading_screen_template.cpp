@@ -14,23 +14,21 @@ namespace {
 
 // Turns the figure at a steady pace.
 class SpinningFigure : public engine::Component {
-  protected:
+protected:
     void update() override {
         auto& t = transform();
-        t.setLocalRotationZ(t.localRotationZ() -
-                            kDegreesPerSecond * static_cast<float>(world().time().deltaTime));
+        t.setLocalRotationZ(t.localRotationZ() - kDegreesPerSecond * static_cast<float>(world().time().deltaTime));
     }
 
-  private:
+private:
     static constexpr float kDegreesPerSecond = 120;
 };
 
 // Every copy of the template shows the configured text line from its first frame on.
 class ShowsLoadingText : public engine::Component {
-  protected:
+protected:
     void awake() override {
-        if (auto* screen = gameObject().getComponent<VimoUtils::Interface::LoadingScreen>())
-            screen->ShowLoadingText();
+        if (auto* screen = gameObject().getComponent<VimoUtils::Interface::LoadingScreen>()) screen->ShowLoadingText();
     }
 };
 

@@ -90,7 +90,8 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     auto& settings = panel.parentRect()->gameObject().addComponent<DemoSettingsPanel>();
     for (const char* resolution : {"1024x576", "1280x720"}) {
         engine::ui::Button& choice = build::button(choices, resolution, resolution, {200, 56});
-        settings.listen(choice.onClick, [&settings, value = std::string(resolution)] { settings.resolutionChosen.raise(value); });
+        settings.listen(choice.onClick,
+                        [&settings, value = std::string(resolution)] { settings.resolutionChosen.raise(value); });
     }
     engine::ui::Button& close = build::button(closeRow, "CloseButton", "Închide", {200, 56});
     settings.listen(close.onClick, [&settings] { settings.closeMe(); });

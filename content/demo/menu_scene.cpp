@@ -54,7 +54,8 @@ void chapterButtons(engine::World& world) {
                                 {"intro", "i", "Povestea", {0.95f, 0.60f, 0.15f, 1}}};
     float x = -4.8f;
     for (const Chapter& c : chapters) {
-        auto& button = clickableSprite(world, c.name, engine::shapes::letterTile(c.label, 240, c.color), {x, 0.4f, 0}).gameObject();
+        auto& button = clickableSprite(world, c.name, engine::shapes::letterTile(c.label, 240, c.color), {x, 0.4f, 0})
+                           .gameObject();
         button.addComponent<VimoUtils::Interface::CapButton>();
         button.addComponent<VimoUtils::Interface::InterfaceButton>();
         label(world, std::string("Caption ") + c.name, c.title, {x, -1.3f, 0}, 5, kInk);
@@ -99,16 +100,21 @@ void buildMenuScene(engine::World& world) {
 
     chapterButtons(world);
     auto& settingsButton =
-        clickableSprite(world, "SettingsButton", pictures::gear(150, {0.35f, 0.40f, 0.50f, 1}), {-7.3f, -3.6f, 0}).gameObject();
+        clickableSprite(world, "SettingsButton", pictures::gear(150, {0.35f, 0.40f, 0.50f, 1}), {-7.3f, -3.6f, 0})
+            .gameObject();
     settingsButton.addComponent<VimoUtils::Interface::InterfaceButton>();
     auto& cuprinsButton =
-        clickableSprite(world, "CuprinsButton", pictures::listTile(150, {0.55f, 0.35f, 0.75f, 1}), {-5.3f, -3.6f, 0}).gameObject();
+        clickableSprite(world, "CuprinsButton", pictures::listTile(150, {0.55f, 0.35f, 0.75f, 1}), {-5.3f, -3.6f, 0})
+            .gameObject();
     cuprinsButton.addComponent<VimoUtils::Interface::InterfaceButton>();
-    auto& quit = clickableSprite(world, "QuitButton", pictures::closeDisc(110, {0.85f, 0.25f, 0.25f, 1}), {7.9f, 4.0f, 0}).gameObject();
+    auto& quit =
+        clickableSprite(world, "QuitButton", pictures::closeDisc(110, {0.85f, 0.25f, 0.25f, 1}), {7.9f, 4.0f, 0})
+            .gameObject();
     quit.addComponent<VimoUtils::Interface::InterfaceCloseButton>();
     quit.addComponent<VimoUtils::Interface::InterfaceButton>();
 
-    auto& pulsing = spriteObject(world, "PulsingStar", engine::shapes::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0}).gameObject();
+    auto& pulsing = spriteObject(world, "PulsingStar", engine::shapes::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0})
+                        .gameObject();
     pulsing.addComponent<VimoUtils::Interface::ScalePulser>().startPulsating();
 
     auto& cuprins = cuprinsPanel(world);
@@ -126,9 +132,8 @@ void buildMenuScene(engine::World& world) {
     menu.settingsCanvas.reset(&settingsPanel);
     menu.messageBox.reset(&messageBox);
     menuObject.setActive(true);
-    menu.listen(settingsPanel.resolutionChosen, [&menu](const std::string& resolution) {
-        menu.resolutionChangeRequested(resolution);
-    });
+    menu.listen(settingsPanel.resolutionChosen,
+                [&menu](const std::string& resolution) { menu.resolutionChangeRequested(resolution); });
 }
 
 }  // namespace demo

@@ -26,7 +26,8 @@ namespace demo {
 // Lives on an object that stays active, so hidden faces come back when their button does.
 class FollowPlayerButtons : public engine::Component {
 public:
-    std::vector<std::pair<engine::Ref<VimoUtils::Interface::Video::PlayerButton>, engine::Ref<engine::GameObject>>> pairs;
+    std::vector<std::pair<engine::Ref<VimoUtils::Interface::Video::PlayerButton>, engine::Ref<engine::GameObject>>>
+        pairs;
 
 protected:
     void lateUpdate() override;

@@ -36,13 +36,17 @@ float triangle(float x, float y, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c)
 
 engine::TexturePtr play() {
     return engine::shapes::shape(
-        kSize, kWhite, [](float x, float y) { return triangle(x, y, {24, 12}, {82, 48}, {24, 84}); }, "play icon");
+        kSize, kWhite,
+        [](float x, float y) {
+            return triangle(x, y, {24, 12}, {82, 48}, {24, 84});
+        },
+        "play icon");
 }
 
 engine::TexturePtr pause() {
     return engine::shapes::shape(
-        kSize, kWhite,
-        [](float x, float y) { return std::min(box(x, y, 20, 14, 40, 82), box(x, y, 56, 14, 76, 82)); }, "pause icon");
+        kSize, kWhite, [](float x, float y) { return std::min(box(x, y, 20, 14, 40, 82), box(x, y, 56, 14, 76, 82)); },
+        "pause icon");
 }
 
 engine::TexturePtr stop() {

@@ -17,12 +17,12 @@ using VimoUtils::Interface::InterfacePlayList::ActionType;
 using VimoUtils::Interface::InterfacePlayList::InterfaceAction;
 
 constexpr ActionType kActionTypes[] = {ActionType::GAME, ActionType::MOVIE, ActionType::JUMPER, ActionType::NONE};
-constexpr ActionSubType kActionSubTypes[] = {ActionSubType::NONE,           ActionSubType::PART,
-                                             ActionSubType::GAME_INTRO,     ActionSubType::GAME_DIFICULTY,
-                                             ActionSubType::NON_VISUAL,     ActionSubType::NONE_BLOCKING_OUTRO};
-constexpr const char* kTextFields[] = {"PRODUCT_NAME",         "PACKAGE_NAME",      "PRODUCT_ID",
-                                       "VERSION_STRING",       "SAVEFILE_FOLDER_NAME", "SETTINGS_FILE_NAME",
-                                       "STREAMING_URL_BASE",   "DOWNLOAD_URL_BASE", "CRASH_REPORTING_UUID",
+constexpr ActionSubType kActionSubTypes[] = {ActionSubType::NONE,       ActionSubType::PART,
+                                             ActionSubType::GAME_INTRO, ActionSubType::GAME_DIFICULTY,
+                                             ActionSubType::NON_VISUAL, ActionSubType::NONE_BLOCKING_OUTRO};
+constexpr const char* kTextFields[] = {"PRODUCT_NAME",           "PACKAGE_NAME",         "PRODUCT_ID",
+                                       "VERSION_STRING",         "SAVEFILE_FOLDER_NAME", "SETTINGS_FILE_NAME",
+                                       "STREAMING_URL_BASE",     "DOWNLOAD_URL_BASE",    "CRASH_REPORTING_UUID",
                                        "UPDATER_PACKAGE_SUFFIX", "defaultAudioMixer"};
 constexpr const char* kHostFields[] = {"publisherHost", "noContentHost",  "captivePortalHost",
                                        "traceHost",     "statusFileHost", "plainCheckHost"};
@@ -84,14 +84,16 @@ private:
         for (std::size_t c = 0; c < list.size(); ++c) {
             const std::string chapter = "chapters[" + std::to_string(c) + "]";
             if (!list[c].is_array()) fail(chapter, "must be a list of actions");
-            for (std::size_t a = 0; a < list[c].size(); ++a) action(list[c][a], chapter + "[" + std::to_string(a) + "]");
+            for (std::size_t a = 0; a < list[c].size(); ++a)
+                action(list[c][a], chapter + "[" + std::to_string(a) + "]");
         }
     }
 
     void action(const Json& a, const std::string& field) const {
         if (!a.is_object()) fail(field, "must be an object with \"type\", \"target\" and \"subType\"");
         const std::string& type = requiredText(a, "type", field + ".type");
-        if (!byName(kActionTypes, type)) fail(field + ".type", "is '" + type + "', not one of " + namesOf(kActionTypes));
+        if (!byName(kActionTypes, type))
+            fail(field + ".type", "is '" + type + "', not one of " + namesOf(kActionTypes));
         optionalText(a, "target", field + ".target");
         optionalText(a, "subType", field + ".subType");
         if (a.contains("subType")) {
@@ -104,10 +106,12 @@ private:
     void deployment(const Json& root) const {
         const Json& d = requiredObject(root, "deployment", "deployment");
         const std::string& key = requiredText(d, "saveFileKey", "deployment.saveFileKey");
-        const bool ascii = std::all_of(key.begin(), key.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+        const bool ascii =
+            std::all_of(key.begin(), key.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
         if (key.size() != kSaveFileKeyLength || !ascii)
-            fail("deployment.saveFileKey", "must be " + std::to_string(kSaveFileKeyLength) + " ASCII characters (it has " +
-                                               std::to_string(key.size()) + (ascii ? "" : " bytes, not all ASCII") + ")");
+            fail("deployment.saveFileKey", "must be " + std::to_string(kSaveFileKeyLength) +
+                                               " ASCII characters (it has " + std::to_string(key.size()) +
+                                               (ascii ? "" : " bytes, not all ASCII") + ")");
         const Json& c = requiredObject(d, "connectivity", "deployment.connectivity");
         for (const char* host : kHostFields) {
             const std::string field = std::string("deployment.connectivity.") + host;
@@ -125,7 +129,8 @@ std::string position(const std::string& text, std::size_t byte) {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
         if (text[i] == '\n') ++line, column = 1;
-        else ++column;
+        else
+            ++column;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }

@@ -30,8 +30,8 @@ void createSceneCamera(engine::World& world, engine::Color background) {
     camera->setOrthographicSize(5);
 }
 
-engine::TextMesh& createLabel(engine::World& world, const std::string& name, const std::string& text, engine::Vec3 position,
-                              float fontSize, engine::Color color) {
+engine::TextMesh& createLabel(engine::World& world, const std::string& name, const std::string& text,
+                              engine::Vec3 position, float fontSize, engine::Color color) {
     return label(world, name, text, position, fontSize, color);
 }
 

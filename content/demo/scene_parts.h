@@ -14,8 +14,8 @@ class World;
 namespace demo {
 
 void createSceneCamera(engine::World& world, engine::Color background);
-engine::TextMesh& createLabel(engine::World& world, const std::string& name, const std::string& text, engine::Vec3 position,
-                              float fontSize, engine::Color color);
+engine::TextMesh& createLabel(engine::World& world, const std::string& name, const std::string& text,
+                              engine::Vec3 position, float fontSize, engine::Color color);
 // A rounded panel of `size` world units with a centred label and a box collider of the same size.
 engine::GameObject& createButton(engine::World& world, const std::string& name, const std::string& label,
                                  engine::Vec3 position, engine::Vec2 size, engine::Color color);

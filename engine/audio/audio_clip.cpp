@@ -30,8 +30,7 @@ std::optional<AudioClip> AudioClip::fromFile(const std::filesystem::path& path, 
     return AudioClip(path.stem().string(), std::move(*pcm));
 }
 
-std::optional<AudioClip> AudioClip::fromMemory(std::span<const std::byte> bytes, std::string name,
-                                               std::string* error) {
+std::optional<AudioClip> AudioClip::fromMemory(std::span<const std::byte> bytes, std::string name, std::string* error) {
     auto pcm = decodeAudioMemory(bytes, error);
     if (!pcm) return std::nullopt;
     return AudioClip(std::move(name), std::move(*pcm));
@@ -58,8 +57,7 @@ std::shared_ptr<const PcmBuffer> AudioClip::pcmAt(int rate) const {
     if (rate == data_->source->sampleRate) return data_->source;
     std::lock_guard lock(data_->convertedMutex);
     auto& converted = data_->converted;
-    auto found = std::find_if(converted.begin(), converted.end(),
-                              [&](const auto& p) { return p->sampleRate == rate; });
+    auto found = std::find_if(converted.begin(), converted.end(), [&](const auto& p) { return p->sampleRate == rate; });
     if (found != converted.end()) return *found;
     auto pcm = resamplePcm(*data_->source, rate);
     if (!pcm) return nullptr;

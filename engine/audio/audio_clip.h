@@ -13,7 +13,7 @@
 namespace engine {
 
 class AudioClip {
-  public:
+public:
     AudioClip() = default;  // no sound
     AudioClip(std::string name, PcmBuffer pcm);
 
@@ -36,7 +36,7 @@ class AudioClip {
     // Copies of one clip compare equal; two loads of the same file do not.
     bool operator==(const AudioClip& other) const { return data_ == other.data_; }
 
-  private:
+private:
     struct Shared;
     std::shared_ptr<const Shared> data_;
 };

@@ -20,9 +20,7 @@ struct MemoryReader {
     sf_count_t offset = 0;
 };
 
-sf_count_t memoryLength(void* user) {
-    return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->bytes.size());
-}
+sf_count_t memoryLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->bytes.size()); }
 
 sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
     auto* r = static_cast<MemoryReader*>(user);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -22,10 +22,10 @@ class AudioDevice {
     // Frames per second that pulled streams must deliver; 0 when streams are not pulled.
     int sampleRate() const { return mixer_->sampleRate(); }
 
-  protected:
+protected:
     explicit AudioDevice(std::shared_ptr<AudioMixer> mixer) : mixer_(std::move(mixer)) {}
 
-  private:
+private:
     std::shared_ptr<AudioMixer> mixer_;
 };
 

@@ -21,8 +21,8 @@ MixerGroup& AudioMixer::createGroup(std::string name, const MixerGroup* parent) 
     for (const auto& g : groups_) {
         if (g->name() == name) throw std::invalid_argument("Mixer group names must be unique: " + name);
     }
-    groups_.push_back(std::unique_ptr<MixerGroup>(
-        new MixerGroup(*this, std::move(name), parent ? parent : groups_.front().get())));
+    groups_.push_back(
+        std::unique_ptr<MixerGroup>(new MixerGroup(*this, std::move(name), parent ? parent : groups_.front().get())));
     return *groups_.back();
 }
 
@@ -33,8 +33,7 @@ MixerGroup* AudioMixer::findGroup(std::string_view name) {
 }
 
 void AudioMixer::checkOwnGroup(const MixerGroup* group) const {
-    if (group && &group->mixer() != this)
-        throw std::invalid_argument("Mixer group belongs to another audio device");
+    if (group && &group->mixer() != this) throw std::invalid_argument("Mixer group belongs to another audio device");
 }
 
 AudioStreamId AudioMixer::addStream(AudioPullSource source, const MixerGroup* group) {

@@ -17,7 +17,7 @@ namespace engine {
 struct Voice;
 
 class AudioMixer {
-  public:
+public:
     static constexpr int kChannels = 2;
     static constexpr const char* kMasterGroupName = "Master";
 
@@ -45,7 +45,7 @@ class AudioMixer {
 
     std::size_t playingCount() const;
 
-  private:
+private:
     friend class AudioPlayer;
     struct Stream {
         AudioStreamId id;

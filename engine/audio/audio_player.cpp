@@ -30,8 +30,7 @@ AudioPlayer::~AudioPlayer() {
 void AudioPlayer::setClip(AudioClip clip) {
     const int rate = mixer_->sampleRate();
     std::shared_ptr<const PcmBuffer> pcm = rate > 0 ? clip.pcmAt(rate) : clip.pcm();
-    if (!clip.empty() && !pcm)
-        ConsoleLog::warning("Cannot convert audio clip " + clip.name() + " to the device rate");
+    if (!clip.empty() && !pcm) ConsoleLog::warning("Cannot convert audio clip " + clip.name() + " to the device rate");
     clip_ = std::move(clip);
     auto guard = mixer_->lock();
     voice_->playing = false;

@@ -13,7 +13,7 @@ class MixerGroup;
 struct Voice;
 
 class AudioPlayer {
-  public:
+public:
     explicit AudioPlayer(AudioDevice& device);
     explicit AudioPlayer(std::shared_ptr<AudioMixer> mixer);
     ~AudioPlayer();
@@ -47,7 +47,7 @@ class AudioPlayer {
     // volume x the gains of the group and its ancestors, master included.
     float effectiveGain() const;
 
-  private:
+private:
     std::shared_ptr<AudioMixer> mixer_;
     std::unique_ptr<Voice> voice_;
     AudioClip clip_;

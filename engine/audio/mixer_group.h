@@ -10,7 +10,7 @@ namespace engine {
 class AudioMixer;
 
 class MixerGroup {
-  public:
+public:
     MixerGroup(const MixerGroup&) = delete;
     MixerGroup& operator=(const MixerGroup&) = delete;
 
@@ -22,7 +22,7 @@ class MixerGroup {
     void setGain(float gain);  // clamped to 0..1
     float effectiveGain() const;
 
-  private:
+private:
     friend class AudioMixer;
     MixerGroup(const AudioMixer& mixer, std::string name, const MixerGroup* parent)
         : mixer_(mixer), name_(std::move(name)), parent_(parent) {}

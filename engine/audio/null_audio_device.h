@@ -6,7 +6,7 @@
 namespace engine {
 
 class NullAudioDevice final : public AudioDevice {
-  public:
+public:
     // With a rate, clips are converted to it and streams are pulled (and discarded) in step with dt.
     explicit NullAudioDevice(int sampleRate = 0);
     void update(double dt) override;

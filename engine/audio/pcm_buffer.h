@@ -10,9 +10,7 @@ struct PcmBuffer {
     int channels = 0;
     std::vector<float> samples;  // frames * channels, interleaved
 
-    std::int64_t frames() const {
-        return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0;
-    }
+    std::int64_t frames() const { return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0; }
 };
 
 }  // namespace engine

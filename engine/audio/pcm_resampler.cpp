@@ -26,8 +26,7 @@ std::optional<PcmBuffer> resamplePcm(const PcmBuffer& source, int targetRate) {
     data.end_of_input = 1;
     data.src_ratio = ratio;
     if (src_simple(&data, SRC_SINC_FASTEST, source.channels) != 0) return std::nullopt;
-    out.samples.resize(static_cast<std::size_t>(data.output_frames_gen) *
-                       static_cast<std::size_t>(source.channels));
+    out.samples.resize(static_cast<std::size_t>(data.output_frames_gen) * static_cast<std::size_t>(source.channels));
     return out;
 }
 

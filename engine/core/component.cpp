@@ -17,8 +17,7 @@ Routine invokeEvery(std::function<void()> fn, double delay, double interval) {
     co_await Seconds{delay};
     for (;;) {
         fn();
-        if (interval <= 0)
-            co_await NextFrame{};
+        if (interval <= 0) co_await NextFrame{};
         else
             co_await Seconds{interval};
     }
@@ -36,8 +35,7 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !awoken_ || destroying_) return;
-    if (enabled && owner_->activeInHierarchy())
-        world().enableComponent(*this);
+    if (enabled && owner_->activeInHierarchy()) world().enableComponent(*this);
     else if (!enabled)
         world().disableComponent(*this);
 }

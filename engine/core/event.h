@@ -20,9 +20,7 @@ namespace detail {
 struct MemberKey {
     const void* object = nullptr;
     unsigned char fn[2 * sizeof(void*)] = {};
-    bool operator==(const MemberKey& o) const {
-        return object == o.object && std::memcmp(fn, o.fn, sizeof fn) == 0;
-    }
+    bool operator==(const MemberKey& o) const { return object == o.object && std::memcmp(fn, o.fn, sizeof fn) == 0; }
 };
 template <class T, class F>
 MemberKey makeMemberKey(const T* obj, F fn) {

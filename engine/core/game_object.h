@@ -103,8 +103,7 @@ private:
     friend class Component;
     template <class T>
     static std::unique_ptr<Component> cloneAs(const Component& c) {
-        if constexpr (std::is_copy_constructible_v<T>)
-            return std::make_unique<T>(static_cast<const T&>(c));
+        if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(c));
         else
             return nullptr;
     }

@@ -131,7 +131,8 @@ void RoutineScheduler::forget(const RoutineState& s) {
 }
 
 std::size_t RoutineScheduler::running() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
 }
 
 }  // namespace engine

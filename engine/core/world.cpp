@@ -304,8 +304,7 @@ void World::step(double dt) {
     for (auto& ref : doomed) {
         Object* o = ref.get();
         if (!o) continue;
-        if (auto* g = dynamic_cast<GameObject*>(o))
-            destroyNow(*g);
+        if (auto* g = dynamic_cast<GameObject*>(o)) destroyNow(*g);
         else if (auto* c = dynamic_cast<Component*>(o))
             destroyComponentNow(*c);
     }

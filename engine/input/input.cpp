@@ -31,9 +31,8 @@ void Input::text(const std::string& utf8) { queue_.push_back({Queued::Text, 0, {
 
 void Input::resetFrameFlags() {
     // Touches that ended last frame are gone; the rest are stationary until they move.
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -97,9 +96,7 @@ bool Input::apply(const Queued& q, std::vector<std::pair<int, int>>& changedNow)
             if (k.down && !wasDown) anyKeyDown_ = true;
             return true;
         }
-        case Queued::Text:
-            text_ += q.text;
-            return true;
+        case Queued::Text: text_ += q.text; return true;
     }
     return true;
 }
@@ -113,10 +110,8 @@ bool Input::applyButton(Button& b, bool down, bool changedThisFrame) {
 }
 
 bool Input::applyTouch(const Queued& q, bool changedThisFrame) {
-    auto it =
-        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == q.id; });
-    bool ended =
-        it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == q.id; });
+    bool ended = it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
     // Anything after a finger's end in this frame belongs to its next touch.
     if (ended) return false;
     switch (q.kind) {
@@ -140,8 +135,7 @@ bool Input::applyTouch(const Queued& q, bool changedThisFrame) {
             }
             it->phase = q.kind == Queued::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
             break;
-        default:
-            break;
+        default: break;
     }
     return true;
 }
@@ -167,13 +161,9 @@ void Input::emulatePointerFromTouch() {
     pointer_ = followed->position;
     Button& b = buttons_[0];
     switch (followed->phase) {
-        case TouchPhase::Began:
-            b.down = b.held = true;
-            break;
+        case TouchPhase::Began: b.down = b.held = true; break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            b.held = true;
-            break;
+        case TouchPhase::Stationary: b.held = true; break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
             b.held = false;

@@ -26,7 +26,7 @@ struct Touch {
 };
 
 class Input final : public InputSource {
-  public:
+public:
     explicit Input(World& world);
     ~Input() override;
     static Input& of(World& world);
@@ -67,7 +67,7 @@ class Input final : public InputSource {
     // Applies the queued events; called once per frame by the world.
     void beginFrame();
 
-  private:
+private:
     struct Button {
         bool down = false, held = false, up = false;
     };

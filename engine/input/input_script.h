@@ -17,7 +17,7 @@ class InputSource;
 class World;
 
 class InputScript {
-  public:
+public:
     using WorldToScreen = std::function<Vec2(Vec3)>;
 
     // frameSeconds converts held durations into frames (the runner's fixed step).
@@ -54,7 +54,7 @@ class InputScript {
     int currentFrame() const { return frame_; }
     bool finished() const { return frame_ >= lastFrame(); }
 
-  private:
+private:
     int framesFor(double seconds) const;
     Vec2 toScreen(Vec3 worldPoint) const;
     void feed(InputSource& source);

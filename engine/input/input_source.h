@@ -10,7 +10,7 @@
 namespace engine {
 
 class InputSource {
-  public:
+public:
     virtual ~InputSource() = default;
     virtual void touchDown(int fingerId, Vec2 pixel) = 0;
     virtual void touchMove(int fingerId, Vec2 pixel) = 0;

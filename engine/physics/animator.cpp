@@ -17,8 +17,7 @@ Animator::Animator(const Animator& other)
 
 void Animator::addState(std::string name, float lengthSeconds, bool loop) {
     auto it = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == name; });
-    if (it != states_.end())
-        *it = {std::move(name), lengthSeconds, loop};
+    if (it != states_.end()) *it = {std::move(name), lengthSeconds, loop};
     else
         states_.push_back({std::move(name), lengthSeconds, loop});
 }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Animator : public Component {
-  public:
+public:
     struct State {
         std::string name;
         float length = 0;  // seconds; 0 = unknown
@@ -43,12 +43,12 @@ class Animator : public Component {
     // True for a non-looping state of known length that has played to its end.
     bool isStateFinished() const;
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     const State* find(std::string_view name) const;
     double now() const;
     void fold();  // moves the running time into elapsed_

@@ -5,14 +5,14 @@ namespace engine {
 
 // A rectangle of `size` centred on the offset.
 class BoxCollider2D : public Collider2D {
-  public:
+public:
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);
 
-  protected:
+protected:
     std::vector<ShapePiece> buildPieces(Vec2 scale) const override;
 
-  private:
+private:
     Vec2 size_{1, 1};
 };
 

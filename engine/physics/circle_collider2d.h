@@ -5,14 +5,14 @@ namespace engine {
 
 // A circle around the offset; the radius grows with the larger of the x and y scales.
 class CircleCollider2D : public Collider2D {
-  public:
+public:
     float radius() const { return radius_; }
     void setRadius(float radius);
 
-  protected:
+protected:
     std::vector<ShapePiece> buildPieces(Vec2 scale) const override;
 
-  private:
+private:
     float radius_ = 0.5f;
 };
 

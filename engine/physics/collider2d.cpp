@@ -48,8 +48,7 @@ const std::vector<ShapePiece>& Collider2D::pieces() const {
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
     Vec2 local = pose().toLocal(worldPoint);
     const auto& parts = pieces();
-    return std::any_of(parts.begin(), parts.end(),
-                       [&](const ShapePiece& p) { return containsPoint(p, local); });
+    return std::any_of(parts.begin(), parts.end(), [&](const ShapePiece& p) { return containsPoint(p, local); });
 }
 
 std::optional<RaycastHit2D> Collider2D::raycast(Vec2 origin, Vec2 direction, float maxDistance) const {
@@ -57,8 +56,7 @@ std::optional<RaycastHit2D> Collider2D::raycast(Vec2 origin, Vec2 direction, flo
     Vec2 o = frame.toLocal(origin), d = frame.directionToLocal(direction);
     std::optional<PieceHit> best;
     for (const auto& p : pieces())
-        if (auto hit = engine::raycast(p, o, d, maxDistance);
-            hit && (!best || hit->distance < best->distance))
+        if (auto hit = engine::raycast(p, o, d, maxDistance); hit && (!best || hit->distance < best->distance))
             best = hit;
     if (!best) return std::nullopt;
     RaycastHit2D out;

@@ -33,7 +33,7 @@ struct RaycastHit2D {
 };
 
 class Collider2D : public Component {
-  public:
+public:
     Collider2D();
     Collider2D(const Collider2D& other);
     ~Collider2D() override;
@@ -56,7 +56,7 @@ class Collider2D : public Component {
     // The shape split into convex parts, in the object's frame, scaled by its world scale.
     const std::vector<ShapePiece>& pieces() const;
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
     // Subclasses call this when their shape parameters change.
@@ -64,7 +64,7 @@ class Collider2D : public Component {
     virtual std::vector<ShapePiece> buildPieces(Vec2 scale) const = 0;
     Vec2 offset_{};
 
-  private:
+private:
     friend class Physics2D;
     // What the physics world holds for this collider; never copied with the component.
     struct Body {

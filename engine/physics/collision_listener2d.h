@@ -18,7 +18,7 @@ struct Collision2D {
 };
 
 class CollisionListener2D {
-  public:
+public:
     virtual ~CollisionListener2D() = default;
     virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void onTriggerExit2D(Collider2D& /*other*/) {}

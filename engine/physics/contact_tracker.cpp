@@ -22,8 +22,7 @@ std::vector<ContactChange> ContactTracker::update(const std::vector<Pair>& now) 
     }
     for (auto& [key, entry] : next) {
         auto it = pairs_.find(key);
-        if (it == pairs_.end() || it->second.kind != entry.kind)
-            begun.push_back({entry.kind, true, entry.a, entry.b});
+        if (it == pairs_.end() || it->second.kind != entry.kind) begun.push_back({entry.kind, true, entry.a, entry.b});
     }
     pairs_ = std::move(next);
     ended.insert(ended.end(), begun.begin(), begun.end());
@@ -43,8 +42,6 @@ std::vector<ContactChange> ContactTracker::forget(const Collider2D& collider) {
     return ended;
 }
 
-bool ContactTracker::touching(const Collider2D& a, const Collider2D& b) const {
-    return pairs_.contains(keyOf(a, b));
-}
+bool ContactTracker::touching(const Collider2D& a, const Collider2D& b) const { return pairs_.contains(keyOf(a, b)); }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct ContactChange {
 };
 
 class ContactTracker {
-  public:
+public:
     struct Pair {
         Collider2D* a;
         Collider2D* b;
@@ -32,7 +32,7 @@ class ContactTracker {
     std::vector<ContactChange> forget(const Collider2D& collider);
     bool touching(const Collider2D& a, const Collider2D& b) const;
 
-  private:
+private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Entry {
         Ref<Collider2D> a, b;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class ParticleEffect : public Component {
-  public:
+public:
     struct Settings {
         bool playOnAwake = true;
         bool looping = false;
@@ -58,11 +58,11 @@ class ParticleEffect : public Component {
     // Advances the effect; the world's particle simulation calls it once per frame while it plays.
     void simulate(float seconds);
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
 
-  private:
+private:
     enum class State { Stopped, Playing, Paused };
     void emit(int count);
     void scheduleIfPlaying();

@@ -17,8 +17,7 @@ ParticleSimulation::~ParticleSimulation() { world_.removeHook(FramePhase::Tweens
 ParticleSimulation& ParticleSimulation::of(World& world) { return world.service<ParticleSimulation>(); }
 
 void ParticleSimulation::add(ParticleEffect& effect) {
-    if (std::find(effects_.begin(), effects_.end(), &effect) == effects_.end())
-        effects_.emplace_back(&effect);
+    if (std::find(effects_.begin(), effects_.end(), &effect) == effects_.end()) effects_.emplace_back(&effect);
 }
 
 void ParticleSimulation::advance() {
@@ -27,9 +26,8 @@ void ParticleSimulation::advance() {
     for (auto& ref : running)
         if (ParticleEffect* e = ref.get(); e && e->isPlaying() && e->isActiveAndEnabled())
             guarded("particle effect", [&] { e->simulate(seconds); });
-    std::erase_if(effects_, [](const Ref<ParticleEffect>& r) {
-        return !r || !r->isPlaying() || !r->isActiveAndEnabled();
-    });
+    std::erase_if(effects_,
+                  [](const Ref<ParticleEffect>& r) { return !r || !r->isPlaying() || !r->isActiveAndEnabled(); });
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class ParticleEffect;
 class World;
 
 class ParticleSimulation {
-  public:
+public:
     explicit ParticleSimulation(World& world);
     ~ParticleSimulation();
     ParticleSimulation(const ParticleSimulation&) = delete;
@@ -22,7 +22,7 @@ class ParticleSimulation {
     void add(ParticleEffect& effect);
     std::size_t activeCount() const { return effects_.size(); }
 
-  private:
+private:
     void advance();
 
     World& world_;

@@ -27,8 +27,7 @@ bool fitsBox2D(const std::vector<Vec2>& points) {
     const float weld = 0.5f * b2_linearSlop;
     std::vector<Vec2> kept;
     for (Vec2 p : points)
-        if (std::none_of(kept.begin(), kept.end(), [&](Vec2 q) { return (p - q).length() < weld; }))
-            kept.push_back(p);
+        if (std::none_of(kept.begin(), kept.end(), [&](Vec2 q) { return (p - q).length() < weld; })) kept.push_back(p);
     float area = 0;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         Vec2 a = kept[i], b = kept[(i + 1) % kept.size()];
@@ -38,7 +37,7 @@ bool fitsBox2D(const std::vector<Vec2>& points) {
 }
 
 class FixtureCollector final : public b2QueryCallback {
-  public:
+public:
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;
@@ -48,8 +47,7 @@ class FixtureCollector final : public b2QueryCallback {
 }  // namespace
 
 Physics2D::Physics2D(World& world) : world_(world), sim_(std::make_unique<b2World>(toB2(gravity_))) {
-    hook_ = world.addHook(FramePhase::Physics,
-                          [this] { simulate(static_cast<float>(world_.time().fixedDeltaTime)); });
+    hook_ = world.addHook(FramePhase::Physics, [this] { simulate(static_cast<float>(world_.time().fixedDeltaTime)); });
 }
 
 Physics2D::~Physics2D() {
@@ -100,8 +98,7 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, flo
     Vec2 unit = direction / length;
     for (Collider2D* c : colliders_)
         if (auto hit = c->raycast(origin, unit, distance)) hits.push_back(*hit);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -110,9 +107,9 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, flo
 void Physics2D::add(Collider2D& c) {
     if (c.body_.registered) return;
     c.body_.registered = true;
-    auto at = std::lower_bound(
-        colliders_.begin(), colliders_.end(), &c,
-        [](const Collider2D* a, const Collider2D* b) { return a->creationOrder() < b->creationOrder(); });
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &c, [](const Collider2D* a, const Collider2D* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
     colliders_.insert(at, &c);
     attach(c);
 }
@@ -247,8 +244,7 @@ void Physics2D::simulate(float seconds) {
 
 void Physics2D::pushTransforms() {
     for (Collider2D* c : colliders_) {
-        if (c->body_.builtVersion != c->shapeVersion_ ||
-            !(c->transform().lossyScale().xy() == c->body_.builtScale))
+        if (c->body_.builtVersion != c->shapeVersion_ || !(c->transform().lossyScale().xy() == c->body_.builtScale))
             buildFixtures(*c);
         if (!c->body_.ownBody) continue;
         Pose2D now = c->pose();
@@ -295,8 +291,7 @@ std::vector<ContactTracker::Pair> Physics2D::findContacts() const {
                     ContactKind kind = ContactKind::Trigger;
                     if (!c->isTrigger() && !other->isTrigger()) {
                         Rigidbody2D* otherBody = other->body_.rigidbody;
-                        if (!dynamic && !(otherBody && otherBody->bodyType() == RigidbodyType2D::Dynamic))
-                            continue;
+                        if (!dynamic && !(otherBody && otherBody->bodyType() == RigidbodyType2D::Dynamic)) continue;
                         kind = ContactKind::Collision;
                     }
                     if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
@@ -323,8 +318,7 @@ void tell(Collider2D& self, Collider2D& other, const ContactChange& change) {
         auto* listener = dynamic_cast<CollisionListener2D*>(comp);
         if (change.kind == ContactKind::Trigger) {
             guarded("trigger callback", [&] {
-                if (change.began)
-                    listener->onTriggerEnter2D(other);
+                if (change.began) listener->onTriggerEnter2D(other);
                 else
                     listener->onTriggerExit2D(other);
             });
@@ -338,8 +332,7 @@ void tell(Collider2D& self, Collider2D& other, const ContactChange& change) {
         Vec2 theirs = collision.rigidbody ? collision.rigidbody->velocity() : Vec2{};
         collision.relativeVelocity = theirs - mine;
         guarded("collision callback", [&] {
-            if (change.began)
-                listener->onCollisionEnter2D(collision);
+            if (change.began) listener->onCollisionEnter2D(collision);
             else
                 listener->onCollisionExit2D(collision);
         });

@@ -24,7 +24,7 @@ class Rigidbody2D;
 class World;
 
 class Physics2D {
-  public:
+public:
     explicit Physics2D(World& world);
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
@@ -47,7 +47,7 @@ class Physics2D {
     void simulate(float seconds);
     bool touching(const Collider2D& a, const Collider2D& b) const { return contacts_.touching(a, b); }
 
-  private:
+private:
     friend class Collider2D;
     friend class Rigidbody2D;
     void add(Collider2D& collider);

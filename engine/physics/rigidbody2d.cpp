@@ -112,14 +112,12 @@ void Rigidbody2D::setRotation(float degrees) { transform().setRotationZ(degrees)
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
     if (!body_.body) {
-        if (mode == ForceMode2D::Force)
-            settings_.pendingForce = settings_.pendingForce + force;
+        if (mode == ForceMode2D::Force) settings_.pendingForce = settings_.pendingForce + force;
         else
             settings_.velocity = settings_.velocity + force / settings_.mass;
         return;
     }
-    if (mode == ForceMode2D::Force)
-        body_.body->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode2D::Force) body_.body->ApplyForceToCenter({force.x, force.y}, true);
     else
         body_.body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
 }
@@ -129,8 +127,7 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
         if (mode == ForceMode2D::Force) settings_.pendingTorque += torque;
         return;  // an impulse needs the shape's inertia
     }
-    if (mode == ForceMode2D::Force)
-        body_.body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Force) body_.body->ApplyTorque(torque, true);
     else
         body_.body->ApplyAngularImpulse(torque, true);
 }

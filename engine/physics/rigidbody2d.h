@@ -18,7 +18,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-  public:
+public:
     RigidbodyType2D bodyType() const { return settings_.type; }
     void setBodyType(RigidbodyType2D type);
     bool isKinematic() const { return settings_.type == RigidbodyType2D::Kinematic; }
@@ -52,11 +52,11 @@ class Rigidbody2D : public Component {
     void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
     void addTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     friend class Physics2D;
     struct Settings {
         RigidbodyType2D type = RigidbodyType2D::Dynamic;

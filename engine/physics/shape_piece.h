@@ -16,9 +16,7 @@ struct ShapePiece {
     std::vector<Vec2> points;
 
     static ShapePiece circle(Vec2 center, float radius) { return {Kind::Circle, center, radius, {}}; }
-    static ShapePiece polygon(std::vector<Vec2> convexCcw) {
-        return {Kind::Polygon, {}, 0, std::move(convexCcw)};
-    }
+    static ShapePiece polygon(std::vector<Vec2> convexCcw) { return {Kind::Polygon, {}, 0, std::move(convexCcw)}; }
 };
 
 bool containsPoint(const ShapePiece& piece, Vec2 p);

@@ -57,8 +57,8 @@ fs::path executableFolder() {
 
 fs::path packagedAssetsFolder(const fs::path& executableFolder, const fs::path& installedAssetsFolder) {
     const fs::path bundle = executableFolder / "assets";
-    for (const fs::path& candidate : {bundle, executableFolder.parent_path() / "share" / kProductFolderName,
-                                      installedAssetsFolder}) {
+    for (const fs::path& candidate :
+         {bundle, executableFolder.parent_path() / "share" / kProductFolderName, installedAssetsFolder}) {
         std::error_code ec;
         if (!candidate.empty() && fs::is_directory(candidate, ec)) return candidate;
     }

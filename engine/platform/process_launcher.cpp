@@ -25,8 +25,7 @@ bool launchDetached(const std::vector<std::string>& argv) {
     auto pid = spawnProcess(argv);
     if (!pid) return false;
     std::thread([child = *pid] {
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

@@ -7,14 +7,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine::platform {
 
@@ -34,10 +33,11 @@ public:
     // Extensions are tried in order, each with its leading dot (".png").
     template <class T>
     void registerLoader(std::vector<std::string> extensions, Loader<T> loader) {
-        loaders_[typeid(T)] = {std::move(extensions),
-                               [loader = std::move(loader)](const std::filesystem::path& f) -> std::shared_ptr<const void> {
-                                   return loader(f);
-                               }};
+        loaders_[typeid(T)] = {
+            std::move(extensions),
+            [loader = std::move(loader)](const std::filesystem::path& f) -> std::shared_ptr<const void> {
+                return loader(f);
+            }};
     }
 
     // nullptr when no file matches, the path leaves the assets folder, or no loader handles T.

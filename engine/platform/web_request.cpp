@@ -18,7 +18,8 @@ void WebRequestState::start(std::shared_ptr<CurlMulti> pumpMulti) {
     if (downloadFile) {
         file = std::fopen(downloadFile->c_str(), "wb");
         if (!file) {
-            response = {WebResult::DataProcessingError, 0, "Cannot open " + downloadFile->string() + " for writing", {}};
+            response = {
+                WebResult::DataProcessingError, 0, "Cannot open " + downloadFile->string() + " for writing", {}};
             return;
         }
     }
@@ -111,9 +112,7 @@ std::span<const std::uint8_t> WebRequest::bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()};
 }
 
-std::uint64_t WebRequest::bytesReceived() const {
-    return state_->bytesReceived();
-}
+std::uint64_t WebRequest::bytesReceived() const { return state_->bytesReceived(); }
 
 const std::string& WebRequest::url() const { return state_->request.url; }
 

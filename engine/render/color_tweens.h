@@ -13,14 +13,14 @@ TweenHandle tint(Object& owner, Tintable& target, Color to, float duration);
 TweenHandle fade(Object& owner, Tintable& target, float toAlpha, float duration);
 
 template <class T>
-    requires std::is_base_of_v<Object, T> && std::is_base_of_v<Tintable, T>
-TweenHandle color(T& target, Color to, float duration) {
+requires std::is_base_of_v<Object, T> && std::is_base_of_v<Tintable, T> TweenHandle color(T& target, Color to,
+                                                                                          float duration) {
     return tint(target, target, to, duration);
 }
 
 template <class T>
-    requires std::is_base_of_v<Object, T> && std::is_base_of_v<Tintable, T>
-TweenHandle alpha(T& target, float toAlpha, float duration) {
+requires std::is_base_of_v<Object, T> && std::is_base_of_v<Tintable, T> TweenHandle alpha(T& target, float toAlpha,
+                                                                                          float duration) {
     return fade(target, target, toAlpha, duration);
 }
 

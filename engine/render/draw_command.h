@@ -14,12 +14,12 @@ class Texture;
 class TextRun;
 
 struct DrawCommand {
-    const Object* source = nullptr;  // the component that emitted it (valid during the frame only)
-    int pass = -1;                   // index into RenderFrame::passes; -1 for screen overlays
-    int layer = 0;                   // sorting layer index
-    int order = 0;                   // sorting order
-    float depth = 0;                 // world z; farther (greater z) draws first
-    std::uint64_t sequence = 0;      // creation order of the emitting renderer
+    const Object* source = nullptr;    // the component that emitted it (valid during the frame only)
+    int pass = -1;                     // index into RenderFrame::passes; -1 for screen overlays
+    int layer = 0;                     // sorting layer index
+    int order = 0;                     // sorting order
+    float depth = 0;                   // world z; farther (greater z) draws first
+    std::uint64_t sequence = 0;        // creation order of the emitting renderer
     const Texture* texture = nullptr;  // null: a solid quad (or the text run's texture)
     const TextRun* text = nullptr;     // glyphs, rasterised on demand by the device
     Rect region;                       // in texture pixels, origin at the top left
@@ -50,7 +50,7 @@ struct RenderFrame {
     std::vector<CameraPass> passes;
     std::vector<DrawCommand> commands;  // camera commands in pass order, then overlays
     FullscreenPicture picture;
-    std::size_t firstOverlay = 0;       // index of the first overlay command
+    std::size_t firstOverlay = 0;  // index of the first overlay command
 };
 
 }  // namespace engine

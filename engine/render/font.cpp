@@ -28,7 +28,8 @@ bool ensureTtf() {
 }  // namespace
 
 std::size_t utf8Length(std::string_view s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 Font::Font(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
@@ -83,7 +84,8 @@ float Font::measure(std::string_view utf8, float size) const {
     TTF_Font* f = at(whole);
     int w = 0, h = 0;
     std::string text(utf8);
-    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return static_cast<float>(utf8Length(utf8)) * size * kFixedAdvance;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0)
+        return static_cast<float>(utf8Length(utf8)) * size * kFixedAdvance;
     return static_cast<float>(w) * size / static_cast<float>(whole);
 }
 

@@ -36,9 +36,12 @@ bool touching(Rect a, Rect b) {
 
 Rect commandArea(const DrawCommand& c, const RenderFrame& f) {
     float x0 = c.corners[0].x, x1 = x0, y0 = c.corners[0].y, y1 = y0;
-    for (const Vec2& p : c.corners) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    x0 = std::floor(x0 - kBleed), y0 = std::floor(y0 - kBleed), x1 = std::ceil(x1 + kBleed), y1 = std::ceil(y1 + kBleed);
-    Rect area = intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, static_cast<float>(f.width), static_cast<float>(f.height)});
+    for (const Vec2& p : c.corners)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    x0 = std::floor(x0 - kBleed), y0 = std::floor(y0 - kBleed), x1 = std::ceil(x1 + kBleed),
+    y1 = std::ceil(y1 + kBleed);
+    Rect area =
+        intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, static_cast<float>(f.width), static_cast<float>(f.height)});
     if (c.pass >= 0 && c.pass < static_cast<int>(f.passes.size()))
         area = intersect(area, f.passes[static_cast<std::size_t>(c.pass)].viewport);
     if (c.clipped) area = intersect(area, c.clip);
@@ -79,7 +82,9 @@ void describeFrame(const RenderFrame& f, FrameKey& k) {
     for (auto& c : f.commands) {
         CommandKey ck;
         if (c.texture) ck.texture = c.texture->id(), ck.version = c.texture->version();
-        if (c.text) ck.text = c.text, ck.textHash = std::hash<std::string>{}(c.text->text()) ^ static_cast<std::size_t>(c.text->pixelSize());
+        if (c.text)
+            ck.text = c.text,
+            ck.textHash = std::hash<std::string>{}(c.text->text()) ^ static_cast<std::size_t>(c.text->pixelSize());
         ck.pass = c.pass;
         ck.region = c.region;
         ck.clip = c.clip;

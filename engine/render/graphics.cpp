@@ -59,8 +59,7 @@ void Graphics::remove(OverlayDrawable& d) { removeItem(overlays_, d); }
 void Graphics::drawFullscreenRgba(int width, int height, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) return;
     std::vector<std::uint8_t> px(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (picture_ && picture_->width() == width && picture_->height() == height)
-        picture_->setPixels(std::move(px));
+    if (picture_ && picture_->width() == width && picture_->height() == height) picture_->setPixels(std::move(px));
     else
         picture_ = Texture::fromPixels(width, height, std::move(px), "fullscreen");
 }
@@ -78,16 +77,20 @@ const RenderFrame& Graphics::buildFrame() {
     std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     for (Camera* cam : order) {
         int pass = static_cast<int>(frame_.passes.size());
-        frame_.passes.push_back({cam, cam->pixelRect(), cam->backgroundColor(), cam->clearFlags() == CameraClear::SolidColor});
+        frame_.passes.push_back(
+            {cam, cam->pixelRect(), cam->backgroundColor(), cam->clearFlags() == CameraClear::SolidColor});
         std::size_t begin = frame_.commands.size();
         for (CameraDrawable* d : drawables_) d->emit(frame_.commands, *cam, pass);
-        std::stable_sort(frame_.commands.begin() + static_cast<std::ptrdiff_t>(begin), frame_.commands.end(), drawsBefore);
+        std::stable_sort(frame_.commands.begin() + static_cast<std::ptrdiff_t>(begin), frame_.commands.end(),
+                         drawsBefore);
     }
 
     frame_.picture = {};
     if (picture_)
-        frame_.picture = {picture_.get(), fitKeepingAspect(static_cast<float>(picture_->width()), static_cast<float>(picture_->height()),
-                                                           static_cast<float>(frame_.width), static_cast<float>(frame_.height))};
+        frame_.picture = {
+            picture_.get(),
+            fitKeepingAspect(static_cast<float>(picture_->width()), static_cast<float>(picture_->height()),
+                             static_cast<float>(frame_.width), static_cast<float>(frame_.height))};
 
     frame_.firstOverlay = frame_.commands.size();
     std::vector<OverlayDrawable*> overlays = overlays_;

@@ -25,7 +25,8 @@ void LineRenderer::emit(std::vector<DrawCommand>& out, const Camera& camera, int
         if (len <= 0) continue;
         Vec2 n{-d.y / len, d.x / len};
         float ppu = camera.pixelsPerUnit();
-        Vec2 na = n * (lerp(startWidth_, endWidth_, t0) * ppu / 2), nb = n * (lerp(startWidth_, endWidth_, t1) * ppu / 2);
+        Vec2 na = n * (lerp(startWidth_, endWidth_, t0) * ppu / 2),
+             nb = n * (lerp(startWidth_, endWidth_, t1) * ppu / 2);
         DrawCommand c = base;
         c.corners = {a - na, b - nb, b + nb, a + na};
         c.color = lerp(startColor_, endColor_, (t0 + t1) / 2);

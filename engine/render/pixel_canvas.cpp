@@ -11,9 +11,8 @@ PixelCanvas::PixelCanvas(int width, int height)
       rgba_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 void PixelCanvas::blend(int x, int y, Color c, float coverage) {
-    std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                              static_cast<std::size_t>(x)) *
-                             4];
+    std::uint8_t* p =
+        &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
     float a = c.a * coverage;
     float da = p[3] / 255.f, oa = a + da * (1 - a);
     auto mix = [&](std::uint8_t d, float s) {
@@ -27,8 +26,7 @@ void PixelCanvas::blend(int x, int y, Color c, float coverage) {
 
 void PixelCanvas::verticalGradient(Color top, Color bottom) {
     for (int y = 0; y < height_; ++y) {
-        Color row =
-            lerp(top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, height_ - 1)));
+        Color row = lerp(top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, height_ - 1)));
         for (int x = 0; x < width_; ++x) blend(x, y, row, 1);
     }
 }
@@ -36,8 +34,8 @@ void PixelCanvas::verticalGradient(Color top, Color bottom) {
 void PixelCanvas::fill(const Distance& shape, Color color) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            float coverage = std::clamp(
-                0.5f - shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.f, 1.f);
+            float coverage =
+                std::clamp(0.5f - shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.f, 1.f);
             if (coverage > 0) blend(x, y, color, coverage);
         }
 }
@@ -52,8 +50,7 @@ void PixelCanvas::ellipse(float cx, float cy, float rx, float ry, Color color) {
     fill([=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * k; }, color);
 }
 
-void PixelCanvas::arc(float cx, float cy, float radius, float from, float to, float thickness,
-                      Color color) {
+void PixelCanvas::arc(float cx, float cy, float radius, float from, float to, float thickness, Color color) {
     fill(
         [=](float x, float y) {
             float angle = std::atan2(y - cy, x - cx);

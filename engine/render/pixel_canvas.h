@@ -12,7 +12,7 @@
 namespace engine {
 
 class PixelCanvas {
-  public:
+public:
     // x to the right, y downwards, in pixels; the value is the distance to the shape's edge.
     using Distance = std::function<float(float x, float y)>;
 
@@ -36,8 +36,7 @@ class PixelCanvas {
     // Lays a coverage picture (its alpha, e.g. rasterised text) over the canvas in one colour.
     void stamp(const Texture& coverage, int left, int top, Color color);
 
-  private:
-
+private:
     int width_, height_;
     std::vector<std::uint8_t> rgba_;
 };

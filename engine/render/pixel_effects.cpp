@@ -40,7 +40,10 @@ std::vector<std::uint8_t> applyEffects(const Texture& tex, Rect region, const Ef
     const float halfShine = e.shineWidth / 2;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t* s = &tex.pixels()[(static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(tex.width()) + static_cast<std::size_t>(x0 + x)) * 4];
+            const std::uint8_t* s =
+                &tex.pixels()[(static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(tex.width()) +
+                               static_cast<std::size_t>(x0 + x)) *
+                              4];
             float r = s[0] / 255.f * tint.r, g = s[1] / 255.f * tint.g, b = s[2] / 255.f * tint.b, a = s[3] / 255.f;
             if (e.greyscale > 0) {
                 float lum = 0.299f * r + 0.587f * g + 0.114f * b;
@@ -49,7 +52,8 @@ std::vector<std::uint8_t> applyEffects(const Texture& tex, Rect region, const Ef
             a *= e.opacity;
             if (e.shineLocation >= 0) {
                 float u = (static_cast<float>(x) / static_cast<float>(std::max(1, width)) +
-                           static_cast<float>(height - y) / static_cast<float>(std::max(1, height))) / 2;
+                           static_cast<float>(height - y) / static_cast<float>(std::max(1, height))) /
+                          2;
                 float d = std::abs(u - e.shineLocation);
                 if (d < halfShine) {
                     float k = (1 - d / halfShine) * 0.7f;
@@ -57,15 +61,15 @@ std::vector<std::uint8_t> applyEffects(const Texture& tex, Rect region, const Ef
                 }
             }
             if (e.dissolve > 0) {
-                float n = noise(static_cast<float>(x) / cell, static_cast<float>(y) / cell) * 0.85f +
-                          hash(x, y) * 0.15f;
-                if (n < e.dissolve * (1 + edge))
-                    a = 0;
+                float n =
+                    noise(static_cast<float>(x) / cell, static_cast<float>(y) / cell) * 0.85f + hash(x, y) * 0.15f;
+                if (n < e.dissolve * (1 + edge)) a = 0;
                 else if (n < e.dissolve * (1 + edge) + edge) {
                     r = 1, g = lerp(g, 0.55f, 0.8f), b = lerp(b, 0.1f, 0.8f);  // burning edge
                 }
             }
-            std::uint8_t* d = &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+            std::uint8_t* d =
+                &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
             d[0] = toByte(r), d[1] = toByte(g), d[2] = toByte(b), d[3] = toByte(a);
         }
     }

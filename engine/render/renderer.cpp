@@ -10,7 +10,11 @@ namespace engine {
 Renderer::Renderer() : sequence_(nextDrawSequence()) {}
 
 Renderer::Renderer(const Renderer& o)
-    : Component(o), CameraDrawable(o), layer_(o.layer_), order_(o.order_), sequence_(nextDrawSequence()),
+    : Component(o),
+      CameraDrawable(o),
+      layer_(o.layer_),
+      order_(o.order_),
+      sequence_(nextDrawSequence()),
       material_(o.ownsMaterial_ && o.material_ ? std::make_shared<Material>(*o.material_) : o.material_),
       ownsMaterial_(o.ownsMaterial_) {}
 

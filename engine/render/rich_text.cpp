@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 std::string_view unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -45,13 +46,13 @@ bool applyTag(std::string_view tag, State& s) {
 
 bool parseColor(std::string_view t, Color& out) {
     static const std::array<std::pair<const char*, Color>, 8> names = {{{"white", {1, 1, 1, 1}},
-                                                                         {"black", {0, 0, 0, 1}},
-                                                                         {"red", {1, 0, 0, 1}},
-                                                                         {"green", {0, 0.5f, 0, 1}},
-                                                                         {"blue", {0, 0, 1, 1}},
-                                                                         {"yellow", {1, 0.92f, 0.016f, 1}},
-                                                                         {"orange", {1, 0.65f, 0, 1}},
-                                                                         {"grey", {0.5f, 0.5f, 0.5f, 1}}}};
+                                                                        {"black", {0, 0, 0, 1}},
+                                                                        {"red", {1, 0, 0, 1}},
+                                                                        {"green", {0, 0.5f, 0, 1}},
+                                                                        {"blue", {0, 0, 1, 1}},
+                                                                        {"yellow", {1, 0.92f, 0.016f, 1}},
+                                                                        {"orange", {1, 0.65f, 0, 1}},
+                                                                        {"grey", {0.5f, 0.5f, 0.5f, 1}}}};
     for (auto& [n, c] : names)
         if (t == n) {
             out = c;

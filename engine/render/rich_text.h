@@ -13,7 +13,7 @@ struct TextSpan {
     std::string text;
     bool hasColor = false;  // otherwise the text's own colour
     Color color;
-    std::string link;       // empty outside links
+    std::string link;  // empty outside links
     bool operator==(const TextSpan&) const = default;
 };
 

@@ -7,14 +7,14 @@ namespace engine {
 Screen& Screen::of(World& world) { return world.service<Screen>(); }
 
 Rect Screen::safeArea() const {
-    if (safeArea_.width <= 0 || safeArea_.height <= 0) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (safeArea_.width <= 0 || safeArea_.height <= 0)
+        return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     return safeArea_;
 }
 
 void Screen::setResolution(int width, int height, bool fullScreen) {
     if (width <= 0 || height <= 0) return;
-    if (resolutionRequested.empty())
-        reportSize(width, height, fullScreen, refreshRate_);
+    if (resolutionRequested.empty()) reportSize(width, height, fullScreen, refreshRate_);
     else
         resolutionRequested.raise(width, height, fullScreen);
 }

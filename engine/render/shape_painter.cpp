@@ -86,7 +86,8 @@ TexturePtr roundedSquare(int size, Color c, const std::string& name) {
 
 TexturePtr letterTile(const std::string& label, int size, Color background) {
     PixelCanvas canvas(size, size);
-    canvas.fill(roundedBox(static_cast<float>(size), static_cast<float>(size), static_cast<float>(size) / 6), background);
+    canvas.fill(roundedBox(static_cast<float>(size), static_cast<float>(size), static_cast<float>(size) / 6),
+                background);
     return labelled(canvas, label, "tile " + label);
 }
 

@@ -9,7 +9,8 @@
 namespace engine::shapes {
 
 // A square picture of the shape given by a signed distance in pixels (negative inside), anti-aliased.
-TexturePtr shape(int size, Color color, const std::function<float(float x, float y)>& distance, const std::string& name);
+TexturePtr shape(int size, Color color, const std::function<float(float x, float y)>& distance,
+                 const std::string& name);
 
 TexturePtr circle(int size, Color color);
 // A five-pointed star.

@@ -11,7 +11,8 @@ namespace engine {
 
 class Sprite {
 public:
-    Sprite(TexturePtr texture, Rect region, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.f, std::string name = {});
+    Sprite(TexturePtr texture, Rect region, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.f,
+           std::string name = {});
     static std::shared_ptr<Sprite> create(TexturePtr texture, Rect region, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.f, std::string name = {});
     // The whole texture, pivot in the middle.

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 std::array<Vec3, 4> worldCorners(const Transform& t, Rect local) {
     return {t.transformPoint({local.x, local.y, 0}), t.transformPoint({local.x + local.width, local.y, 0}),
-            t.transformPoint({local.x + local.width, local.y + local.height, 0}), t.transformPoint({local.x, local.y + local.height, 0})};
+            t.transformPoint({local.x + local.width, local.y + local.height, 0}),
+            t.transformPoint({local.x, local.y + local.height, 0})};
 }
 }  // namespace
 
@@ -33,7 +34,8 @@ void SpriteRenderer::emit(std::vector<DrawCommand>& out, const Camera& camera, i
     c.texture = &tex;
     c.region = {r.x, static_cast<float>(tex.height()) - r.y - r.height, r.width, r.height};
     auto w = worldCorners(transform(), sprite_->localBounds());
-    for (int i = 0; i < 4; ++i) c.corners[static_cast<std::size_t>(i)] = camera.worldToScreenPoint(w[static_cast<std::size_t>(i)]).xy();
+    for (int i = 0; i < 4; ++i)
+        c.corners[static_cast<std::size_t>(i)] = camera.worldToScreenPoint(w[static_cast<std::size_t>(i)]).xy();
     c.flipX = flipX_;
     c.flipY = flipY_;
     c.color = color_;

@@ -76,7 +76,8 @@ const std::vector<TextSpan>& TextBlock::spans() const {
 const TextLayout& TextBlock::layout(Vec2 box) const {
     if (layoutValid_ && box == layoutBox_) return layout_;
     TextLayoutSettings st{size_, box, wrap_, clipVertical_, alignment_, lineSpacing_};
-    if (bestFit_ && box.x > 0 && box.y > 0) st.size = static_cast<float>(bestFitSize(*font(), spans(), st, minSize_, maxSize_));
+    if (bestFit_ && box.x > 0 && box.y > 0)
+        st.size = static_cast<float>(bestFitSize(*font(), spans(), st, minSize_, maxSize_));
     layout_ = layoutText(*font(), spans(), st);
     layoutBox_ = box;
     layoutValid_ = true;
@@ -113,8 +114,8 @@ void TextBlock::emitRuns(std::vector<DrawCommand>& out, const DrawCommand& base,
         c.text = &runs_[i];
         c.color = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * color.a} : color;
         const Rect& r = run.rect;
-        c.corners = {toScreen({r.x, r.y + r.height}), toScreen({r.x + r.width, r.y + r.height}), toScreen({r.x + r.width, r.y}),
-                     toScreen({r.x, r.y})};
+        c.corners = {toScreen({r.x, r.y + r.height}), toScreen({r.x + r.width, r.y + r.height}),
+                     toScreen({r.x + r.width, r.y}), toScreen({r.x, r.y})};
         out.push_back(c);
     }
 }

@@ -14,9 +14,9 @@ class Font;
 
 struct TextLayoutSettings {
     float size = 14;
-    Vec2 box;                  // a side <= 0 is unbounded
-    bool wrap = true;          // break lines to fit the box width
-    bool clipVertical = false; // drop lines that do not fit the box height
+    Vec2 box;                   // a side <= 0 is unbounded
+    bool wrap = true;           // break lines to fit the box width
+    bool clipVertical = false;  // drop lines that do not fit the box height
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
 };
@@ -39,6 +39,7 @@ struct TextLayout {
 
 TextLayout layoutText(const Font& font, const std::vector<TextSpan>& spans, const TextLayoutSettings& settings);
 // The largest whole size in [minSize, maxSize] whose layout fits the box (minSize when none does).
-int bestFitSize(const Font& font, const std::vector<TextSpan>& spans, TextLayoutSettings settings, int minSize, int maxSize);
+int bestFitSize(const Font& font, const std::vector<TextSpan>& spans, TextLayoutSettings settings, int minSize,
+                int maxSize);
 
 }  // namespace engine

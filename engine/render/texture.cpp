@@ -51,7 +51,8 @@ void Texture::setPixels(std::vector<std::uint8_t> rgba) {
 
 std::uint32_t Texture::pixel(int x, int y) const {
     if (!hasPixels() || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+    const std::uint8_t* p =
+        &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 

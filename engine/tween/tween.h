@@ -10,7 +10,7 @@
 namespace engine {
 
 struct Tween {
-    const void* target = nullptr;            // what kill(target) matches
+    const void* target = nullptr;           // what kill(target) matches
     std::weak_ptr<const void> targetGuard;  // the tween dies silently with its target
     float duration = 0;
     float delay = 0;
@@ -19,9 +19,9 @@ struct Tween {
     bool ignoreTimeScale = false;
     bool started = false;
     bool finished = false;
-    int loops = 1;  // < 0 repeats forever
-    std::function<void()> onStart;       // captures start values when the delay is over
-    std::function<void(float)> apply;    // eased progress in [0, 1] (may overshoot for OutBack)
+    int loops = 1;                     // < 0 repeats forever
+    std::function<void()> onStart;     // captures start values when the delay is over
+    std::function<void(float)> apply;  // eased progress in [0, 1] (may overshoot for OutBack)
     std::function<void()> onComplete;
 };
 

@@ -27,8 +27,7 @@ void TweenManager::kill(const void* target, bool complete) {
     auto killIn = [&](std::vector<std::shared_ptr<Tween>>& list) {
         for (auto& t : list)
             if (t->target == target && !t->finished) {
-                if (complete)
-                    TweenHandle(t).complete();
+                if (complete) TweenHandle(t).complete();
                 else
                     t->finished = true;
             }

@@ -25,8 +25,8 @@ template <class Get, class Set>
 TweenHandle between(GameObject& object, float duration, Get get, Set set, Vec3 to) {
     auto from = std::make_shared<Vec3>();
     Transform* tr = &object.transform();
-    return launch(object, object.world(), duration, [=] { *from = get(*tr); },
-                  [=](float e) { set(*tr, lerp(*from, to, e)); });
+    return launch(
+        object, object.world(), duration, [=] { *from = get(*tr); }, [=](float e) { set(*tr, lerp(*from, to, e)); });
 }
 }  // namespace
 
@@ -35,25 +35,29 @@ TweenHandle custom(Object& target, float duration, std::function<void()> onStart
 }
 
 TweenHandle move(GameObject& object, Vec3 to, float duration) {
-    return between(object, duration, [](Transform& t) { return t.position(); },
-                   [](Transform& t, Vec3 v) { t.setPosition(v); }, to);
+    return between(
+        object, duration, [](Transform& t) { return t.position(); }, [](Transform& t, Vec3 v) { t.setPosition(v); },
+        to);
 }
 
 TweenHandle moveLocal(GameObject& object, Vec3 to, float duration) {
-    return between(object, duration, [](Transform& t) { return t.localPosition(); },
-                   [](Transform& t, Vec3 v) { t.setLocalPosition(v); }, to);
+    return between(
+        object, duration, [](Transform& t) { return t.localPosition(); },
+        [](Transform& t, Vec3 v) { t.setLocalPosition(v); }, to);
 }
 
 TweenHandle scale(GameObject& object, Vec3 to, float duration) {
-    return between(object, duration, [](Transform& t) { return t.localScale(); },
-                   [](Transform& t, Vec3 v) { t.setLocalScale(v); }, to);
+    return between(
+        object, duration, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vec3 v) { t.setLocalScale(v); },
+        to);
 }
 
 TweenHandle rotateZ(GameObject& object, float toDegrees, float duration) {
     auto from = std::make_shared<float>();
     Transform* tr = &object.transform();
-    return launch(object, object.world(), duration, [=] { *from = tr->localRotationZ(); },
-                  [=](float e) { tr->setLocalRotationZ(lerp(*from, toDegrees, e)); });
+    return launch(
+        object, object.world(), duration, [=] { *from = tr->localRotationZ(); },
+        [=](float e) { tr->setLocalRotationZ(lerp(*from, toDegrees, e)); });
 }
 
 TweenHandle value(Object& owner, float from, float to, float duration, std::function<void(float)> onUpdate) {
@@ -93,13 +97,15 @@ TweenHandle jump(GameObject& object, Vec3 to, float height, int jumps, float dur
     auto from = std::make_shared<Vec3>();
     Transform* tr = &object.transform();
     jumps = std::max(1, jumps);
-    return launch(object, object.world(), duration, [=] { *from = tr->position(); }, [=](float e) {
-        Vec3 p = lerp(*from, to, e);
-        float phase = std::fmod(e * static_cast<float>(jumps), 1.f);
-        if (e >= 1.f) phase = 0;
-        p.y += height * 4.f * phase * (1.f - phase);
-        tr->setPosition(p);
-    });
+    return launch(
+        object, object.world(), duration, [=] { *from = tr->position(); },
+        [=](float e) {
+            Vec3 p = lerp(*from, to, e);
+            float phase = std::fmod(e * static_cast<float>(jumps), 1.f);
+            if (e >= 1.f) phase = 0;
+            p.y += height * 4.f * phase * (1.f - phase);
+            tr->setPosition(p);
+        });
 }
 
 void kill(const Object& target, bool complete) {

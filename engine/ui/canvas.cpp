@@ -38,8 +38,15 @@ Rect intersect(Rect a, Rect b) {
 
 Canvas::Canvas() : sequence_(nextDrawSequence()) {}
 Canvas::Canvas(const Canvas& o)
-    : Component(o), OverlayDrawable(o), CameraDrawable(o), mode_(o.mode_), camera_(o.camera_),
-      planeDistance_(o.planeDistance_), order_(o.order_), layer_(o.layer_), override_(o.override_),
+    : Component(o),
+      OverlayDrawable(o),
+      CameraDrawable(o),
+      mode_(o.mode_),
+      camera_(o.camera_),
+      planeDistance_(o.planeDistance_),
+      order_(o.order_),
+      layer_(o.layer_),
+      override_(o.override_),
       sequence_(nextDrawSequence()) {}
 
 void Canvas::awake() { gameObject().getOrAddComponent<RectTransform>(); }
@@ -50,8 +57,7 @@ void Canvas::registerSelf() {
     unregisterSelf();
     if (!isActiveAndEnabled() || (!isRootCanvas() && !override_)) return;
     asOverlay_ = mode_ == RenderMode::ScreenSpaceOverlay;
-    if (asOverlay_)
-        Graphics::of(world()).add(static_cast<OverlayDrawable&>(*this));
+    if (asOverlay_) Graphics::of(world()).add(static_cast<OverlayDrawable&>(*this));
     else
         Graphics::of(world()).add(static_cast<CameraDrawable&>(*this));
     registered_ = true;
@@ -60,8 +66,7 @@ void Canvas::registerSelf() {
 
 void Canvas::unregisterSelf() {
     if (!registered_) return;
-    if (asOverlay_)
-        Graphics::of(world()).remove(static_cast<OverlayDrawable&>(*this));
+    if (asOverlay_) Graphics::of(world()).remove(static_cast<OverlayDrawable&>(*this));
     else
         Graphics::of(world()).remove(static_cast<CameraDrawable&>(*this));
     registered_ = false;
@@ -138,7 +143,8 @@ void Canvas::place() {
     Vec3 c = cam->transform().position();
     Vec3 bottomLeft = cam->screenToWorldPoint({px.x, px.y, planeDistance_});
     transform().setLocalScale({s * unitsPerPixel, s * unitsPerPixel, 1});
-    transform().setPosition({bottomLeft.x + pivotOffset.x * unitsPerPixel, bottomLeft.y + pivotOffset.y * unitsPerPixel, c.z + planeDistance_});
+    transform().setPosition({bottomLeft.x + pivotOffset.x * unitsPerPixel, bottomLeft.y + pivotOffset.y * unitsPerPixel,
+                             c.z + planeDistance_});
 }
 
 void Canvas::updateLayout(bool force) {
@@ -168,17 +174,20 @@ void Canvas::walk(RectTransform& node, UiDrawContext ctx, Visit& visit, bool top
     GameObject& go = node.gameObject();
     if (!go.activeInHierarchy()) return;
     if (!top)
-        if (Canvas* nested = go.getComponent<Canvas>(); nested && nested->isActiveAndEnabled() && nested->override_) return;
+        if (Canvas* nested = go.getComponent<Canvas>(); nested && nested->isActiveAndEnabled() && nested->override_)
+            return;
     Mask* mask = go.getComponent<Mask>();
     bool masking = mask && mask->isActiveAndEnabled();
-    if (Graphic* g = go.getComponent<Graphic>(); g && g->isActiveAndEnabled() && (!masking || mask->showMaskGraphic())) visit(*g, ctx);
+    if (Graphic* g = go.getComponent<Graphic>(); g && g->isActiveAndEnabled() && (!masking || mask->showMaskGraphic()))
+        visit(*g, ctx);
     if (masking) {
         Rect b = screenBounds(node, ctx);
         ctx.clip = ctx.clipped ? intersect(ctx.clip, b) : b;
         ctx.clipped = true;
     }
     for (std::size_t i = 0; i < node.transform().childCount(); ++i)
-        if (auto* child = node.transform().child(i)->gameObject().getComponent<RectTransform>()) walk(*child, ctx, visit, false);
+        if (auto* child = node.transform().child(i)->gameObject().getComponent<RectTransform>())
+            walk(*child, ctx, visit, false);
 }
 
 void Canvas::draw(std::vector<DrawCommand>& out, UiDrawContext ctx) {

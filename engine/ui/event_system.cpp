@@ -26,8 +26,8 @@ std::vector<UiHit> EventSystem::raycastAll(Vec2 screen) const {
     }
     auto rank = [](const Canvas* c) {
         bool overlay = c->rootCanvas()->renderMode() == RenderMode::ScreenSpaceOverlay;
-        return std::tuple(overlay ? 1 : 0, overlay ? 0 : SortingLayers::indexOf(c->sortingLayerName()), c->sortingOrder(),
-                          c->overlaySequence());
+        return std::tuple(overlay ? 1 : 0, overlay ? 0 : SortingLayers::indexOf(c->sortingLayerName()),
+                          c->sortingOrder(), c->overlaySequence());
     };
     std::stable_sort(canvases.begin(), canvases.end(), [&](Canvas* a, Canvas* b) { return rank(a) > rank(b); });
     std::vector<UiHit> hits;
@@ -82,7 +82,8 @@ void EventSystem::release(Vec2 p) {
     bool dragCancels = dragging_ && dragTarget_.get() != pressed_.get();
     if (h && !dragCancels) {
         auto hits = raycastAll(p);
-        if (handlerFor<PointerPressHandler>(hits.empty() ? nullptr : hits.front().graphic) == pressed_.get()) h->onPointerClick(e);
+        if (handlerFor<PointerPressHandler>(hits.empty() ? nullptr : hits.front().graphic) == pressed_.get())
+            h->onPointerClick(e);
     }
     pressed_.reset();
     dragTarget_.reset();

@@ -38,8 +38,8 @@ public:
 protected:
     void awake() override;
     // A quad over `local` (this element's coordinates) showing `region` of `texture` (null: solid).
-    void emitQuad(std::vector<DrawCommand>& out, const UiDrawContext& ctx, const Texture* texture, Rect region, Rect local,
-                  Color color) const;
+    void emitQuad(std::vector<DrawCommand>& out, const UiDrawContext& ctx, const Texture* texture, Rect region,
+                  Rect local, Color color) const;
 
 private:
     Color color_;

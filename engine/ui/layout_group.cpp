@@ -46,7 +46,7 @@ std::vector<float> LayoutGroup::childSizes(const std::vector<RectTransform*>& ki
         s.push_back(effective(*kids[i], axis, widths.empty() ? 0 : widths[i], control_[axis], expand_[axis]));
     if (!main) {
         for (std::size_t i = 0; i < kids.size(); ++i) {
-            float size = !control_[axis] ? s[i].preferred
+            float size = !control_[axis]     ? s[i].preferred
                          : s[i].flexible > 0 ? std::max(s[i].min, available)
                                              : std::clamp(available, s[i].min, std::max(s[i].min, s[i].preferred));
             out.push_back(size);

@@ -35,7 +35,8 @@ void ScrollRect::onDrag(const PointerEventData& e) {
     if (scale <= 0) scale = 1;
     Vec2 p = content_->anchoredPosition();
     if (vertical_) p.y = std::clamp(p.y + e.delta.y / scale, 0.f, scrollRange());
-    if (horizontal_) p.x = std::clamp(p.x + e.delta.x / scale, -std::max(0.f, content_->size().x - view().size().x), 0.f);
+    if (horizontal_)
+        p.x = std::clamp(p.x + e.delta.x / scale, -std::max(0.f, content_->size().x - view().size().x), 0.f);
     content_->setAnchoredPosition(p);
     onValueChanged.raise({0, verticalNormalizedPosition()});
 }

@@ -64,19 +64,23 @@ void buildWorld(World& world) {
     spriteObject(world, "TileA", letterTile("A", 128, {0.85f, 0.25f, 0.25f, 1}), {-6.5f, -2.4f, 0}, "Foreground");
     spriteObject(world, "TileB", letterTile("B", 128, {0.2f, 0.45f, 0.85f, 1}), {-6, -2.0f, 0}, "Default", 5);
 
-    auto& dissolving = spriteObject(world, "Dissolving", letterTile("D", 128, {0.6f, 0.3f, 0.8f, 1}), {-3.8f, -2.2f, 0}, "Default");
+    auto& dissolving =
+        spriteObject(world, "Dissolving", letterTile("D", 128, {0.6f, 0.3f, 0.8f, 1}), {-3.8f, -2.2f, 0}, "Default");
     loopRamp(dissolving, 3, [&dissolving](float t) {
         dissolving.material().setFloat(material_params::kDissolveAmount, t < 0.5f ? t * 2 * 0.9f : (1 - t) * 2 * 0.9f);
     });
-    auto& grey = spriteObject(world, "Greyscale", letterTile("G", 128, {0.95f, 0.55f, 0.1f, 1}), {-1.8f, -2.2f, 0}, "Default");
+    auto& grey =
+        spriteObject(world, "Greyscale", letterTile("G", 128, {0.95f, 0.55f, 0.1f, 1}), {-1.8f, -2.2f, 0}, "Default");
     grey.material().setFloat(material_params::kGreyscaleAmount, 1);
     grey.material().setFloat(material_params::kOpacity, 0.85f);
     auto& shiny = spriteObject(world, "Shine", star(128, {1, 0.8f, 0.1f, 1}), {-4, 2.6f, 0}, "Default");
-    loopRamp(shiny, 2, [&shiny](float t) { shiny.material().setFloat(material_params::kShineLocation, t * 1.4f - 0.2f); });
+    loopRamp(shiny, 2,
+             [&shiny](float t) { shiny.material().setFloat(material_params::kShineLocation, t * 1.4f - 0.2f); });
 
     GameObject& lineObj = world.createObject("Line");
     auto& line = lineObj.addComponent<LineRenderer>();
-    line.setPositions({{-8, 0.6f, 0}, {-6.5f, 1.4f, 0}, {-5, 0.6f, 0}, {-3.5f, 1.4f, 0}, {-2, 0.6f, 0}, {-0.5f, 1.4f, 0}});
+    line.setPositions(
+        {{-8, 0.6f, 0}, {-6.5f, 1.4f, 0}, {-5, 0.6f, 0}, {-3.5f, 1.4f, 0}, {-2, 0.6f, 0}, {-0.5f, 1.4f, 0}});
     line.setWidth(0.12f, 0.06f);
     line.setColors({0.9f, 0.1f, 0.4f, 1}, {0.2f, 0.2f, 0.9f, 1});
 
@@ -104,7 +108,9 @@ void buildPanel(World& world) {
     column.setSpacing(14);
     column.setChildForceExpand(true, false);
 
-    auto fixedHeight = [](Component& c, float h) { c.gameObject().addComponent<ui::LayoutElement>().setPreferredHeight(h); };
+    auto fixedHeight = [](Component& c, float h) {
+        c.gameObject().addComponent<ui::LayoutElement>().setPreferredHeight(h);
+    };
 
     ui::Text& title = build::text(panel.rectTransform(), "Title", "Setări și opțiuni", 30);
     title.setColor({1, 1, 1, 1});
@@ -131,13 +137,16 @@ void buildPanel(World& world) {
     ui::ScrollRect& scroll = build::verticalScrollView(panel.rectTransform(), "Chapters");
     scroll.gameObject().addComponent<ui::LayoutElement>().setFlexibleHeight(1);
     for (int i = 1; i <= 10; ++i) {
-        ui::Button& item = build::button(*scroll.content(), "Chapter" + std::to_string(i), "Capitolul " + std::to_string(i));
-        item.gameObject().getComponent<ui::Image>()->setColor({0.22f + 0.03f * static_cast<float>(i % 3), 0.3f, 0.45f, 1});
+        ui::Button& item =
+            build::button(*scroll.content(), "Chapter" + std::to_string(i), "Capitolul " + std::to_string(i));
+        item.gameObject().getComponent<ui::Image>()->setColor(
+            {0.22f + 0.03f * static_cast<float>(i % 3), 0.3f, 0.45f, 1});
         fixedHeight(item, 40);
     }
 
-    ui::Text& link = build::text(panel.rectTransform(), "Link",
-                                 "Ajutor: <link=\"SUPPORT_LINK_ID\"><color=#6FB7FF>pagina de suport</color></link>", 16);
+    ui::Text& link =
+        build::text(panel.rectTransform(), "Link",
+                    "Ajutor: <link=\"SUPPORT_LINK_ID\"><color=#6FB7FF>pagina de suport</color></link>", 16);
     link.setColor({1, 1, 1, 1});
     fixedHeight(link, 22);
     link.linkClicked.add([&counter](const std::string& id) { counter.setText("Link: " + id); });

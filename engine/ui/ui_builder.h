@@ -31,14 +31,16 @@ RectTransform& overlayCanvas(World& world, const std::string& name, Vec2 referen
 void ensureEventSystem(World& world);
 RectTransform& element(RectTransform& parent, const std::string& name, Vec2 size = {100, 100});
 Image& image(RectTransform& parent, const std::string& name, Color color, Vec2 size = {100, 100});
-Text& text(RectTransform& parent, const std::string& name, const std::string& content, float fontSize, Vec2 size = {160, 30});
+Text& text(RectTransform& parent, const std::string& name, const std::string& content, float fontSize,
+           Vec2 size = {160, 30});
 // An image with a stretched "Label" text child.
 Button& button(RectTransform& parent, const std::string& name, const std::string& label, Vec2 size = {160, 40});
 // "Background", "Fill Area/Fill", "Handle Slide Area/Handle".
 Slider& slider(RectTransform& parent, const std::string& name, Vec2 size = {200, 20});
 // "Background/Checkmark" and a "Label".
 Toggle& toggle(RectTransform& parent, const std::string& name, const std::string& label, Vec2 size = {200, 28});
-InputField& inputField(RectTransform& parent, const std::string& name, const std::string& placeholder, Vec2 size = {200, 32});
+InputField& inputField(RectTransform& parent, const std::string& name, const std::string& placeholder,
+                       Vec2 size = {200, 32});
 // "Viewport" (masked) holding "Content": a vertical layout that grows to its children.
 ScrollRect& verticalScrollView(RectTransform& parent, const std::string& name, Vec2 size = {240, 200});
 

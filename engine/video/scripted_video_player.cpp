@@ -18,8 +18,7 @@ std::string describe(const char* call, double value) {
 }
 }  // namespace
 
-ScriptedVideoPlayer::ScriptedVideoPlayer(std::filesystem::path assetsFolder)
-    : assetsFolder_(std::move(assetsFolder)) {}
+ScriptedVideoPlayer::ScriptedVideoPlayer(std::filesystem::path assetsFolder) : assetsFolder_(std::move(assetsFolder)) {}
 
 void ScriptedVideoPlayer::script(const std::string& path, ScriptedVideo video) { scripts_[path] = video; }
 

@@ -23,9 +23,9 @@ public:
     VideoPlayer& operator=(const VideoPlayer&) = delete;
     virtual ~VideoPlayer() = default;
 
-    Event<> prepared;         // the file is open and its duration known
-    Event<> firstFrameReady;  // the first picture of the file can be shown
-    Event<> finished;         // playback reached the end
+    Event<> prepared;                                     // the file is open and its duration known
+    Event<> firstFrameReady;                              // the first picture of the file can be shown
+    Event<> finished;                                     // playback reached the end
     Event<VideoError, const std::string&> errorOccurred;  // (kind, detail for the log)
 
     // Opens a file by absolute path or relative to the packaged assets folder; closes the

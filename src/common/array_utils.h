@@ -26,9 +26,13 @@ public:
     inline static std::optional<std::vector<int>> lastOrder;
 
     template <ShuffleableRange R>
-    static void randomize(R& array) { shuffle(array); }
+    static void randomize(R& array) {
+        shuffle(array);
+    }
     template <ShuffleableRange R>
-    static void randomizeList(R& list) { shuffle(list); }
+    static void randomizeList(R& list) {
+        shuffle(list);
+    }
 
     template <ShuffleableRange R>
     static void randomizeSameOrder(R& array) {
@@ -90,9 +94,13 @@ public:
     }
 
     template <std::ranges::input_range R>
-    static void printArray(const R& array) { engine::ConsoleLog::log(ArrayToString(array)); }
+    static void printArray(const R& array) {
+        engine::ConsoleLog::log(ArrayToString(array));
+    }
     template <std::ranges::input_range R>
-    static void printList(const R& list) { engine::ConsoleLog::log(ArrayToString(list)); }
+    static void printList(const R& list) {
+        engine::ConsoleLog::log(ArrayToString(list));
+    }
 
 private:
     // Swaps every position with a uniformly drawn one (any position, not Fisher-Yates): the recorded

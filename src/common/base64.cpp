@@ -43,8 +43,8 @@ std::size_t paddingOf(std::string_view text) {
 std::string encodeBase64(std::span<const unsigned char> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX) / 4 * 3) throw ArgumentException("Input too long for Base64.");
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                        static_cast<int>(bytes.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(written));
     return text;
 }

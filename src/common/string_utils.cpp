@@ -64,9 +64,7 @@ icu::UnicodeString toUnicode(std::string_view text) {
 }
 
 // Line widths count UTF-16 units, so letters with diacritics count once.
-std::size_t textLength(std::string_view text) {
-    return static_cast<std::size_t>(toUnicode(text).length());
-}
+std::size_t textLength(std::string_view text) { return static_cast<std::size_t>(toUnicode(text).length()); }
 
 const icu::Normalizer2& normalizer(bool composing) {
     UErrorCode status = U_ZERO_ERROR;
@@ -90,8 +88,8 @@ std::vector<std::string> StringUtils::WordWrap(std::string_view input, int nrCha
     std::string current;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        const bool fits = static_cast<long long>(nrChar) >=
-                          static_cast<long long>(textLength(current) + textLength(word) + 1);
+        const bool fits =
+            static_cast<long long>(nrChar) >= static_cast<long long>(textLength(current) + textLength(word) + 1);
         if (fits && !(hasLineFeed && word == lineFeed)) {
             if (i == 0) {
                 current.append(word);
@@ -165,8 +163,7 @@ std::string StringUtils::NormalizeFileName(std::string_view filename) {
         name.begin(), name.end(),
         [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '(' || c == ')'; }, '_');
     name = RemoveAccents(name);
-    name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == '_' && b == '_'; }),
-               name.end());
+    name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == '_' && b == '_'; }), name.end());
     return name;
 }
 

@@ -47,8 +47,7 @@ void VIMOCam::updateAspect(float sWidth, float sHeight) {
     engine::Camera* camera = attachedCamera.get();
     if (!camera || sWidth <= 0 || sHeight <= 0 || targetaspect <= 0) return;
     const float r = (sWidth / sHeight) / targetaspect;
-    if (r >= 1)
-        camera->setViewportRect({(1 - 1 / r) / 2, 0, 1 / r, 1});  // bars left and right
+    if (r >= 1) camera->setViewportRect({(1 - 1 / r) / 2, 0, 1 / r, 1});  // bars left and right
     else
         camera->setViewportRect({0, (1 - r) / 2, 1, r});  // bars above and below
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Shared part of the back-ends: their own text encryption and the stored copy's encoding.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 

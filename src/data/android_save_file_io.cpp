@@ -20,8 +20,7 @@ std::string AndroidSaveFileIO::ReadFile(std::string_view, std::string_view fileN
     return decode(readTextFile(pathOf(fileName)), encrypted, "Could not parse data");
 }
 
-void AndroidSaveFileIO::WriteFile(std::string_view, std::string_view fileName, std::string_view data,
-                                  bool encrypted) {
+void AndroidSaveFileIO::WriteFile(std::string_view, std::string_view fileName, std::string_view data, bool encrypted) {
     const std::string stored = encode(data, encrypted);  // an encryption error goes to the caller
     bool written = true;
     try {

@@ -26,8 +26,8 @@ std::vector<unsigned char> runDes(const std::array<unsigned char, 8>& key, std::
                                   bool encrypt) {
     if (input.size() > static_cast<std::size_t>(INT_MAX) - 8) throw ArgumentException("Input too long.");
     CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex2(context.get(), &desCbcCipher(), key.data(), key.data(), encrypt ? 1 : 0,
-                                       nullptr) != 1)
+    if (!context ||
+        EVP_CipherInit_ex2(context.get(), &desCbcCipher(), key.data(), key.data(), encrypt ? 1 : 0, nullptr) != 1)
         throw InvalidOperationException("Could not set up DES-CBC.");
     std::vector<unsigned char> output(input.size() + 8);
     int written = 0;

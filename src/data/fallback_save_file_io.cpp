@@ -15,8 +15,7 @@ std::string FallbackSaveFileIO::ReadFile(std::string_view, std::string_view file
     return decode(preferences_.getString(fileName), encrypted, "Could not parse data");
 }
 
-void FallbackSaveFileIO::WriteFile(std::string_view, std::string_view fileName, std::string_view data,
-                                   bool encrypted) {
+void FallbackSaveFileIO::WriteFile(std::string_view, std::string_view fileName, std::string_view data, bool encrypted) {
     bool written = false;
     try {
         preferences_.setString(fileName, encode(data, encrypted));

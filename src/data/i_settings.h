@@ -93,12 +93,13 @@ protected:
 
 private:
     template <class T>
-    using customStorage = std::conditional_t<std::is_convertible_v<const std::decay_t<T>&, std::string_view>, std::string, std::decay_t<T>>;
+    using customStorage = std::conditional_t<std::is_convertible_v<const std::decay_t<T>&, std::string_view>,
+                                             std::string, std::decay_t<T>>;
     template <class T>
     static constexpr bool isCustomType() {
         using U = std::decay_t<T>;
-        return std::is_convertible_v<const U&, std::string_view> || std::is_same_v<U, int> ||
-               std::is_same_v<U, bool> || std::is_same_v<U, float>;
+        return std::is_convertible_v<const U&, std::string_view> || std::is_same_v<U, int> || std::is_same_v<U, bool> ||
+               std::is_same_v<U, float>;
     }
     [[noreturn]] static void throwInvalidCustomType() {
         throw ArgumentException("Invalid type for custom flag, it can be string, int, bool or float!");

@@ -41,7 +41,8 @@ bool isTempFileName(const std::string& name) {
 // Closes the descriptor on every exit.
 class OutputFile {
 public:
-    explicit OutputFile(const std::string& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)) {
+    explicit OutputFile(const std::string& path)
+        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)) {
         if (fd_ < 0) throw IOException("Could not create " + path + ": " + std::strerror(errno));
     }
     ~OutputFile() { ::close(fd_); }

@@ -17,7 +17,8 @@ void requirePlainFileName(std::string_view name, const char* parameter) {
 namespace VimoUtils::Data {
 
 void requireRelativePath(std::string_view path, const char* parameter) {
-    if (path.empty() || path.front() == '/' || path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos ||
+    if (path.empty() || path.front() == '/' ||
+        path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos ||
         path.find("..") != std::string_view::npos)
         throw ArgumentException("The path '" + std::string(path) + "' is not a relative path.", parameter);
 }

@@ -1,9 +1,8 @@
 #include "src/data/redundant_file_writer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/world.h"
@@ -71,14 +70,14 @@ bool RedundantFileWriter::writeAndVerify(const std::string& path, const std::str
     }
 }
 
-void RedundantFileWriter::WriteFile(const std::string& path, const std::string& contents, bool testJSON,
-                                    bool encrypted, int retryCount) {
+void RedundantFileWriter::WriteFile(const std::string& path, const std::string& contents, bool testJSON, bool encrypted,
+                                    int retryCount) {
     cancelPending(path);
     if (writeAndVerify(path, contents, testJSON, encrypted)) return;
     if (retryCount <= MAX_RETRY_COUNT) {
         dataLog(engine::LogKind::Warning, {},
-                "Write to: " + path + " failed temporaraly, will retry next frame.(retry count: " +
-                    std::to_string(retryCount) + ")");
+                "Write to: " + path +
+                    " failed temporaraly, will retry next frame.(retry count: " + std::to_string(retryCount) + ")");
         const std::uint64_t id = ++nextId_;
         auto handle = startRoutine(DelayWrite(path, contents, testJSON, encrypted, retryCount + 1, id));
         if (!handle.finished()) writes.push_back({handle, path, id});
@@ -87,8 +86,8 @@ void RedundantFileWriter::WriteFile(const std::string& path, const std::string& 
     }
 }
 
-engine::Routine RedundantFileWriter::DelayWrite(std::string path, std::string contents, bool testJSON,
-                                                bool encrypted, int retryCount, std::uint64_t id) {
+engine::Routine RedundantFileWriter::DelayWrite(std::string path, std::string contents, bool testJSON, bool encrypted,
+                                                int retryCount, std::uint64_t id) {
     co_await engine::NextFrame{};
     co_await engine::EndOfFrame{};
     // This write is running now: forget it without stopping it, then try again.

@@ -99,8 +99,9 @@ void SaveDataManager::completeFromDefaults() {
         missing += (missing.empty() ? "" : ", ") + key;
     }
     if (missing.empty()) return;
-    VimoUtils::Data::dataLog(engine::LogKind::Warning, {},
-                             "Settings file " + saveFile_->Name() + " lacked " + missing + "; completed from the defaults");
+    VimoUtils::Data::dataLog(
+        engine::LogKind::Warning, {},
+        "Settings file " + saveFile_->Name() + " lacked " + missing + "; completed from the defaults");
     saveFile_->Flush();
 }
 
@@ -137,7 +138,9 @@ void SaveDataManager::setVolume(SettingsType type, std::string_view layer, float
 }
 
 float SaveDataManager::backgroundVolume() { return node(SettingsType::BACKGROUND_VOLUME).AsFloat(); }
-void SaveDataManager::setBackgroundVolume(float value) { setVolume(SettingsType::BACKGROUND_VOLUME, "BACKGROUND", value); }
+void SaveDataManager::setBackgroundVolume(float value) {
+    setVolume(SettingsType::BACKGROUND_VOLUME, "BACKGROUND", value);
+}
 float SaveDataManager::sfxVolume() { return node(SettingsType::SFX_VOLUME).AsFloat(); }
 void SaveDataManager::setSfxVolume(float value) { setVolume(SettingsType::SFX_VOLUME, "SFX", value); }
 float SaveDataManager::voiceVolume() { return node(SettingsType::VOICE_VOLUME).AsFloat(); }
@@ -222,9 +225,12 @@ bool SaveDataManager::getCustomValue(std::string_view name, CustomValue& value) 
         [&](auto& held) {
             using T = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<T, std::string>) held = flag.Value();
-            else if constexpr (std::is_same_v<T, int>) held = flag.AsInt();
-            else if constexpr (std::is_same_v<T, bool>) held = flag.AsBool();
-            else held = flag.AsFloat();
+            else if constexpr (std::is_same_v<T, int>)
+                held = flag.AsInt();
+            else if constexpr (std::is_same_v<T, bool>)
+                held = flag.AsBool();
+            else
+                held = flag.AsFloat();
         },
         value);
     return true;

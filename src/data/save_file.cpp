@@ -110,7 +110,8 @@ void SaveFile::ReadOrCreateFile(bool forceNew) {
                 return;
             }
         }
-        if (anyCopy) Log("Failed to read SaveFile " + name_ + " using any available method. Will create new file!", true);
+        if (anyCopy)
+            Log("Failed to read SaveFile " + name_ + " using any available method. Will create new file!", true);
     }
     CreateFile();
 }

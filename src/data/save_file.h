@@ -1,9 +1,8 @@
 #pragma once
 // A named object of text values kept in memory and written whole to every storage back-end after
 // each change. Loading tries the back-ends in order and falls back to the defaults.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

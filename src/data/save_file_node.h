@@ -3,7 +3,6 @@
 // kept as text; reads convert it. A node for a key the content lacks is a placeholder: assigning
 // to it, or reading it as a number or boolean, adds the key.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 

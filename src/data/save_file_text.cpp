@@ -74,10 +74,10 @@ void appendValue(std::string& out, const nlohmann::ordered_json& value) {
 // Scalars become their text at every depth; objects and arrays keep their shape.
 nlohmann::ordered_json asTextTree(const nlohmann::ordered_json& value) {
     if (!isNested(value)) return scalarText(value);
-    nlohmann::ordered_json tree = value.is_object() ? nlohmann::ordered_json::object() : nlohmann::ordered_json::array();
+    nlohmann::ordered_json tree =
+        value.is_object() ? nlohmann::ordered_json::object() : nlohmann::ordered_json::array();
     for (const auto& [key, member] : value.items()) {
-        if (value.is_object())
-            tree[key] = asTextTree(member);
+        if (value.is_object()) tree[key] = asTextTree(member);
         else
             tree.push_back(asTextTree(member));
     }
@@ -88,8 +88,8 @@ nlohmann::ordered_json asTextTree(const nlohmann::ordered_json& value) {
 
 std::string floatToSaveFileText(float value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 7);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -3,7 +3,6 @@
 // order joined by ", ", no blanks around ":" or the braces, every scalar a JSON string. Nested
 // objects and arrays are written the same way.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 

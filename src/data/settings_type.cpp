@@ -6,9 +6,11 @@ namespace VimoUtils::Data {
 
 namespace {
 constexpr std::array<std::string_view, 16> kNames = {
-    "RESOLUTION",     "BACKGROUND_VOLUME",       "SFX_VOLUME", "VOICE_VOLUME",           "MOVIE_VOLUME",
-    "QUALITY",        "PLAYED_INTRO",            "OFFLINE_VIDEO", "GGS_ASK_STATE",        "GGS_AUTO_LOGIN",
-    "PROMPT_FOR_UPDATE", "ACCEPTED_PRIVACY_POLICY", "VERSION",    "MOBILE_VIDEO_LOAD_MODE", "ANDROID_VIDEO_API",
+    "RESOLUTION",       "BACKGROUND_VOLUME",      "SFX_VOLUME",
+    "VOICE_VOLUME",     "MOVIE_VOLUME",           "QUALITY",
+    "PLAYED_INTRO",     "OFFLINE_VIDEO",          "GGS_ASK_STATE",
+    "GGS_AUTO_LOGIN",   "PROMPT_FOR_UPDATE",      "ACCEPTED_PRIVACY_POLICY",
+    "VERSION",          "MOBILE_VIDEO_LOAD_MODE", "ANDROID_VIDEO_API",
     "WINDOWS_VIDEO_API"};
 }
 

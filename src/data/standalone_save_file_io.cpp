@@ -44,8 +44,7 @@ engine::Routine StandaloneSaveFileIO::WriteFileAsync(std::filesystem::path file,
             replaceTextFile(file, data);
             FileWriteCompelte.raise(true);
             co_return;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         if (attempt < MAX_RETRIES) co_await engine::RealSeconds{kRetryDelaySeconds};
     }
     FileWriteCompelte.raise(false);

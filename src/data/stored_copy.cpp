@@ -35,8 +35,7 @@ std::string decodeStoredCopy(const IO::Common::ICrypto& crypto, std::string_view
         std::string twice = crypto.Decrypt(once);
         if (nlohmann::json::accept(twice)) return twice;
     } catch (const FormatException&) {
-    } catch (const CryptographicException&) {
-    }
+    } catch (const CryptographicException&) {}
     throw RefusedCopyException(CopyRefusal::NotJson, std::string(failureMessage));
 }
 

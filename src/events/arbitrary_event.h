@@ -10,7 +10,7 @@ class GameObject;
 namespace VimoUtils::Events {
 
 class ArbitraryEvent : public engine::Component {
-  public:
+public:
     engine::Event<engine::GameObject&> Done;
 
     // Raises Done with this component's object.

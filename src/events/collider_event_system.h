@@ -16,7 +16,7 @@ class ColliderEventSystem;
 using ColliderDelegate = std::function<void(ColliderEventSystem& eventTarget, engine::Collider2D& other)>;
 
 class ColliderEventSystem : public engine::Component, public engine::CollisionListener2D {
-  public:
+public:
     engine::Event<ColliderEventSystem&, engine::Collider2D&> TriggerEntered;
     engine::Event<ColliderEventSystem&, engine::Collider2D&> TriggerExited;
     engine::Event<ColliderEventSystem&, engine::Collider2D&> ColliderEntered;

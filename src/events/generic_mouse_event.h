@@ -26,8 +26,7 @@ public:
 
 protected:
     void resolveTarget() override {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            actualTarget.reset(&gameObject());
+        if constexpr (std::is_same_v<T, engine::GameObject>) actualTarget.reset(&gameObject());
         else
             actualTarget.reset(gameObject().template getComponent<T>());
     }

@@ -16,8 +16,7 @@ constexpr double kClockSlack = 1e-6;
 void GenericMouseEventBase::awake() {
     MouseEventProccessor::Instance();
     spriteCollider.reset(gameObject().getComponent<engine::Collider2D>());
-    if (!spriteCollider)
-        Common::Logging::VIMOLogger::LogWarning("2D Collider not found(" + gameObject().name() + ")!");
+    if (!spriteCollider) Common::Logging::VIMOLogger::LogWarning("2D Collider not found(" + gameObject().name() + ")!");
     resolveTarget();
 }
 

@@ -18,16 +18,16 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 11> kSingles = {{{KeyCode::Backspace, "Backspace"},
-                                                 {KeyCode::Tab, "Tab"},
-                                                 {KeyCode::Return, "Return"},
-                                                 {KeyCode::Escape, "Escape"},
-                                                 {KeyCode::Space, "Space"},
-                                                 {KeyCode::Delete, "Delete"},
-                                                 {KeyCode::UpArrow, "UpArrow"},
-                                                 {KeyCode::DownArrow, "DownArrow"},
-                                                 {KeyCode::RightArrow, "RightArrow"},
-                                                 {KeyCode::LeftArrow, "LeftArrow"},
-                                                 {KeyCode::None, "None"}}};
+                                                {KeyCode::Tab, "Tab"},
+                                                {KeyCode::Return, "Return"},
+                                                {KeyCode::Escape, "Escape"},
+                                                {KeyCode::Space, "Space"},
+                                                {KeyCode::Delete, "Delete"},
+                                                {KeyCode::UpArrow, "UpArrow"},
+                                                {KeyCode::DownArrow, "DownArrow"},
+                                                {KeyCode::RightArrow, "RightArrow"},
+                                                {KeyCode::LeftArrow, "LeftArrow"},
+                                                {KeyCode::None, "None"}}};
 
 bool inRange(int c, KeyCode first, KeyCode last) { return c >= code(first) && c <= code(last); }
 

@@ -16,7 +16,8 @@ using engine::KeyCode;
 
 const std::array<KeyCode, 26> KeyboardEventSystem::LetterCodes = [] {
     std::array<KeyCode, 26> letters{};
-    for (int i = 0; i < 26; ++i) letters[static_cast<std::size_t>(i)] = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
+    for (int i = 0; i < 26; ++i)
+        letters[static_cast<std::size_t>(i)] = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
     return letters;
 }();
 

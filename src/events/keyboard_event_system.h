@@ -22,7 +22,7 @@ namespace VimoUtils::Events {
 using KeyboardDelegate = std::function<void(KeyboardEventType keyboardEventType, engine::KeyCode keyCode)>;
 
 class KeyboardEventSystem : public engine::Component {
-  public:
+public:
     static constexpr const char* OBJECT_NAME = "KEYBOARD_EVENT_SYSTEM";
     // The letter keys A to Z.
     static const std::array<engine::KeyCode, 26> LetterCodes;
@@ -47,12 +47,12 @@ class KeyboardEventSystem : public engine::Component {
 
     engine::Event<KeyboardEventType, engine::KeyCode> KeyBoardEvent;
 
-  protected:
+protected:
     void awake() override;
     void update() override;
     void onDestroy() override;
 
-  private:
+private:
     bool isMonitored(engine::KeyCode keyCode) const;
     // Updates the held state of `reported` from the physical key and raises its events.
     void check(const engine::Input& input, engine::KeyCode physical, engine::KeyCode reported);

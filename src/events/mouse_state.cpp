@@ -24,8 +24,8 @@ MouseState MouseState::CreateFromTouch(const engine::Touch& touch) {
     MouseState s;
     s.Button0Down = touch.phase == TouchPhase::Began;
     s.Button0Up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-    s.Button0Pressed = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved ||
-                       touch.phase == TouchPhase::Stationary;
+    s.Button0Pressed =
+        touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary;
     s.Position = {touch.position.x, touch.position.y, 0};
     s.IsTouch = true;
     return s;

@@ -17,7 +17,7 @@ class ParticleSystemEvent;
 using ParticlySystemDoneDelegate = std::function<void(ParticleSystemEvent& target)>;
 
 class ParticleSystemEvent : public engine::Component {
-  public:
+public:
     ParticleSystemEvent() = default;
     // A copy looks up its own object's effect.
     ParticleSystemEvent(const ParticleSystemEvent& other);
@@ -33,7 +33,7 @@ class ParticleSystemEvent : public engine::Component {
 
     bool doneReported() const { return dispatchedDone; }
 
-  protected:
+protected:
     void awake() override;
     void update() override;
 
@@ -41,7 +41,7 @@ class ParticleSystemEvent : public engine::Component {
     double startTime = 0;
     bool dispatchedDone = false;
 
-  private:
+private:
     void reportDone(engine::ParticleEffect& effect);
 
     engine::Ref<engine::ParticleEffect> pSystem;

@@ -30,7 +30,8 @@ void ArrowKeyMover::holdWhilePressed(engine::Collider2D* arrow, bool& flag) {
     arrow->gameObject().setActive(true);
     Events::listenToPointer(*this, &arrow->gameObject(), [&flag](engine::GameObject*, MouseEventType type) {
         if (type == MouseEventType::DOWN) flag = true;
-        else if (type == MouseEventType::UP) flag = false;
+        else if (type == MouseEventType::UP)
+            flag = false;
     });
 }
 

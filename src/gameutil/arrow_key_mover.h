@@ -11,7 +11,7 @@ class Collider2D;
 namespace VimoUtils::Characters {
 
 class ArrowKeyMover : public engine::Component {
-  public:
+public:
     // Each takes one step of the frame, if allowed and staying inside the box.
     void moveLeft();
     void moveRight();
@@ -32,11 +32,11 @@ class ArrowKeyMover : public engine::Component {
     // On-screen arrows, each optional.
     engine::Ref<engine::Collider2D> upArrow, downArrow, leftArrow, rightArrow;
 
-  protected:
+protected:
     void start() override;
     void update() override;
 
-  private:
+private:
     void holdWhilePressed(engine::Collider2D* arrow, bool& flag);
     void moveBy(float dx, float dy);
 

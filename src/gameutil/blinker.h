@@ -12,7 +12,7 @@ class SpriteRenderer;
 namespace VimoUtils::MathUtil {
 
 class Blinker : public engine::Component {
-  public:
+public:
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Color fullColor{1, 1, 1, 1};
@@ -27,14 +27,14 @@ class Blinker : public engine::Component {
     bool blinkerActive = true;
     bool needsReactivation = true;
 
-  protected:
+protected:
     void onEnable() override;
     void start() override;
     void update() override;
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     void takeOwnRenderer();
     void setColor(engine::Color color);
     engine::Routine blinkRoutine();

@@ -7,7 +7,7 @@
 namespace VimoUtils::GameUtil::RandomizerRules {
 
 class DefaultRandomRule : public IRandomizerRule<int> {
-  public:
+public:
     DefaultRandomRule(int min, int max);
 
     bool IsBlocked(int arg) const override;
@@ -24,7 +24,7 @@ class DefaultRandomRule : public IRandomizerRule<int> {
     // Blocked since the last reset, in the order added.
     const std::vector<int>& Asked() const { return asked; }
 
-  private:
+private:
     std::vector<int> asked;
     int nrLeft;
     int initialNrLeft;

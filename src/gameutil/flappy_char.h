@@ -15,7 +15,7 @@ class Rigidbody2D;
 namespace VimoUtils::Characters {
 
 class FlappyChar : public engine::Component {
-  public:
+public:
     void Init() { dead = false; }
     // True when the hit lands on an object carrying a component named in hitExceptionScriptNames.
     bool checkHit(const engine::RaycastHit2D& hit) const;
@@ -28,12 +28,12 @@ class FlappyChar : public engine::Component {
 
     void remapReferences(const engine::ReferenceMap& map) override { map.remap(body); }
 
-  protected:
+protected:
     void awake() override;
     void update() override;
     void lateUpdate() override;
 
-  private:
+private:
     // Whether a tap at the pointer position may flap.
     bool tapAllowed() const;
     void flap();

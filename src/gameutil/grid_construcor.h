@@ -9,7 +9,7 @@
 namespace VimoUtils::GameUtil {
 
 class GridConstrucor : public engine::Component {
-  public:
+public:
     void remapReferences(const engine::ReferenceMap& map) override { map.remap(CellTemplate); }
 
     // Editor-set.
@@ -20,10 +20,10 @@ class GridConstrucor : public engine::Component {
     float cellWidth = 0;
     float cellHeigth = 0;
 
-  protected:
+protected:
     void update() override;
 
-  private:
+private:
     bool built = false;
 };
 

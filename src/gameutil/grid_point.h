@@ -8,7 +8,7 @@
 namespace VimoUtils::GameUtil {
 
 class GridPoint {
-  public:
+public:
     GridPoint() = default;
     GridPoint(int x, int y) : x(x), y(y) {}
 

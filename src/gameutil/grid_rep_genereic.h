@@ -21,7 +21,7 @@ namespace VimoUtils::GameUtil {
 
 template <class T1, class T2>
 class GridRepGenereic : public engine::Component {
-  public:
+public:
     int rows() const { return static_cast<int>(grid.size()); }
     // The length of row 0: the board is taken to be rectangular.
     int cols() const { return grid.empty() ? 0 : grid.front().Length(); }
@@ -141,7 +141,7 @@ class GridRepGenereic : public engine::Component {
     std::optional<Randomizer> rowRandom;
     std::optional<Randomizer> cellRandom;
 
-  protected:
+protected:
     void awake() override {
         if (grid.empty()) readChildren();
         // From 1: a fresh SemiRandom bars 0.
@@ -149,10 +149,9 @@ class GridRepGenereic : public engine::Component {
         cellRandom = Randomizer::CreateRandomizer<RandomizerRules::SemiRandom>(1, cols(), false);
     }
 
-  private:
+private:
     static T1* cellOf(engine::GameObject& object) {
-        if constexpr (std::is_same_v<T1, engine::GameObject>)
-            return &object;
+        if constexpr (std::is_same_v<T1, engine::GameObject>) return &object;
         else
             return object.getComponent<T1>();
     }

@@ -4,7 +4,7 @@ namespace VimoUtils::GameUtil {
 
 template <class T>
 class IRandomizerRule {
-  public:
+public:
     virtual ~IRandomizerRule() = default;
 
     virtual bool IsBlocked(T arg) const = 0;

@@ -17,7 +17,7 @@ namespace VimoUtils::GameUtil {
 class LifeHUDElement;
 
 class LifeHUD : public engine::Component {
-  public:
+public:
     // One life lost: returns the lives left, never below 0 (an extra call logs an error).
     int decreaseLifes();
     int currentLifes() const { return _currentLifes; }
@@ -30,10 +30,10 @@ class LifeHUD : public engine::Component {
     std::vector<engine::Ref<engine::SpriteRenderer>> hearts;
     std::vector<engine::Ref<LifeHUDElement>> lifeHUDElements;
 
-  protected:
+protected:
     void awake() override;
 
-  private:
+private:
     int _currentLifes = 5;
 };
 

@@ -5,7 +5,7 @@
 namespace VimoUtils::GameUtil {
 
 class LifeHUDElement : public engine::Component {
-  public:
+public:
     virtual void LostLife() = 0;
 };
 

@@ -12,7 +12,7 @@ class GameObject;
 namespace VimoUtils::GameUtil {
 
 class LookAtMouse : public engine::Component {
-  public:
+public:
     // Ignores every look from the end of this frame for `seconds` of scaled time.
     void Sleep(float seconds);
     void WakeUp();
@@ -24,10 +24,10 @@ class LookAtMouse : public engine::Component {
     bool clamp = false;
     float minAngle = 0, maxAngle = 0;  // degrees, atan2 of the direction
 
-  protected:
+protected:
     void update() override;
 
-  private:
+private:
     engine::Routine sleepFor(float seconds);
 
     bool _isSleeping = false;

@@ -11,11 +11,12 @@ using Events::MouseEventType;
 void MathKeyboard::start() {
     specialKeys = {DeleteKey, AddKey, SubKey, MultiplyKey, DivideKey, EqualKey};
     for (auto& key : specialKeys)
-        Events::listenToPointer(*this, key.get(),
-                                [this](engine::GameObject* target, MouseEventType type) { SpecialKeyClick(target, type); });
+        Events::listenToPointer(*this, key.get(), [this](engine::GameObject* target, MouseEventType type) {
+            SpecialKeyClick(target, type);
+        });
     for (auto& key : numberKeys)
-        Events::listenToPointer(*this, key.get(),
-                                [this](engine::GameObject* target, MouseEventType type) { doNumberClick(target, type); });
+        Events::listenToPointer(
+            *this, key.get(), [this](engine::GameObject* target, MouseEventType type) { doNumberClick(target, type); });
 }
 
 void MathKeyboard::doNumberClick(engine::GameObject* target, MouseEventType type) {

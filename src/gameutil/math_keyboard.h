@@ -13,7 +13,7 @@
 namespace VimoUtils::MathUtil {
 
 class MathKeyboard : public engine::Component {
-  public:
+public:
     // (keyType, keyValue: the digit for NUMBER, -1 otherwise, the key pressed)
     using MathKeyDelegate = engine::Event<MathKeyType, int, engine::GameObject*>::Handler;
 
@@ -35,7 +35,7 @@ class MathKeyboard : public engine::Component {
     // Delete, add, subtract, multiply, divide, equal; built before the first frame.
     std::vector<engine::Ref<engine::GameObject>> specialKeys;
 
-  protected:
+protected:
     void start() override;
 };
 

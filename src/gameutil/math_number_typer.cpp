@@ -14,7 +14,8 @@ void MathNumberTyper::start() {
     if (MathKeyboard* board = keyboard.get()) {
         if (board->DivideKey || board->AddKey || board->SubKey || board->MultiplyKey)
             engine::ConsoleLog::warning(
-                "MathNumberTyper only supports numbers and delete, but the assigned keyboard has other keys, those will "
+                "MathNumberTyper only supports numbers and delete, but the assigned keyboard has other keys, those "
+                "will "
                 "be ignored!");
         if (useBlinkers && carretBlinkers.size() != digits.size())
             engine::ConsoleLog::error("The number of digits and blinkers must mach!");
@@ -51,7 +52,8 @@ void MathNumberTyper::showCarret() {
     for (auto& blinker : carretBlinkers)
         if (blinker) blinker->blink = false;
     if (currentTypingIndex >= 0 && currentTypingIndex < static_cast<int>(carretBlinkers.size()))
-        if (Blinker* current = carretBlinkers[static_cast<std::size_t>(currentTypingIndex)].get()) current->blink = true;
+        if (Blinker* current = carretBlinkers[static_cast<std::size_t>(currentTypingIndex)].get())
+            current->blink = true;
 }
 
 void MathNumberTyper::setPosition(int index, int child) {

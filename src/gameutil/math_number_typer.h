@@ -18,7 +18,7 @@ class Blinker;
 class MathKeyboard;
 
 class MathNumberTyper : public engine::Component {
-  public:
+public:
     // Read from the positions: trailing empty ones are skipped, the last filled one is the units.
     int Value() const { return computeValue(); }
     // Every position empty and the typing back at the start (the caret is left as it is).
@@ -39,10 +39,10 @@ class MathNumberTyper : public engine::Component {
     int value = 0;
     int currentTypingIndex = 0;
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     void setPosition(int index, int child);
     int computeValue() const;
     int positionCount() const { return static_cast<int>(digits.size()); }

@@ -7,7 +7,7 @@
 namespace VimoUtils::GameUtil {
 
 class MultiDimensionalSceneObjectArray : public Common::MultiDimensionalArray<engine::Ref<engine::GameObject>> {
-  public:
+public:
     using MultiDimensionalArray::MultiDimensionalArray;
 };
 

@@ -6,7 +6,7 @@
 namespace VimoUtils::GameUtil {
 
 class NumberRange {
-  public:
+public:
     // Which ends count as inside.
     enum class ComparisonMethod { EQ_MIN_ONLY = 0, EQ_MAX_ONLY = 1, EQ_NONE = 2, EQ = 3 };
 

@@ -13,8 +13,8 @@ void ObjectResetter::GetOriginal() {
     if (!ResetColor) return;
     sRenderer.reset(gameObject().getComponent<engine::SpriteRenderer>());
     if (!sRenderer)
-        throw ArgumentNullException("ObjectResetter needs a SpriteRenderer to reset the colour of " + gameObject().name(),
-                                    "sRenderer");
+        throw ArgumentNullException(
+            "ObjectResetter needs a SpriteRenderer to reset the colour of " + gameObject().name(), "sRenderer");
     originalColor = sRenderer->color();
 }
 

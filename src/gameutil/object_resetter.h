@@ -11,7 +11,7 @@ class SpriteRenderer;
 namespace VimoUtils::GameUtil {
 
 class ObjectResetter : public engine::Component {
-  public:
+public:
     // Takes the current state as the original. With ResetColor a missing sprite renderer throws.
     void GetOriginal();
     void DoReset();
@@ -26,7 +26,7 @@ class ObjectResetter : public engine::Component {
     engine::Color originalColor;
     engine::Ref<engine::SpriteRenderer> sRenderer;
 
-  protected:
+protected:
     void awake() override { GetOriginal(); }
 };
 

@@ -17,7 +17,7 @@ template <class C>
 concept Countable = std::ranges::sized_range<const C&>;
 
 class Randomizer {
-  public:
+public:
     using Rule = std::shared_ptr<IRandomizerRule<int>>;
 
     // Without a rule a DefaultRandomRule over the same range is made.
@@ -26,7 +26,8 @@ class Randomizer {
     Randomizer(int min, int max, bool autoReset);
     Randomizer(const NumberRange& minMax, bool autoReset);
     template <Countable C>
-    Randomizer(const C& items, Rule rules, bool autoReset) : Randomizer(0, lastIndex(items), std::move(rules), autoReset) {}
+    Randomizer(const C& items, Rule rules, bool autoReset)
+        : Randomizer(0, lastIndex(items), std::move(rules), autoReset) {}
     Randomizer(const NumberRange& minMax, Rule rules, bool autoReset);
     Randomizer(int min, int max, Rule rules, bool autoReset);
 
@@ -56,7 +57,7 @@ class Randomizer {
     Rule randomRule;
     bool autoReset;
 
-  private:
+private:
     template <Countable C>
     static int lastIndex(const C& items) {
         return static_cast<int>(std::ranges::size(items)) - 1;

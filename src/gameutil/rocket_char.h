@@ -19,7 +19,7 @@ class Rigidbody2D;
 namespace VimoUtils::Characters {
 
 class RocketChar : public engine::Component, public engine::CollisionListener2D {
-  public:
+public:
     // Stops a fall, then pushes up with what is left of jumpMaxForce after the rise already under way.
     void addJump();
     void leftMouseEvent(engine::GameObject* target, Events::MouseEventType type);
@@ -47,11 +47,11 @@ class RocketChar : public engine::Component, public engine::CollisionListener2D 
     void onTriggerEnter2D(engine::Collider2D& other) override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;
 
-  protected:
+protected:
     void awake() override;
     void fixedUpdate() override;
 
-  private:
+private:
     bool goLeft = false, goRight = false;
 };
 

@@ -6,14 +6,14 @@
 namespace VimoUtils::GameUtil {
 
 class RotateY : public engine::Component {
-  public:
+public:
     float angleY() const { return angle_; }  // degrees, [0, 360)
 
-  protected:
+protected:
     void start() override;
     void update() override;
 
-  private:
+private:
     float angle_ = 0;
     float startScaleX_ = 1;
 };

@@ -10,7 +10,7 @@
 namespace VimoUtils::GameUtil::RandomizerRules {
 
 class SemiRandom : public IRandomizerRule<int> {
-  public:
+public:
     // max is not used.
     SemiRandom(int min, int max);
 
@@ -23,7 +23,7 @@ class SemiRandom : public IRandomizerRule<int> {
     bool hasNumbersLeft() const override { return true; }
     int getNumbersLeft() const override { return std::numeric_limits<int>::max(); }
 
-  private:
+private:
     int asked = 0;  // min - 1: nothing barred
     int min;
     int lastBlock = 0;

@@ -13,7 +13,7 @@
 namespace VimoUtils::MathUtil {
 
 class SimpleCalc {
-  public:
+public:
     enum class ParseResult {
         SUCCES = 0,
         INVALID_CHAR = 1,

@@ -56,19 +56,21 @@ void SimpleCalcGenerator::Configure() {
     if (specialTrecereCheck) {
         const std::size_t digits = std::to_string(resultRange.max()).size();
         if (digits != specialTrecereCheckParams.size()) {
-            fail("Invalid configuration, specialTrecereCheckParams length must match the maximum number of digits of "
-                 "a possible result. (" +
-                 std::to_string(specialTrecereCheckParams.size()) + "!=" + std::to_string(digits) + ")");
+            fail(
+                "Invalid configuration, specialTrecereCheckParams length must match the maximum number of digits of "
+                "a possible result. (" +
+                std::to_string(specialTrecereCheckParams.size()) + "!=" + std::to_string(digits) + ")");
             return;
         }
-        if (std::none_of(specialTrecereCheckParams.begin(), specialTrecereCheckParams.end(), [](bool b) { return b; })) {
+        if (std::none_of(specialTrecereCheckParams.begin(), specialTrecereCheckParams.end(),
+                         [](bool b) { return b; })) {
             fail("Invalid configuration: At least one element in specialTrecereCheckParams must be true!");
             return;
         }
     }
 
-    const bool hasUncheckedOps = std::any_of(_operations.begin(), _operations.end(),
-                                             [](MathOperation op) { return !carriesOrBorrows(op); });
+    const bool hasUncheckedOps =
+        std::any_of(_operations.begin(), _operations.end(), [](MathOperation op) { return !carriesOrBorrows(op); });
     if (hasUncheckedOps && (canHaveTrecere || mustHaveTrecere))
         engine::ConsoleLog::warning("Trecere check will not be performed for division and/or multiplication.");
     firstTermRandom.reset();

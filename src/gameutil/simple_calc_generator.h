@@ -14,7 +14,7 @@
 namespace VimoUtils::MathUtil {
 
 class SimpleCalcGenerator : public engine::Component {
-  public:
+public:
     static constexpr int MAX_GEN_ITTERATIONS = 1000;
 
     // Checks the settings; on a failure logs why and leaves the generator as it was.
@@ -53,7 +53,7 @@ class SimpleCalcGenerator : public engine::Component {
     std::optional<GameUtil::Randomizer> secondTermRandom;
     std::optional<GameUtil::Randomizer> opRandom;
 
-  private:
+private:
     enum class Verdict { ACCEPT, REFUSE, FAIL };
 
     int drawTerm(const GameUtil::NumberRange& range, std::optional<GameUtil::Randomizer>& random);

@@ -52,8 +52,8 @@ struct StartupServices {
     engine::Event<> soundManagerCreated;  // SoundManager.OnSoundManagerCreated
 
     // video player
-    std::function<void(bool)> setPlayerDebug;     // FullscreenPlayer.isDebug
-    std::function<void()> playerTakeConfig;       // FullscreenPlayer.GetConfig() of the player in the scene
+    std::function<void(bool)> setPlayerDebug;  // FullscreenPlayer.isDebug
+    std::function<void()> playerTakeConfig;    // FullscreenPlayer.GetConfig() of the player in the scene
 
     // platform
     std::function<void()> disableAnalytics;

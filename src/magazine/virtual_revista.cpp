@@ -216,7 +216,8 @@ void VirtualRevista::step(int delta) {
 }
 
 void VirtualRevista::JumpChapter(int direction) {
-    if (direction != 1 && direction != -1) throw ArgumentException("Valid values for direction are -1 and 1!", "direction");
+    if (direction != 1 && direction != -1)
+        throw ArgumentException("Valid values for direction are -1 and 1!", "direction");
     const int current = CurrentPageNumber();
     std::optional<int> target;
     for (int start : chapterPageNumbers) {
@@ -254,8 +255,7 @@ engine::Routine VirtualRevista::unblockAfter(double seconds) {
 
 void VirtualRevista::setBlockPreview(bool block) {
     unblocking_.stop();
-    if (block)
-        blockPreview = true;
+    if (block) blockPreview = true;
     else
         unblocking_ = startRoutine(unblockAtEndOfFrame());
 }
@@ -289,8 +289,7 @@ void VirtualRevista::HandleHotZone(int zone, MouseEventType type) {
             ShowDetails(page->detailSprites[zone]);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

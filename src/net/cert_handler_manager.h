@@ -8,7 +8,7 @@
 namespace VimoUtils::Data::CertHandler {
 
 class CertHandlerManager {
-  public:
+public:
     static constexpr bool UseSsl = true;
 
     // Created on first use, lives for the run.
@@ -21,7 +21,7 @@ class CertHandlerManager {
     // Trusts other authorities instead (a private deployment, or a test authority).
     void SetCertificatePolicy(engine::platform::CertificatePolicy policy);
 
-  private:
+private:
     CertHandlerManager() = default;
 
     mutable std::mutex mutex_;

@@ -57,9 +57,7 @@ ChildProcess::~ChildProcess() {
     ::close(errorPipe_);
 }
 
-void ChildProcess::reaped(int status) {
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+void ChildProcess::reaped(int status) { exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 bool ChildProcess::hasExited() {
     if (exitCode_) return true;

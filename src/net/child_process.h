@@ -12,7 +12,7 @@
 namespace VimoUtils::Data {
 
 class ChildProcess {
-  public:
+public:
     // Null when the program could not be started.
     static std::unique_ptr<ChildProcess> start(const std::filesystem::path& program,
                                                const std::vector<std::string>& arguments);
@@ -29,7 +29,7 @@ class ChildProcess {
     void kill();
     void waitForExit();
 
-  private:
+private:
     ChildProcess(pid_t pid, int errorPipe) : pid_(pid), errorPipe_(errorPipe) {}
     void reaped(int status);
 

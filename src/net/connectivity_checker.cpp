@@ -44,8 +44,7 @@ void ConnectivityChecker::CheckInternet() {
     if (!configured) throw InvalidOperationException("ConnectivityChecker is not configured.");
     auto& world = engine::World::current();
     auto& platform = engine::platform::PlatformServices::of(world);
-    if (!platform.configured())
-        throw InvalidOperationException("ConnectivityChecker needs the platform services.");
+    if (!platform.configured()) throw InvalidOperationException("ConnectivityChecker needs the platform services.");
     auto& holder = world.createObject("INTERNET_CHECKER");
     world.keepAcrossScenes(holder);
     auto& checker = holder.addComponent<ConnectivityChecker>();
@@ -59,8 +58,7 @@ ConnectivityStatus ConnectivityChecker::Status() { return status.load(); }
 
 void ConnectivityChecker::DispatchChangeEvent() {
     const auto current = status.load();
-    engine::ConsoleLog::log(std::string("ConnectivityChecker complete, status: ") +
-                            connectivityStatusName(current));
+    engine::ConsoleLog::log(std::string("ConnectivityChecker complete, status: ") + connectivityStatusName(current));
     StateChanged.raise(current);
 }
 
@@ -78,8 +76,8 @@ void ConnectivityChecker::start() {
     // The probes run side by side, so the whole check is bounded by one probe's limit.
     work_ = engine::OutsideWork::of(world()).begin(settings_.probeTimeout + kThreadStartAllowance);
     for (const auto& endpoint : connectivityEndpoints(settings_)) {
-        auto tester = std::make_unique<HTTPConnectivityTester>(endpoint.url, endpoint.authoritative,
-                                                               settings_.probeTimeout);
+        auto tester =
+            std::make_unique<HTTPConnectivityTester>(endpoint.url, endpoint.authoritative, settings_.probeTimeout);
         tester->TestComplete().add(this, &ConnectivityChecker::TestResult);
         Testers.push_back(std::move(tester));
     }
@@ -115,11 +113,10 @@ ConnectivityStatus ConnectivityChecker::finalStatus() const {
             return ConnectivityStatus::CONNECTED;
         }
     }
-    const auto verdict = 2 * connected >= static_cast<int>(Testers.size())
-                             ? ConnectivityStatus::CONNECTED
-                             : ConnectivityStatus::NOT_CONNECTED;
-    VIMOLogger::Log(std::string("ConnectivityChecker final status: ") + connectivityStatusName(verdict) +
-                    " with " + std::to_string(connected) + " connected");
+    const auto verdict = 2 * connected >= static_cast<int>(Testers.size()) ? ConnectivityStatus::CONNECTED
+                                                                           : ConnectivityStatus::NOT_CONNECTED;
+    VIMOLogger::Log(std::string("ConnectivityChecker final status: ") + connectivityStatusName(verdict) + " with " +
+                    std::to_string(connected) + " connected");
     return verdict;
 }
 
@@ -135,8 +132,7 @@ bool ConnectivityChecker::disabledByMarkerFile() const {
 void ConnectivityChecker::onDestroy() {
     Testers.clear();
     work_.reset();
-    if (!IsComplete && status.load() == ConnectivityStatus::CHECKING)
-        status.store(ConnectivityStatus::NOT_CHECKED);
+    if (!IsComplete && status.load() == ConnectivityStatus::CHECKING) status.store(ConnectivityStatus::NOT_CHECKED);
 }
 
 }  // namespace VimoUtils::Data::Connectivity

@@ -17,7 +17,7 @@
 namespace VimoUtils::Data::Connectivity {
 
 class ConnectivityChecker : public engine::Component {
-  public:
+public:
     static constexpr int TIMEOUT = static_cast<int>(kProbeTimeout.count());  // milliseconds
 
     // Raised on the main thread on every status change.
@@ -45,14 +45,14 @@ class ConnectivityChecker : public engine::Component {
     std::vector<std::unique_ptr<IConnectivityTest>> Testers;
     bool IsComplete = false;
 
-  protected:
+protected:
     void start() override;
     void update() override;
     // Cancels probes still running (nobody waits for them any more); a checker gone before its
     // verdict leaves the status unchecked.
     void onDestroy() override;
 
-  private:
+private:
     ConnectivityStatus finalStatus() const;
     bool disabledByMarkerFile() const;
     bool allAnswered();

@@ -161,8 +161,7 @@ void CurlHelper::raiseProgress() {
         taken.swap(events_);
     }
     for (const auto& event : taken) {
-        if (const int* percent = std::get_if<int>(&event))
-            Progress.raise(*this, *percent);
+        if (const int* percent = std::get_if<int>(&event)) Progress.raise(*this, *percent);
         else
             ETAChanged.raise(*this, std::get<std::string>(event));
     }

@@ -23,7 +23,7 @@ class GameObject;
 namespace VimoUtils::Data {
 
 class CurlHelper {
-  public:
+public:
     using CurlState = Curl::CurlState;
 
     // Debian's curl; a deployment may point elsewhere, but only at an absolute path.
@@ -60,7 +60,7 @@ class CurlHelper {
 
     std::filesystem::path CurrentLocalFile;
 
-  private:
+private:
     using ProgressEvent = std::variant<int, std::string>;
 
     void setState(CurlState state);

@@ -19,7 +19,6 @@ constexpr std::size_t kTimeLeftField = 10;  // the eleventh column
 
 }  // namespace
 
-
 CurlProgress parseCurlProgressLine(std::string_view line) {
     CurlProgress progress;
     const auto text = trim(line);

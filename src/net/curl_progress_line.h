@@ -17,13 +17,13 @@ CurlProgress parseCurlProgressLine(std::string_view line);
 
 // Splits the tool's output into lines: the meter rewrites its line with carriage returns.
 class CurlOutputLines {
-  public:
+public:
     // Complete lines found in `chunk` together with what came before it.
     std::vector<std::string> feed(std::string_view chunk);
     // The rest once the output has ended.
     std::optional<std::string> finish();
 
-  private:
+private:
     std::string pending_;
 };
 

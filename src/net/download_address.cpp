@@ -8,8 +8,7 @@ namespace VimoUtils::Data {
 namespace {
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -18,8 +17,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 bool isPlainWebAddress(std::string_view url) {
     std::string_view rest;
-    if (startsWithIgnoringCase(url, "https://"))
-        rest = url.substr(8);
+    if (startsWithIgnoringCase(url, "https://")) rest = url.substr(8);
     else if (startsWithIgnoringCase(url, "http://"))
         rest = url.substr(7);
     else

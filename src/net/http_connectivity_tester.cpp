@@ -25,8 +25,7 @@ std::string probe(const std::string& url, std::chrono::milliseconds timeout,
 
 }  // namespace
 
-HTTPConnectivityTester::HTTPConnectivityTester(std::string url, bool IsAuthorititive,
-                                               std::chrono::milliseconds timeout)
+HTTPConnectivityTester::HTTPConnectivityTester(std::string url, bool IsAuthorititive, std::chrono::milliseconds timeout)
     : url_(std::move(url)), _IsAuthorititive(IsAuthorititive), timeout_(timeout) {}
 
 HTTPConnectivityTester::~HTTPConnectivityTester() {

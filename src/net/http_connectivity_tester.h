@@ -13,7 +13,7 @@
 namespace VimoUtils::Data::Connectivity {
 
 class HTTPConnectivityTester final : public IConnectivityTest {
-  public:
+public:
     static constexpr int TIMEOUT = static_cast<int>(kProbeTimeout.count());  // milliseconds
 
     HTTPConnectivityTester(std::string url, bool IsAuthorititive,
@@ -38,7 +38,7 @@ class HTTPConnectivityTester final : public IConnectivityTest {
     // Sets Result from the flag and raises TestComplete.
     void OnTestComplete(bool isConnected);
 
-  private:
+private:
     std::string url_;
     bool _IsAuthorititive;
     std::chrono::milliseconds timeout_;

@@ -31,8 +31,8 @@ std::uint64_t HTTPLoader::loadedBytes() const { return loader ? loader->bytesRec
 
 engine::Routine HTTPLoader::load() {
     co_await engine::EndOfFrame{};
-    auto request = formData ? engine::platform::HttpRequest::postForm(url, *formData)
-                            : engine::platform::HttpRequest::get(url);
+    auto request =
+        formData ? engine::platform::HttpRequest::postForm(url, *formData) : engine::platform::HttpRequest::get(url);
     CertHandler::CertHandlerManager::ApplyCertHandler(request);
     request.timeout = timeout;
     loader = std::make_unique<engine::platform::WebRequest>(std::move(request));

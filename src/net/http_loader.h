@@ -16,7 +16,7 @@
 namespace VimoUtils::Data {
 
 class HTTPLoader {
-  public:
+public:
     struct HTTPResult {
         HTTPResult(std::string _content, std::string _error, std::vector<std::uint8_t> _bytes)
             : content(std::move(_content)), error(std::move(_error)), bytes(std::move(_bytes)) {}
@@ -52,7 +52,7 @@ class HTTPLoader {
 
     std::chrono::milliseconds timeout = kDefaultTimeout;
 
-  private:
+private:
     std::optional<engine::platform::FormFields> formData;
     std::string url;
     std::unique_ptr<engine::platform::WebRequest> loader;

@@ -8,7 +8,7 @@
 namespace VimoUtils::Data::Connectivity {
 
 class IConnectivityTest {
-  public:
+public:
     // Handlers take the probe that finished.
     using TestDelegate = engine::Event<IConnectivityTest&>;
 

@@ -147,8 +147,7 @@ void AudibleSound::unfollowLayer() {
 
 void AudibleSound::setUpdateVolumeFromLayer(bool follow) {
     _updateVolumeFromLayer = follow;
-    if (follow)
-        followLayer();
+    if (follow) followLayer();
     else
         unfollowLayer();
 }

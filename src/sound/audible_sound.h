@@ -26,7 +26,8 @@ class AudibleSound : public std::enable_shared_from_this<AudibleSound> {
 public:
     // Builds the sound on `target` and starts it. Without a manager the current singleton keeps its
     // playing list. A failed construction is logged; the sound then never plays.
-    static std::shared_ptr<AudibleSound> create(std::shared_ptr<SoundClip> sound, engine::Ref<engine::GameObject> target,
+    static std::shared_ptr<AudibleSound> create(std::shared_ptr<SoundClip> sound,
+                                                engine::Ref<engine::GameObject> target,
                                                 std::shared_ptr<SoundManager> manager = nullptr);
     ~AudibleSound();
     AudibleSound(const AudibleSound&) = delete;

@@ -27,7 +27,7 @@ class ObjectSequence;
 namespace VimoUtils::Interface {
 
 class AudioPlayer : public engine::Component {
-  public:
+public:
     static inline int globalIndex = 1;
 
     void Play();
@@ -50,13 +50,13 @@ class AudioPlayer : public engine::Component {
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
-  protected:
+protected:
     // Throws ArgumentNullException when a button or slider is not set.
     void start() override;
     void update() override;
     void onDestroy() override;
 
-  private:
+private:
     void showPlaying(bool playing);
     void soundComplete(Sound::AudibleSound& completed);
     void volumeChanged(float value);

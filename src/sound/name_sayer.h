@@ -19,7 +19,7 @@ class SoundManager;
 namespace VimoUtils::Interface {
 
 class NameSayer : public engine::Component {
-  public:
+public:
     // Bound by the scene to the element's pointer enter and exit; the data is not read.
     void mouseEnter(const engine::ui::PointerEventData& data);
     void mouseExit(const engine::ui::PointerEventData& data);
@@ -30,10 +30,10 @@ class NameSayer : public engine::Component {
     std::shared_ptr<Sound::AudibleSound> playingSound;
     std::shared_ptr<Sound::SoundManager> sManager;
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     void say();
     void stopSaying();
 };

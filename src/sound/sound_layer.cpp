@@ -28,8 +28,7 @@ bool SoundLayer::isActive() const {
 
 void SoundLayer::addSound(const std::shared_ptr<SoundClip>& sound) {
     if (!sound) return;
-    if (sound->ParentLayer().get() != this)
-        sound->setParentLayer(shared_from_this());
+    if (sound->ParentLayer().get() != this) sound->setParentLayer(shared_from_this());
     else
         insert(sound);
 }

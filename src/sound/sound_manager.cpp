@@ -22,8 +22,7 @@ std::string describe(const std::shared_ptr<SoundClip>& clip) { return clip ? cli
 std::string describe(const engine::Ref<engine::GameObject>& object) { return object ? object->name() : "null"; }
 
 template <class Pred>
-std::vector<std::shared_ptr<AudibleSound>> select(const std::vector<std::shared_ptr<AudibleSound>>& sounds,
-                                                  Pred pred) {
+std::vector<std::shared_ptr<AudibleSound>> select(const std::vector<std::shared_ptr<AudibleSound>>& sounds, Pred pred) {
     std::vector<std::shared_ptr<AudibleSound>> out;
     std::copy_if(sounds.begin(), sounds.end(), std::back_inserter(out), [&](const auto& s) { return pred(*s); });
     return out;
@@ -101,7 +100,9 @@ std::shared_ptr<SoundLayer> SoundManager::getLayerByName(const std::string& name
 
 // --- registering clips
 
-std::shared_ptr<SoundClip> SoundManager::addSound(const engine::AudioClip& clip) { return addSound(clip, defaultLayer); }
+std::shared_ptr<SoundClip> SoundManager::addSound(const engine::AudioClip& clip) {
+    return addSound(clip, defaultLayer);
+}
 
 std::shared_ptr<SoundClip> SoundManager::addSound(const engine::AudioClip& clip, const std::string& layerName) {
     auto layer = getLayerByName(layerName);
@@ -160,8 +161,7 @@ std::shared_ptr<AudibleSound> SoundManager::Play(const std::shared_ptr<SoundClip
         return nullptr;
     }
     std::shared_ptr<AudibleSound> played = tryToReUse ? reusableSound(*sound) : nullptr;
-    if (played)
-        played->Play();
+    if (played) played->Play();
     else
         played = AudibleSound::create(sound, playOn, shared_from_this());
     if (std::find(persistentAudibleList.begin(), persistentAudibleList.end(), played) == persistentAudibleList.end())
@@ -170,9 +170,8 @@ std::shared_ptr<AudibleSound> SoundManager::Play(const std::shared_ptr<SoundClip
 }
 
 std::shared_ptr<AudibleSound> SoundManager::reusableSound(const SoundClip& sound) const {
-    auto it = std::find_if(persistentAudibleList.rbegin(), persistentAudibleList.rend(), [&](const auto& s) {
-        return s->Sound().get() == &sound && !s->isPlaying();
-    });
+    auto it = std::find_if(persistentAudibleList.rbegin(), persistentAudibleList.rend(),
+                           [&](const auto& s) { return s->Sound().get() == &sound && !s->isPlaying(); });
     return it == persistentAudibleList.rend() ? nullptr : *it;
 }
 

@@ -15,7 +15,7 @@ class SoundClip;
 class SoundManagerEventProccessor;
 
 class SoundPlaylist {
-  public:
+public:
     using PlaylistDelegate = engine::Event<SoundPlaylist&>::Handler;
 
     // Takes the sound processor of `target`, adding one when it has none; the clips play on that object.
@@ -49,7 +49,7 @@ class SoundPlaylist {
     engine::Ref<SoundManagerEventProccessor> proccessor;
     std::vector<std::shared_ptr<SoundClip>> sounds;
 
-  private:
+private:
     // False when no clip from the current index on could play; the playlist has then completed.
     bool playFromCurrent();
     void subscribe();

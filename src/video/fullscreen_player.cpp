@@ -24,8 +24,8 @@
 namespace VimoUtils::Interface::Video {
 
 using Common::Logging::VIMOLogger;
-using ::VimoUtils::Events::MouseEventType;
 using Navigation::Navigator;
+using ::VimoUtils::Events::MouseEventType;
 
 namespace {
 
@@ -61,8 +61,7 @@ void FullscreenPlayer::onDestroy() {
     // The scene is going away; a file that cannot be deleted now goes with the next clean-up.
     try {
         VideoServices::get().tempFiles().CleanTempFiles(UsesTempFiles);
-    } catch (...) {
-    }
+    } catch (...) {}
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -73,8 +72,8 @@ void FullscreenPlayer::start() {
         listen(monitor_->TimedOut, [this] { onSceneInitTimedOut(); });
     }
     if (isDebug)
-        MovieConfig::Create("cap1part2.mp4", SceneNames::MAIN_MENU, SceneNames::MAIN_MENU, true, true, true, true, false,
-                            MovieType::NORMAL, false);
+        MovieConfig::Create("cap1part2.mp4", SceneNames::MAIN_MENU, SceneNames::MAIN_MENU, true, true, true, true,
+                            false, MovieType::NORMAL, false);
     ensureNavigator();
     VideoAPIEnforcer::EnforceAPI(video_.get());
     bindControls();
@@ -98,10 +97,8 @@ void FullscreenPlayer::bindControls() {
     if (playButton) listen(playButton->onClick, [this] { Play(); });
     if (pauseButton) listen(pauseButton->onClick, [this] { Pause(); });
     if (stopButton) listen(stopButton->onClick, [this] { Stop(); });
-    if (backButton)
-        listen(backButton->onClick, [this] { goBack(&backButton->gameObject(), MouseEventType::CLICK); });
-    if (skipButton)
-        listen(skipButton->onClick, [this] { doSkip(&skipButton->gameObject(), MouseEventType::CLICK); });
+    if (backButton) listen(backButton->onClick, [this] { goBack(&backButton->gameObject(), MouseEventType::CLICK); });
+    if (skipButton) listen(skipButton->onClick, [this] { doSkip(&skipButton->gameObject(), MouseEventType::CLICK); });
     if (continueButton) listen(continueButton->onClick, [this] { onRestartOrContinue(false); });
     if (restartButton) listen(restartButton->onClick, [this] { onRestartOrContinue(true); });
 }
@@ -215,8 +212,7 @@ engine::Routine FullscreenPlayer::afterNavigatorIdle(std::function<void()> actio
 }
 
 void FullscreenPlayer::whenNavigatorIdle(std::function<void()> action) {
-    if (navigatorBusy())
-        startRoutine(afterNavigatorIdle(std::move(action)));
+    if (navigatorBusy()) startRoutine(afterNavigatorIdle(std::move(action)));
     else
         action();
 }
@@ -340,8 +336,7 @@ void FullscreenPlayer::goBack(engine::GameObject*, MouseEventType type) {
 void FullscreenPlayer::onRestartOrContinue(bool restart) {
     if (!canClick || navigatorBusy()) return;
     canClick = false;
-    if (restart)
-        navigator_->doRestart();
+    if (restart) navigator_->doRestart();
     else
         navigator_->doContinue();
 }

@@ -19,8 +19,7 @@ const char* typeName(MovieType type) {
 std::shared_ptr<MovieConfig> MovieConfig::Create(std::string targetMovie, std::string targetScene,
                                                  std::string prevScene, bool skipable, bool useLoadingScreen,
                                                  bool showControlUI, bool showRestartAndContinue,
-                                                 bool useActionListForNavigation, MovieType type,
-                                                 bool hideBackButton) {
+                                                 bool useActionListForNavigation, MovieType type, bool hideBackButton) {
     auto config = std::make_shared<MovieConfig>();
     config->targetMovie = std::move(targetMovie);
     config->targetScene = std::move(targetScene);

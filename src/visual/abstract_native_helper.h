@@ -8,7 +8,7 @@
 namespace VimoUtils::Visual::Native::Helpers {
 
 class AbstractNativeHelper {
-  public:
+public:
     virtual ~AbstractNativeHelper() = default;
     virtual bool ShowYesNoMessageBoxWithCheckbox(const std::string& ID, int expireAfter, const std::string& title,
                                                  const std::string& instruction, const std::string& content,

@@ -5,10 +5,10 @@
 namespace VimoUtils::Visual {
 
 class ActualFontSize : public engine::Component {
-  public:
+public:
     float FontSize = 0;
 
-  protected:
+protected:
     void update() override;
 };
 

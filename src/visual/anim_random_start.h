@@ -12,7 +12,7 @@ class Animator;
 namespace VimoUtils::Visual {
 
 class AnimRandomStart : public engine::Component {
-  public:
+public:
     // The object's own controller when not set.
     engine::Ref<engine::Animator> AnimationControler;
     int MinStartTime = 0;  // inclusive
@@ -23,10 +23,10 @@ class AnimRandomStart : public engine::Component {
 
     void remapReferences(const engine::ReferenceMap& map) override { map.remap(AnimationControler); }
 
-  protected:
+protected:
     void awake() override;
 
-  private:
+private:
     engine::Routine startLater();
 };
 

@@ -6,14 +6,14 @@
 namespace VimoUtils::Visual {
 
 class BackgroundRepeater : public engine::Component {
-  public:
+public:
     float scrollSpeed = 1;
     // A length of 0 or less keeps the object where it started.
     float tileSizeZ = 0;
 
     engine::Vec3 startPosition;
 
-  protected:
+protected:
     void start() override;
     void update() override;
 };

@@ -13,7 +13,7 @@ class GameObject;
 namespace VimoUtils::Visual {
 
 class FloatingText {
-  public:
+public:
     static constexpr const char* OBJECT_NAME = "floatingT";
     static constexpr float LAUNCH_VELOCITY = 40;
     // The launch target lies this many half-sizes of the text away.

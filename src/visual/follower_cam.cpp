@@ -54,8 +54,7 @@ Vec3 FollowerCam::smoothStep(Vec3 targetPosition, float deltaTime) {
     return smoothDamp(current, aim, currentVelocity, smoothing, deltaTime);
 }
 
-float FollowerCam::onAxis(float wanted, float original, bool followed, bool constrained, float min,
-                          float max) const {
+float FollowerCam::onAxis(float wanted, float original, bool followed, bool constrained, float min, float max) const {
     if (!followed) return original;
     return constrained ? std::clamp(wanted, min, std::max(min, max)) : wanted;
 }

@@ -12,7 +12,7 @@ class GameObject;
 namespace VimoUtils::Visual {
 
 class FollowerCam : public engine::Component {
-  public:
+public:
     enum class UpdateToUse { EVERY_FRAME = 0, PHYSICS_STEP = 1, AFTER_FRAME = 2 };
 
     static constexpr float LOOK_AHEAD_DISTANCE = 2;
@@ -35,13 +35,13 @@ class FollowerCam : public engine::Component {
 
     void remapReferences(const engine::ReferenceMap& map) override { map.remap(target); }
 
-  protected:
+protected:
     void start() override { InitCamera(); }
     void update() override;
     void fixedUpdate() override;
     void lateUpdate() override;
 
-  private:
+private:
     void follow(float deltaTime);
     engine::Vec3 smoothStep(engine::Vec3 targetPosition, float deltaTime);
     float onAxis(float wanted, float original, bool followed, bool constrained, float min, float max) const;

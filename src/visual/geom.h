@@ -11,7 +11,7 @@ class Rigidbody2D;
 namespace VimoUtils::Visual {
 
 class Geom {
-  public:
+public:
     static constexpr const char* LAUNCH_WITHOUT_BODY = "Only an object with a Rigidbody2D can be launched.";
     // Points closer than this give no direction, hence no force.
     static constexpr float MIN_LAUNCH_DISTANCE = 0.00001f;

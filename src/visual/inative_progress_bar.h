@@ -8,7 +8,7 @@
 namespace VimoUtils::Visual::Native::Helpers {
 
 class INativeProgressBar {
-  public:
+public:
     virtual ~INativeProgressBar() = default;
     virtual engine::EventToken addOnCancel(std::function<void()> handler) = 0;
     virtual void removeOnCancel(engine::EventToken token) = 0;

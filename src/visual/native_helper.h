@@ -10,7 +10,7 @@
 namespace VimoUtils::Visual::Native {
 
 class NativeHelper {
-  public:
+public:
     static constexpr const char* NOT_SUPPORTED = "NativeHelper is only supported on Windows and MacOS.";
 
     // Builds the platform's implementation; empty on this platform.
@@ -31,7 +31,7 @@ class NativeHelper {
     bool Download(const std::string& url, const std::string& fileName);
     std::shared_ptr<Helpers::INativeProgressBar> GetProgressBarInstance();
 
-  private:
+private:
     explicit NativeHelper(std::unique_ptr<Helpers::AbstractNativeHelper> platform) : platform_(std::move(platform)) {}
     [[noreturn]] static void refuse();
 

@@ -5,7 +5,7 @@ namespace VimoUtils::Visual::Native {
 
 // The operation has no implementation on this platform.
 class NotSupportedException : public std::logic_error {
-  public:
+public:
     using std::logic_error::logic_error;
 };
 

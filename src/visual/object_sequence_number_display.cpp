@@ -33,8 +33,7 @@ void ObjectSequenceNumberDisplay::setNumber(int number) {
         ObjectSequence* position = numbers[i].get();
         if (!position) continue;
         const int digit = digits[i] - '0';
-        if (digit != 0 || met || !AutoHideZero)
-            met = true;
+        if (digit != 0 || met || !AutoHideZero) met = true;
         else
             position->gameObject().setActive(false);  // a hidden leading zero
         position->setCurrentChildIndex(childIndexOf(digit));
@@ -54,8 +53,8 @@ bool ObjectSequenceNumberDisplay::refuse(int number) const {
     }
     const std::string digits = std::to_string(number);
     if (digits.size() > numbers.size()) {
-        VIMOLogger::LogWarning("Cannot display " + digits + ". Maximum amount of digits is: " +
-                               std::to_string(numbers.size()));
+        VIMOLogger::LogWarning("Cannot display " + digits +
+                               ". Maximum amount of digits is: " + std::to_string(numbers.size()));
         return true;
     }
     return false;

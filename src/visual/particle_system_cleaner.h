@@ -5,13 +5,13 @@
 namespace VimoUtils::Visual {
 
 class ParticleSystemCleaner : public Events::ParticleSystemEvent {
-  public:
+public:
     void ResetEvent() override;
 
-  protected:
+protected:
     void awake() override;
 
-  private:
+private:
     void subscribeSelf();
 };
 

@@ -9,7 +9,7 @@
 namespace VimoUtils::Visual {
 
 class ScalingBar : public engine::Component {
-  public:
+public:
     enum class ScaleOn { X = 0, Y = 1 };
 
     // current × 100 / total; 0 (and a warning) for a total of 0.
@@ -23,11 +23,11 @@ class ScalingBar : public engine::Component {
     float _precentage = 0;
     ScaleOn scaleType = ScaleOn::Y;
 
-  protected:
+protected:
     void awake() override;
     void update() override;
 
-  private:
+private:
     std::map<ScaleOn, float> originalScale;
     float oldPrecentage = -std::numeric_limits<float>::infinity();
 };

@@ -9,11 +9,11 @@ namespace VimoUtils::Visual {
 
 template <class RendererType>
 class SortingLayerEnforcer : public engine::Component {
-  public:
+public:
     // Empty leaves the renderer alone.
     std::string sortingLayer;
 
-  protected:
+protected:
     void update() override {
         if (sortingLayer.empty()) return;
         if (auto* r = gameObject().getComponent<RendererType>(); r && r->sortingLayerName() != sortingLayer)

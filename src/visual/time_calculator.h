@@ -5,7 +5,7 @@
 namespace VimoUtils::Visual {
 
 class TimeCalculator {
-  public:
+public:
     // The reference distance is the straight line between the points. Zero distance or time is refused.
     TimeCalculator(engine::Vec3 refPoint1, engine::Vec3 refPoint2, float time);
     TimeCalculator(float distance, float time);
@@ -16,7 +16,7 @@ class TimeCalculator {
     float calcTime(engine::Vec3 point1, engine::Vec3 point2) const;
     float calcTime(float newDistance) const;
 
-  private:
+private:
     float _distance;
     float _time;
 };

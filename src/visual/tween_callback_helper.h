@@ -13,7 +13,7 @@ class GameObject;
 namespace VimoUtils::Visual {
 
 class TweenCallbackHelper : public engine::Component {
-  public:
+public:
     engine::Event<engine::GameObject&> TweenEventObject;
     engine::Event<const std::string&> TweenEventString;
     engine::Event<TweenCallbackHelper&> TweenEventTarget;

@@ -5,7 +5,7 @@
 namespace VimoUtils::Visual {
 
 class TweenCleaner : public Events::ArbitraryEvent {
-  protected:
+protected:
     void awake() override;
 };
 

@@ -15,7 +15,7 @@ class SpriteRenderer;
 namespace VimoUtils::Visual {
 
 class VIMOGrayscale : public engine::Component {
-  public:
+public:
     static constexpr const char* SHADER_NAME = "Sprites/VIMOGrayScale";
     static constexpr float FALLBACK_ALPHA = 0.75f;
 
@@ -36,11 +36,11 @@ class VIMOGrayscale : public engine::Component {
 
     void remapReferences(const engine::ReferenceMap& map) override { map.remap(_renderer); }
 
-  protected:
+protected:
     void awake() override;
     void update() override;
 
-  private:
+private:
     void apply();
 
     float oldItensity = 1;

@@ -18,13 +18,27 @@ TEST(Options, ParsesEveryKind) {
 }
 
 TEST(Options, RejectsBadInput) {
-    for (auto args : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "x"}, {"--frames", "-1"}, {"--frames", "99999999999999999999"}, {"--bogus"},
-             {"--seconds", "1s"}, {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-inf"},
-             {"--seconds", "1e300"}, {"--seconds", "-0.5"}, {"--at", "nan"}, {"--at", "-1"},
-             {"--resolution", "800"}, {"--resolution", "0x0"}, {"--resolution", "800x0"}, {"--resolution", "-800x600"},
-             {"--resolution", "800x-600"}, {"--resolution", "100000x600"}, {"--resolution", "800x600x2"},
-             {"--resolution", "x600"}})
+    for (auto args : std::vector<std::vector<std::string>>{{"--frames"},
+                                                           {"--frames", "x"},
+                                                           {"--frames", "-1"},
+                                                           {"--frames", "99999999999999999999"},
+                                                           {"--bogus"},
+                                                           {"--seconds", "1s"},
+                                                           {"--seconds", "nan"},
+                                                           {"--seconds", "inf"},
+                                                           {"--seconds", "-inf"},
+                                                           {"--seconds", "1e300"},
+                                                           {"--seconds", "-0.5"},
+                                                           {"--at", "nan"},
+                                                           {"--at", "-1"},
+                                                           {"--resolution", "800"},
+                                                           {"--resolution", "0x0"},
+                                                           {"--resolution", "800x0"},
+                                                           {"--resolution", "-800x600"},
+                                                           {"--resolution", "800x-600"},
+                                                           {"--resolution", "100000x600"},
+                                                           {"--resolution", "800x600x2"},
+                                                           {"--resolution", "x600"}})
         EXPECT_THROW(app::parseOptions(args), std::invalid_argument) << args[0] << " " << args.back();
 }
 

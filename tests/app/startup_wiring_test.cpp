@@ -18,7 +18,8 @@ class StartupWiringTest : public ::testing::Test {
 protected:
     void SetUp() override {
         StartupServices::reset();
-        application = std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{"1.0.0", {"vimo"}});
+        application =
+            std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{"1.0.0", {"vimo"}});
         engine::platform::PlatformServices::of(world).configure(
             {folder / "data", folder / "assets", folder / "documents", folder / "appdata"}, application);
         app::wireStartupServices(world, {});

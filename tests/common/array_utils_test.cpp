@@ -128,8 +128,8 @@ TEST(ArrayUtilsText, ConcatJoinAndPrint) {
 
     std::vector<std::string> lines;
     engine::ConsoleLog::setEcho(false);
-    const auto token = engine::ConsoleLog::lineLogged().add(
-        [&](engine::LogKind kind, const std::string& message, const std::string&) {
+    const auto token =
+        engine::ConsoleLog::lineLogged().add([&](engine::LogKind kind, const std::string& message, const std::string&) {
             if (kind == engine::LogKind::Log) lines.push_back(message);
         });
     ArrayUtils::printList(std::vector<float>{0.5f, 1.f});

@@ -42,7 +42,8 @@ TEST(DuplicateSafeComponent, SecondInstanceDisablesItselfUntilTheMasterIsGone) {
     EXPECT_FALSE(second.thisIsMaster);
     EXPECT_FALSE(second.enabled());
     EXPECT_EQ(second.safeStarts, 0);
-    EXPECT_EQ(log.lines.back(), std::make_pair(engine::LogKind::Error, std::string("A Solo has more then 1 instance active.")));
+    EXPECT_EQ(log.lines.back(),
+              std::make_pair(engine::LogKind::Error, std::string("A Solo has more then 1 instance active.")));
     world.destroy(first.gameObject());
     runner.step();
     EXPECT_EQ(log.lines.back().second, "Clearing masterInstanceFound for: Solo");

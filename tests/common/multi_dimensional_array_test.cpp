@@ -30,10 +30,10 @@ TEST(MultiDimensionalArray, SizedReadWriteAndEnumerateInOrder) {
 TEST(MultiDimensionalArray, IndexOutsideNamesTheIndex) {
     MultiDimensionalArray<int> row(2);
     const auto& constRow = row;
-    expectThrowsWithMessage<VimoUtils::IndexOutOfRangeException>(
-        [&] { row[2] = 1; }, "Index was outside the bounds of the array. (2)");
-    expectThrowsWithMessage<VimoUtils::IndexOutOfRangeException>(
-        [&] { (void)constRow[-1]; }, "Index was outside the bounds of the array. (-1)");
+    expectThrowsWithMessage<VimoUtils::IndexOutOfRangeException>([&] { row[2] = 1; },
+                                                                 "Index was outside the bounds of the array. (2)");
+    expectThrowsWithMessage<VimoUtils::IndexOutOfRangeException>([&] { (void)constRow[-1]; },
+                                                                 "Index was outside the bounds of the array. (-1)");
     EXPECT_THROW(MultiDimensionalArray<int>(-1), VimoUtils::ArgumentException);
 }
 

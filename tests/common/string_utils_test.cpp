@@ -31,8 +31,7 @@ TEST(StringUtilsWordWrap, Cases) {
         {"a b", 10, "", {"a b"}},
         {"", 10, "\n", {""}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StringUtils::WordWrap(c.input, c.nrChar, c.lineFeed), c.lines) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(StringUtils::WordWrap(c.input, c.nrChar, c.lineFeed), c.lines) << c.input;
 }
 
 TEST(StringUtilsRemoveAccents, RomanianCommaBelowAndCedillaLetters) {
@@ -44,12 +43,9 @@ TEST(StringUtilsRemoveAccents, RomanianCommaBelowAndCedillaLetters) {
 
 TEST(StringUtilsNormalizeFileName, Cases) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Ă (2).mp4", "A_2_.mp4"},
-        {"  lecția 1\t(final).mp4 ", "lectia_1_final_.mp4"},
-        {"a\r\nb", "a_b"},
-        {"a___b", "a_b"},
-        {"Șțâî.png", "Stai.png"},
-        {"c1o3g.mp4", "c1o3g.mp4"},
+        {"Ă (2).mp4", "A_2_.mp4"}, {"  lecția 1\t(final).mp4 ", "lectia_1_final_.mp4"},
+        {"a\r\nb", "a_b"},         {"a___b", "a_b"},
+        {"Șțâî.png", "Stai.png"},  {"c1o3g.mp4", "c1o3g.mp4"},
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(StringUtils::NormalizeFileName(input), expected) << input;
 }
@@ -61,16 +57,18 @@ TEST(StringUtilsResolution, TextRoundTrip) {
 }
 
 TEST(StringUtilsResolution, MalformedTextIsRefused) {
-    for (const char* text : {"1024x768x2", "1024", "x768", "1024x", "abcx768", "-1x768", "0x600", "1024x-5",
-                             "1024X768", "", "99999999999x1"})
+    for (const char* text : {"1024x768x2", "1024", "x768", "1024x", "abcx768", "-1x768", "0x600", "1024x-5", "1024X768",
+                             "", "99999999999x1"})
         expectThrowsWithMessage<VimoUtils::FormatException>(
             [&] { StringUtils::stringToResolution(text); },
             "Input string was in wrong format, accaptable format is for ex. 1024x768");
 }
 
 TEST(StringUtilsIsInt, Cases) {
-    for (const char* text : {"12", "-5", "+7", " 3 ", "2147483647", "-2147483648"}) EXPECT_TRUE(StringUtils::isInt(text)) << text;
-    for (const char* text : {"", "2147483648", "1.5", "a", "+-1", "-", "1 2"}) EXPECT_FALSE(StringUtils::isInt(text)) << text;
+    for (const char* text : {"12", "-5", "+7", " 3 ", "2147483647", "-2147483648"})
+        EXPECT_TRUE(StringUtils::isInt(text)) << text;
+    for (const char* text : {"", "2147483648", "1.5", "a", "+-1", "-", "1 2"})
+        EXPECT_FALSE(StringUtils::isInt(text)) << text;
     EXPECT_TRUE(StringUtils::isInt('7'));
     EXPECT_FALSE(StringUtils::isInt('-'));
 }

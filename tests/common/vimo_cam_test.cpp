@@ -1,3 +1,5 @@
+#include "src/common/vimo_cam.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/null/headless_runner.h"
@@ -7,7 +9,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/common/sprite_extension.h"
-#include "src/common/vimo_cam.h"
 
 namespace {
 

@@ -31,7 +31,8 @@ std::string opensslDesCbc(const std::string& plain) {
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 256> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            output.append(buffer.data(), n);
         if (pclose(pipe) != 0) output.clear();
     }
     std::filesystem::remove(input);
@@ -41,8 +42,8 @@ std::string opensslDesCbc(const std::string& plain) {
 TEST(Crypto, MatchesOpensslDesCbcWithKeyAsIv) {
     const Crypto crypto(kKey);
     // Several blocks with UTF-8 letters, and an exact block that gets a whole padding block.
-    for (const std::string& plain : {std::string(R"({"RESOLUTION":"2340x1080", "LIMBA":"română ș ț"})"),
-                                    std::string("12345678")}) {
+    for (const std::string& plain :
+         {std::string(R"({"RESOLUTION":"2340x1080", "LIMBA":"română ș ț"})"), std::string("12345678")}) {
         const std::string expected = opensslDesCbc(plain);
         if (expected.empty()) GTEST_SKIP() << "openssl command line with the legacy provider is not available";
         EXPECT_EQ(crypto.Encrypt(plain), expected);
@@ -82,8 +83,8 @@ TEST(StoredCopy, ReadsCopiesEncryptedOnceOrTwice) {
     EXPECT_EQ(VimoUtils::Data::decodeStoredCopy(crypto, crypto.Encrypt(crypto.Encrypt(text))), text);
 
     const std::string thrice = crypto.Encrypt(crypto.Encrypt(crypto.Encrypt(text)));
-    expectThrowsWithMessage<VimoUtils::FormatException>(
-        [&] { VimoUtils::Data::decodeStoredCopy(crypto, thrice); }, "Could not parse data");
+    expectThrowsWithMessage<VimoUtils::FormatException>([&] { VimoUtils::Data::decodeStoredCopy(crypto, thrice); },
+                                                        "Could not parse data");
     expectThrowsWithMessage<VimoUtils::FormatException>(
         [&] { VimoUtils::Data::decodeStoredCopy(crypto, thrice, "Cpuld not parse data"); }, "Cpuld not parse data");
     EXPECT_THROW(VimoUtils::Data::decodeStoredCopy(crypto, crypto.Encrypt("plain words")), VimoUtils::FormatException);

@@ -3,11 +3,10 @@
 // start must read the defaults (a muted program: every volume 0, no resolution).
 // VIMO_FIRST_START_KILLS sets the number of random kills (200 by default, a few seconds).
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -98,7 +97,8 @@ HelperRun startAndKill(const fs::path& data, std::optional<std::pair<int, bool>>
     int status = 0;
     ::waitpid(child, &status, 0);
     char buffer[32];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
     ::close(report[0]);
     if (const auto at = said.find(vimo_test::first_start::kDone); at != std::string::npos) {
         run.finished = true;
@@ -122,7 +122,8 @@ protected:
         std::vector<std::size_t> keys;
         const VimoUtils::Data::Crypto crypto(vimo_test::first_start::kKey);
         const auto count = [&](const std::string& stored) {
-            keys.push_back(VimoUtils::Data::parseSaveFileText(VimoUtils::Data::decodeStoredCopy(crypto, stored)).size());
+            keys.push_back(
+                VimoUtils::Data::parseSaveFileText(VimoUtils::Data::decodeStoredCopy(crypto, stored)).size());
         };
         if (fs::exists(data / "Settings.sav")) count(VimoUtils::Data::readTextFile(data / "Settings.sav"));
         engine::platform::PreferencesStore preferences(engine::platform::PreferencesStore::fileIn(data));
@@ -133,13 +134,14 @@ protected:
     // The start after the kill, in this process: what a child would hear and see.
     std::string whatTheNextStartReads(const fs::path& data) {
         engine::platform::PreferencesStore preferences(engine::platform::PreferencesStore::fileIn(data));
-        VimoUtils::Data::installStorageEnvironment({data, data / "documents", {}, &preferences, vimo_test::first_start::kKey});
+        VimoUtils::Data::installStorageEnvironment(
+            {data, data / "documents", {}, &preferences, vimo_test::first_start::kKey});
         vimo_test::first_start::installPlatform();
         SaveDataManager& settings = SaveDataManager::getInstance();
-        const std::string read = std::to_string(settings.backgroundVolume()) + " " + std::to_string(settings.sfxVolume()) +
-                                 " " + std::to_string(settings.voiceVolume()) + " " +
-                                 std::to_string(settings.MovieVolume()) + " quality " +
-                                 std::to_string(settings.QualityLevel()) + " " + settings.saveFile()["RESOLUTION"].Value();
+        const std::string read =
+            std::to_string(settings.backgroundVolume()) + " " + std::to_string(settings.sfxVolume()) + " " +
+            std::to_string(settings.voiceVolume()) + " " + std::to_string(settings.MovieVolume()) + " quality " +
+            std::to_string(settings.QualityLevel()) + " " + settings.saveFile()["RESOLUTION"].Value();
         SaveDataManager::ResetForTests();
         VimoUtils::Data::resetStorageEnvironmentForTests();
         return read;
@@ -178,7 +180,8 @@ TEST_F(FirstStartKillTest, AKillAtAnyMomentOfTheFirstStartLeavesNoMutedCopy) {
         for (const bool after : {false, true}) {
             engine::platform::testing::TempFolder folder;
             startAndKill(folder.path(), std::make_pair(rename, after), {});
-            check(folder.path(), "killed " + std::string(after ? "after" : "before") + " rename " + std::to_string(rename));
+            check(folder.path(),
+                  "killed " + std::string(after ? "after" : "before") + " rename " + std::to_string(rename));
             ++atRename;
         }
     }
@@ -194,18 +197,21 @@ TEST_F(FirstStartKillTest, AKillAtAnyMomentOfTheFirstStartLeavesNoMutedCopy) {
         const HelperRun run = startAndKill(folder.path(), std::nullopt, delay);
         const auto copies = storedCopyKeys(folder.path()).size();
         const auto names = fs::directory_iterator(folder.path());
-        leftTemporary += std::any_of(fs::begin(names), fs::end(names),
-                                     [](const auto& entry) { return entry.path().filename().string().starts_with("."); });
-        const bool muted = check(folder.path(), "killed " + std::to_string(delay.count()) + " us into the installation");
-        ++outcomes[muted ? "left a copy lacking defaults"
+        leftTemporary += std::any_of(fs::begin(names), fs::end(names), [](const auto& entry) {
+            return entry.path().filename().string().starts_with(".");
+        });
+        const bool muted =
+            check(folder.path(), "killed " + std::to_string(delay.count()) + " us into the installation");
+        ++outcomes[muted          ? "left a copy lacking defaults"
                    : run.finished ? "finished before the kill"
                                   : "killed, " + std::to_string(copies) + " complete copies left"];
     }
     std::string figures;
     for (const auto& [outcome, count] : outcomes) figures += "  " + outcome + ": " + std::to_string(count) + "\n";
-    std::printf("first start: %d renames, installing takes %lld us; %d kills at a rename, %d at random moments:\n%s"
-                "  left a temporary file behind: %d\n",
-                renames, static_cast<long long>(span.count()), atRename, kills, figures.c_str(), leftTemporary);
+    std::printf(
+        "first start: %d renames, installing takes %lld us; %d kills at a rename, %d at random moments:\n%s"
+        "  left a temporary file behind: %d\n",
+        renames, static_cast<long long>(span.count()), atRename, kills, figures.c_str(), leftTemporary);
 }
 
 }  // namespace

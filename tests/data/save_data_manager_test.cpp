@@ -50,9 +50,8 @@ protected:
     }
     std::size_t flushes() const {
         const auto lines = log.lines();
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const auto& line) {
-            return line.text == "Flushing save file Settings";
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [](const auto& line) { return line.text == "Flushing save file Settings"; }));
     }
 
     std::vector<std::string> events;
@@ -81,11 +80,12 @@ TEST_F(SettingsTest, AFirstRunWritesTheSixteenDefaults) {
 TEST_F(SettingsTest, AVersionThreeFileIsUpgradedThenCompletedFromTheDefaults) {
     storeOldFile(R"({"VERSION":"3", "OFFLINE_VIDEO":"true", "GGS_ASK_STATE":"false", "GGS_AUTO_LOGIN":"false"})");
     SaveDataManager& manager = settings();
-    EXPECT_EQ(storedText(), R"({"VERSION":"11", "OFFLINE_VIDEO":"true", "GGS_ASK_STATE":"false", )"
-                            R"("GGS_AUTO_LOGIN":"true", "PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", )"
-                            R"("MOBILE_VIDEO_LOAD_MODE":"0", "RESOLUTION":"2340x1080", "BACKGROUND_VOLUME":"0.126", )"
-                            R"("SFX_VOLUME":"0.7", "VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"1", )"
-                            R"("PLAYED_INTRO":"false", "ANDROID_VIDEO_API":"0", "WINDOWS_VIDEO_API":"FORCE_MF_HW"})");
+    EXPECT_EQ(storedText(),
+              R"({"VERSION":"11", "OFFLINE_VIDEO":"true", "GGS_ASK_STATE":"false", )"
+              R"("GGS_AUTO_LOGIN":"true", "PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", )"
+              R"("MOBILE_VIDEO_LOAD_MODE":"0", "RESOLUTION":"2340x1080", "BACKGROUND_VOLUME":"0.126", )"
+              R"("SFX_VOLUME":"0.7", "VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"1", )"
+              R"("PLAYED_INTRO":"false", "ANDROID_VIDEO_API":"0", "WINDOWS_VIDEO_API":"FORCE_MF_HW"})");
     EXPECT_TRUE(logged(LogKind::Log, "Performed SaveFileUpdate"));
     EXPECT_TRUE(logged(LogKind::Warning,
                        "Settings file Settings lacked RESOLUTION, BACKGROUND_VOLUME, SFX_VOLUME, VOICE_VOLUME, "
@@ -226,7 +226,8 @@ TEST_F(SettingsTest, CustomFlags) {
                   "Invalid custom flag name, cannot be the same as a flag name defined in SettingsType!");
     expectRefused([&] { manager.SetCustom("42", 1); }, "Custom flag name cannot be number.");
     expectRefused([&] { manager.SetCustom(" -7 ", true); }, "Custom flag name cannot be number.");
-    expectRefused([&] { manager.SetCustom("RATIO", 0.5); }, "Invalid type for custom flag, it can be string, int, bool or float!");
+    expectRefused([&] { manager.SetCustom("RATIO", 0.5); },
+                  "Invalid type for custom flag, it can be string, int, bool or float!");
     double ignored = 0;
     expectRefused([&] { manager.GetCustom("RATIO", ignored); },
                   "Invalid type for custom flag, it can be string, int, bool or float!");

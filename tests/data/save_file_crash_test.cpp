@@ -1,11 +1,10 @@
 // A process flushing a save file in a loop is killed at random moments; every time, both stored
 // copies must still load with a value that was written.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <random>
 

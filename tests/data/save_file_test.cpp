@@ -74,7 +74,8 @@ TEST_F(SaveFileTest, AnUnreadableFileCopyFallsBackToThePreferencesCopyAndTheWarn
         EXPECT_FALSE(file->IsNewSaveFile()) << c.reason;
         EXPECT_EQ((*file)["FROM"].Value(), "preferences") << c.reason;
         EXPECT_TRUE(logged(LogKind::Warning, std::string("Failed to read SaveFile Settings using AndroidSaveFileIO. "
-                                                         "Reason: ") + c.reason))
+                                                         "Reason: ") +
+                                                 c.reason))
             << c.reason;
     }
 }
@@ -123,10 +124,11 @@ TEST_F(SaveFileTest, WhenEveryCopyIsUnreadableANewFileIsCreated) {
     const ordered_json defaults = {{"A", "1"}};
     auto file = open(&defaults);
     EXPECT_TRUE(file->IsNewSaveFile());
-    EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using AndroidSaveFileIO. Reason: not Base64"));
+    EXPECT_TRUE(
+        logged(LogKind::Warning, "Failed to read SaveFile Settings using AndroidSaveFileIO. Reason: not Base64"));
     EXPECT_TRUE(logged(LogKind::Warning, "Failed to read SaveFile Settings using FallbackSaveFileIO. Reason: empty"));
-    EXPECT_TRUE(logged(LogKind::Warning,
-                       "Failed to read SaveFile Settings using any available method. Will create new file!"));
+    EXPECT_TRUE(
+        logged(LogKind::Warning, "Failed to read SaveFile Settings using any available method. Will create new file!"));
     EXPECT_EQ(storedFileText(), R"({"A":"1"})");
 }
 
@@ -182,8 +184,8 @@ TEST_F(SaveFileTest, ValueConversions) {
         int asInt;
         float asFloat;
     };
-    const Case cases[] = {{"yes", true, 0, 0},       {"", false, 0, 0},         {"False", false, 0, 0},
-                          {" TRUE ", true, 0, 0},    {"11", true, 11, 11},      {"-3", true, -3, -3},
+    const Case cases[] = {{"yes", true, 0, 0},        {"", false, 0, 0},    {"False", false, 0, 0},
+                          {" TRUE ", true, 0, 0},     {"11", true, 11, 11}, {"-3", true, -3, -3},
                           {"0.126", true, 0, 0.126f}, {"12abc", true, 0, 0}};
     auto file = open();
     for (const Case& c : cases) {

@@ -42,8 +42,8 @@ TEST(SaveFileText, ScalarsAreWrittenAsText) {
 
 TEST(SaveFileText, FloatsHaveAtMostSevenSignificantDigits) {
     const std::vector<std::pair<float, std::string>> cases = {
-        {0.126f, "0.126"}, {0.7f, "0.7"}, {1.f, "1"}, {0.f, "0"}, {-2.5f, "-2.5"},
-        {1.f / 3.f, "0.3333333"}, {123456.78f, "123456.8"}, {0.1f, "0.1"},
+        {0.126f, "0.126"},        {0.7f, "0.7"}, {1.f, "1"}, {0.f, "0"}, {-2.5f, "-2.5"}, {1.f / 3.f, "0.3333333"},
+        {123456.78f, "123456.8"}, {0.1f, "0.1"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(floatToSaveFileText(value), text) << text;
 }
@@ -62,7 +62,8 @@ TEST(SaveFileText, NestedValuesRoundTrip) {
     const std::string text = R"({"A":"1", "N":{"x":"2", "l":["true", "null", {"q":"r"}], "e":{}}, "E":[]})";
     EXPECT_EQ(toSaveFileText(content), text);
     EXPECT_EQ(parseSaveFileText(text), content);
-    EXPECT_EQ(VimoUtils::Data::saveFileValueText(content["N"]), R"({"x":"2", "l":["true", "null", {"q":"r"}], "e":{}})");
+    EXPECT_EQ(VimoUtils::Data::saveFileValueText(content["N"]),
+              R"({"x":"2", "l":["true", "null", {"q":"r"}], "e":{}})");
     EXPECT_EQ(VimoUtils::Data::saveFileValueText(content["A"]), "1");
 }
 

@@ -162,7 +162,8 @@ TEST_F(FrameTest, RedundantWriterRetriesOncePerFrameThenGivesUp) {
     const std::string path = (temp / "missing" / "out.json").string();
     RedundantFileWriter::getInstance().WriteFile(path, "{}", true, false);
     const auto retryWarning = [&](int n) {
-        return "Write to: " + path + " failed temporaraly, will retry next frame.(retry count: " + std::to_string(n) + ")";
+        return "Write to: " + path + " failed temporaraly, will retry next frame.(retry count: " + std::to_string(n) +
+               ")";
     };
     EXPECT_TRUE(logged(LogKind::Warning, retryWarning(0)));
     for (int frame = 1; frame <= 3; ++frame) {

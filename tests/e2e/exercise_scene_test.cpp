@@ -1,12 +1,13 @@
 // Chapter 2's counting exercise played by taps: a wrong total costs a heart and is cleared, right
 // totals move on to the next calculation, and the end videos follow three right or three wrong ones.
+#include "content/demo/exercise/exercise_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "content/demo/exercise/exercise_game.h"
-#include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/tap.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"

@@ -10,8 +10,8 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/tap.h"
-#include "engine/input/input_script.h"
 #include "engine/core/world.h"
+#include "engine/input/input_script.h"
 #include "engine/render/text_mesh.h"
 #include "src/events/mouse_event_type.h"
 #include "src/interface/game/dificulty_level.h"
@@ -72,9 +72,8 @@ protected:
         GameFixture::SetUp();
         StandInPlayer::played.clear();
         registerScenes({"Interface", "Interface_Capitol"});
-        world->scenes().registerScene("VideoPlayer", [](engine::World& w) {
-            w.createObject("FullscreenPlayer").addComponent<StandInPlayer>();
-        });
+        world->scenes().registerScene(
+            "VideoPlayer", [](engine::World& w) { w.createObject("FullscreenPlayer").addComponent<StandInPlayer>(); });
         for (const demo::DemoGameScene g : demo::kDemoGames)
             world->scenes().registerScene(gameSceneName(g.chapter, g.game),
                                           [g](engine::World& w) { demo::buildDemoGame(w, g.chapter, g.game); });

@@ -16,27 +16,27 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
-#include "src/games/kitchen/kavo_kitchener_level_generator.h"
-#include "src/games/kitchen/kavo_kitchener_main.h"
-#include "src/gameutil/life_hud.h"
-#include "src/interface/playlist/action_list.h"
-#include "src/sound/audible_sound.h"
-#include "src/sound/sound_manager.h"
-#include "src/video/controls/player_button.h"
-#include "src/video/fullscreen_player.h"
-#include "src/video/movie_config.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
 #include "src/data/settings_services.h"
 #include "src/data/storage_environment.h"
+#include "src/games/kitchen/kavo_kitchener_level_generator.h"
+#include "src/games/kitchen/kavo_kitchener_main.h"
+#include "src/gameutil/life_hud.h"
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
+#include "src/interface/playlist/action_list.h"
 #include "src/net/connectivity_checker.h"
+#include "src/sound/audible_sound.h"
+#include "src/sound/sound_manager.h"
+#include "src/video/controls/player_button.h"
+#include "src/video/fullscreen_player.h"
+#include "src/video/movie_config.h"
+#include "tests/e2e/support/local_connectivity.h"
 #include "tests/interface/support/interface_fixture.h"
 #include "tests/interface/support/log_capture.h"
-#include "tests/e2e/support/local_connectivity.h"
 
 namespace {
 
@@ -59,12 +59,12 @@ void resetProcessState() {
 }
 
 struct GamePlayed {
-    std::vector<int> orders;                // food type of every order asked
-    int judgedRight = 0, judgedWrong = 0;   // taps the game judged, products and hands
-    std::map<std::string, int> soundStarts; // by clip name
+    std::vector<int> orders;                 // food type of every order asked
+    int judgedRight = 0, judgedWrong = 0;    // taps the game judged, products and hands
+    std::map<std::string, int> soundStarts;  // by clip name
     int heartsLeft = -1;
     std::string endVideo;
-    std::vector<std::string> scenesAfter;   // after the game ended
+    std::vector<std::string> scenesAfter;  // after the game ended
 };
 
 class KitchenE2E : public ::testing::Test {
@@ -100,10 +100,10 @@ protected:
         GamePlayed record;
         ActionList::currentChapterIndex = 0;
         ActionList& chapter = *ActionList::currentChapter();
-        for (chapter.currentIndex = 0; chapter.CurrentAction()->target != "c1i2"; ++chapter.currentIndex) {
-        }
+        for (chapter.currentIndex = 0; chapter.CurrentAction()->target != "c1i2"; ++chapter.currentIndex) {}
         chapter.ProccessAction(false);
-        EXPECT_TRUE(runner->runUntil([&] { return active() == "DifficultySelector" && !world->scenes().loading(); }, 60));
+        EXPECT_TRUE(
+            runner->runUntil([&] { return active() == "DifficultySelector" && !world->scenes().loading(); }, 60));
         EXPECT_EQ(scenes.back(), "DifficultySelector");
         EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
         runner->runFor(1);
@@ -119,7 +119,8 @@ protected:
             if (!subscribed)
                 if (auto* generator = world->findObjectOfType<KavoKitchener_LevelGenerator>()) {
                     generator->OnAsk.add([&record](int type, int) { record.orders.push_back(type); });
-                    generator->OnProductClickEvent.add([&record](bool good) { ++(good ? record.judgedRight : record.judgedWrong); });
+                    generator->OnProductClickEvent.add(
+                        [&record](bool good) { ++(good ? record.judgedRight : record.judgedWrong); });
                     // The first order was asked before the first frame was over.
                     record.orders.push_back(generator->askedSequence.at(0));
                     subscribed = true;

@@ -92,7 +92,8 @@ protected:
                 if (killedDuringLogo) break;
             }
             playing = ready;
-            if (world->scenes().activeSceneName() == "Interface" && world->findObjectOfType<MainInterface>()) menuTime += 0.05;
+            if (world->scenes().activeSceneName() == "Interface" && world->findObjectOfType<MainInterface>())
+                menuTime += 0.05;
         }
         if (auto* notice = world->findObjectOfType<FallbackMessageBox>()) {
             record.noticeShown = true;

@@ -22,9 +22,9 @@
 
 namespace {
 
+using e2etest::resetProcessState;
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Video::MovieConfig;
-using e2etest::resetProcessState;
 
 // Stands in for the video player: "plays" the described video for a moment, then goes where it says.
 class PlayerStandIn : public engine::Component {

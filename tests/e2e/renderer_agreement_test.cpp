@@ -29,8 +29,8 @@
 #include "src/interface/menu/menu_services.h"
 #include "src/net/connectivity_checker.h"
 #include "src/sound/sound_manager.h"
-#include "tests/interface/support/interface_fixture.h"
 #include "tests/e2e/support/local_connectivity.h"
+#include "tests/interface/support/interface_fixture.h"
 
 namespace {
 
@@ -70,7 +70,9 @@ struct Difference {
 Difference compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height,
                    int tolerance, int reach = 1) {
     Difference d;
-    auto at = [width](int x, int y) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4; };
+    auto at = [width](int x, int y) {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             int best = 255;
@@ -110,9 +112,8 @@ protected:
         options.appDataDir = (folders / "appdata").string();
         const std::string first = app::prepareWorld(*world, options, {"vimo", "disable_connectivity"}, false);
         e2etest::keepRequestsLocal();
-        world->scenes().registerScene("VideoPlayer", [](engine::World& w) {
-            w.createObject("FullscreenPlayer").addComponent<SkippedVideo>();
-        });
+        world->scenes().registerScene(
+            "VideoPlayer", [](engine::World& w) { w.createObject("FullscreenPlayer").addComponent<SkippedVideo>(); });
         world->scenes().loadScene(first);
         runner = std::make_unique<engine::HeadlessRunner>(*world, 1.0 / 60);
     }
@@ -188,7 +189,8 @@ TEST_F(RendererAgreement, DrawingOnlyWhatChangedGivesTheWholePicture) {
             if (frame % 8 != 0) continue;
             fresh->device().forceRedraw();
             fresh->render(drawn);
-            differing = std::max(differing, compare(renderer->readPixels(), fresh->readPixels(), 1280, 720, 0, 0).differing);
+            differing =
+                std::max(differing, compare(renderer->readPixels(), fresh->readPixels(), 1280, 720, 0, 0).differing);
         }
         const char* kind = renderer == gpu.get() ? "GPU" : "CPU";
         EXPECT_GT(partial, 100) << kind;

@@ -44,7 +44,8 @@ void buildStartupScene(engine::World& w) {
     config.DOWNLOAD_URL_BASE = "https://127.0.0.1/download/";
     config.CRASH_REPORTING_UUID = "none";
     config.UPDATER_PACKAGE_SUFFIX = "";
-    config.chapters = {CapitolList{{ActionType::MOVIE, "cap1part1", ActionSubType::PART}, {ActionType::GAME, "cap1game1"}}};
+    config.chapters = {
+        CapitolList{{ActionType::MOVIE, "cap1part1", ActionSubType::PART}, {ActionType::GAME, "cap1game1"}}};
     configObject.setActive(true);
 
     auto& loadingScreen = w.createObject("LoadingScreen");
@@ -116,9 +117,8 @@ TEST_F(StartupE2E, StartUpCallsItsServicesInOrderAndReachesTheMainMenuThroughThe
 
     std::vector<std::string> visited;
     world->scenes().registerScene("Startup", buildStartupScene);
-    world->scenes().registerScene("VideoPlayer", [](engine::World& w) {
-        w.createObject("FullscreenPlayer").addComponent<PlayerStandIn>();
-    });
+    world->scenes().registerScene(
+        "VideoPlayer", [](engine::World& w) { w.createObject("FullscreenPlayer").addComponent<PlayerStandIn>(); });
     world->scenes().registerScene("Interface", [](engine::World& w) { w.createObject("MainInterface"); });
     world->scenes().sceneLoaded.add([&](const std::string& name) { visited.push_back(name); });
 

@@ -203,7 +203,8 @@ TEST_F(PointerEventsTest, WorksWithoutCameraComponentAndWithAMouse) {
     script->tapWorld(1, kA);
     script->click(4, screenOf(kA));
     runScript();
-    EXPECT_EQ(events, (FrameEvents{{1, {"A DOWN"}}, {2, {"A UP", "A CLICK"}}, {4, {"A DOWN"}}, {5, {"A UP", "A CLICK"}}}));
+    EXPECT_EQ(events,
+              (FrameEvents{{1, {"A DOWN"}}, {2, {"A UP", "A CLICK"}}, {4, {"A DOWN"}}, {5, {"A UP", "A CLICK"}}}));
 }
 
 class DoubleClickTest : public PointerFixture {

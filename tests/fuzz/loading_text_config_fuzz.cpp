@@ -2,7 +2,6 @@
 // reads back to the same configuration.
 #include <cstddef>
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "src/interface/loading/loading_screen_text_config.h"

@@ -2,10 +2,9 @@
 // reads back as the same areas.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
 #include "src/magazine/areas/internal/abstract_data_serializer.h"

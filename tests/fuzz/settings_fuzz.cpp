@@ -32,9 +32,10 @@ struct Storage {
     void start() {
         SaveDataManager::ResetForTests();
         VimoUtils::Data::resetStorageEnvironmentForTests();
-        preferences = std::make_unique<engine::platform::PreferencesStore>(
-            engine::platform::PreferencesStore::fileIn(data));
-        VimoUtils::Data::installStorageEnvironment({data, temp / "documents", temp / "assets", preferences.get(), kKey});
+        preferences =
+            std::make_unique<engine::platform::PreferencesStore>(engine::platform::PreferencesStore::fileIn(data));
+        VimoUtils::Data::installStorageEnvironment(
+            {data, temp / "documents", temp / "assets", preferences.get(), kKey});
     }
     void clear() {
         std::filesystem::remove_all(data);
@@ -54,8 +55,7 @@ template <class Read>
 void readSetting(Read read) {
     try {
         read();
-    } catch (const std::invalid_argument&) {
-    }
+    } catch (const std::invalid_argument&) {}
 }
 
 void readEverySetting(SaveDataManager& s) {
@@ -77,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const VimoUtils::Data::Crypto crypto(kKey);
     s.clear();
     std::ofstream(s.fileCopy(), std::ios::binary) << crypto.Encrypt({reinterpret_cast<const char*>(data), size});
-
 
     s.start();
     readEverySetting(SaveDataManager::getInstance());

@@ -32,7 +32,7 @@ using VimoUtils::Events::MouseEventType;
 struct GameCloseButton : engine::Component {};
 
 class CharactersTest : public testsupport::SteppedWorldFixture {
-  protected:
+protected:
     void SetUp() override {
         world.setFixedDeltaTime(kStep);  // one physics step per frame
         engine::Physics2D::of(world).setGravity({0, 0});
@@ -50,7 +50,7 @@ class CharactersTest : public testsupport::SteppedWorldFixture {
 };
 
 class ArrowKeyMoverTest : public CharactersTest {
-  protected:
+protected:
     void SetUp() override {
         CharactersTest::SetUp();
         auto& go = world.createObject("figure");
@@ -118,7 +118,7 @@ TEST_F(ArrowKeyMoverTest, AHeldArrowMovesUntilReleasedOrTheMouseButtonGoesUp) {
 }
 
 class FlappyCharTest : public CharactersTest {
-  protected:
+protected:
     void SetUp() override {
         CharactersTest::SetUp();
         auto& cameraObject = world.createObject("Main Camera");
@@ -182,7 +182,7 @@ TEST_F(FlappyCharTest, AClickFlapsOnceAndATouchThreeTimesButNotOnTheCloseButton)
 }
 
 class RocketCharTest : public CharactersTest {
-  protected:
+protected:
     void SetUp() override {
         CharactersTest::SetUp();
         auto& go = world.createObject("rocket");

@@ -29,7 +29,7 @@ struct CellRow : VimoUtils::Common::MultiDimensionalArray<engine::Ref<Cell>> {
 };
 
 class GridTest : public testsupport::SteppedWorldFixture {
-  protected:
+protected:
     void TearDown() override { engine::Random::setSource(nullptr); }
     static void seedRandom() { engine::Random::seed(3); }
 
@@ -40,7 +40,8 @@ class GridTest : public testsupport::SteppedWorldFixture {
         for (int i = 0; i < 3; ++i) {
             auto& row = world.createObject("r" + std::to_string(i), &root.transform());
             for (int j = 0; j < 4; ++j)
-                world.createObject("c" + std::to_string(i) + "_" + std::to_string(j), &row.transform()).addComponent<Cell>();
+                world.createObject("c" + std::to_string(i) + "_" + std::to_string(j), &row.transform())
+                    .addComponent<Cell>();
         }
         auto& grid = root.addComponent<GridRep>();
         root.setActive(true);
@@ -178,7 +179,8 @@ TEST_F(GridTest, TheBuilderLaysOutNamedRowsAndCellsFromTheTemplate) {
     ASSERT_EQ(grid->cols(), 3);
     std::vector<std::string> names;
     for (GameObject* cell : grid->cells()) names.push_back(cell->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"cell_0_0", "cell_0_1", "cell_0_2", "cell_1_0", "cell_1_1", "cell_1_2"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"cell_0_0", "cell_0_1", "cell_0_2", "cell_1_0", "cell_1_1", "cell_1_2"}));
     EXPECT_FLOAT_EQ(grid->getChild({0, 1})->transform().position().x, 11.5f);  // a template's width apart
     GameObject* last = grid->getChild({1, 2});
     EXPECT_TRUE(last->activeInHierarchy());

@@ -1,3 +1,5 @@
+#include "src/gameutil/life_hud.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
-#include "src/gameutil/life_hud.h"
 #include "src/gameutil/life_hud_element.h"
 #include "tests/support/stepped_world_fixture.h"
 
@@ -24,7 +25,7 @@ struct CountingElement : LifeHUDElement {
 };
 
 class LifeHUDTest : public testsupport::SteppedWorldFixture {
-  protected:
+protected:
     static std::vector<bool> shown(const LifeHUD& hud) {
         std::vector<bool> out;
         for (auto& heart : hud.hearts) out.push_back(heart->enabled());

@@ -28,7 +28,7 @@ using VimoUtils::Visual::ObjectSequence;
 using Pressed = std::tuple<MathKeyType, int, GameObject*>;
 
 class MathKeypadTest : public testsupport::SteppedWorldFixture {
-  protected:
+protected:
     GameObject& key(const std::string& name) { return world.createObject(name); }
 
     // Ten digit keys, delete and equal; records every key it raises.

@@ -1,9 +1,10 @@
+#include "src/gameutil/number_range.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "src/common/exceptions.h"
-#include "src/gameutil/number_range.h"
 #include "tests/common/expect_message.h"
 
 namespace {

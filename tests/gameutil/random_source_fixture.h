@@ -13,7 +13,7 @@
 namespace gameutiltest {
 
 class RandomSourceFixture : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { engine::Random::setSource(nullptr); }
 
     void seed(std::uint64_t seed) { engine::Random::seed(seed); }

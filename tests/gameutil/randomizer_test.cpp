@@ -1,3 +1,5 @@
+#include "src/gameutil/randomizer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 #include "src/common/exceptions.h"
 #include "src/gameutil/default_random_rule.h"
-#include "src/gameutil/randomizer.h"
 #include "src/gameutil/semi_random.h"
 #include "tests/common/expect_message.h"
 #include "tests/gameutil/random_source_fixture.h"
@@ -28,7 +29,7 @@ const std::string kAutoReset = "No more numbers left, auto reseting!";
 const std::string kExhausted = "No more numbers left, should use randomRule.Reset maybe?";
 
 class RandomizerTest : public gameutiltest::RandomSourceFixture {
-  protected:
+protected:
     static std::vector<int> draw(Randomizer& r, int count) {
         std::vector<int> out;
         for (int i = 0; i < count; ++i) out.push_back(r.getRandom(false));
@@ -193,7 +194,8 @@ TEST_F(RandomizerTest, EveryConstructorTakesItsRange) {
         EXPECT_TRUE(c.r.autoReset) << c.name;
         auto* own = dynamic_cast<DefaultRandomRule*>(c.r.randomRule.get());
         if (own) EXPECT_EQ(own->getNumbersLeft(), c.max - c.min + 1) << c.name;
-        else EXPECT_EQ(c.r.randomRule, shared) << c.name;
+        else
+            EXPECT_EQ(c.r.randomRule, shared) << c.name;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "src/gameutil/simple_calc_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
-#include "src/gameutil/simple_calc_generator.h"
 #include "tests/gameutil/random_source_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ using VimoUtils::MathUtil::SimpleCalc;
 using VimoUtils::MathUtil::SimpleCalcGenerator;
 
 class SimpleCalcGeneratorTest : public gameutiltest::RandomSourceFixture {
-  protected:
+protected:
     void SetUp() override { seed(42); }
 
     // A generator of additions with terms in [1-9] and results in [1-18].
@@ -58,23 +59,35 @@ struct ConfigCase {
 
 TEST_F(SimpleCalcGeneratorTest, ConfigureChecksTheSettingsInOrder) {
     const std::vector<ConfigCase> cases = {
-        {"no operation", [](auto& g) { g.useAddition = false; }, "Invalid configuration, no operations where selected!"},
-        {"must without can", [](auto& g) { g.canHaveTrecere = false; g.mustHaveTrecere = true; },
+        {"no operation", [](auto& g) { g.useAddition = false; },
+         "Invalid configuration, no operations where selected!"},
+        {"must without can",
+         [](auto& g) {
+             g.canHaveTrecere = false;
+             g.mustHaveTrecere = true;
+         },
          "Invalid configuration, mustHaveTrecere means canHaveTrecere must be true."},
         {"special without can",
-         [](auto& g) { g.canHaveTrecere = false; g.specialTrecereCheck = true; },
+         [](auto& g) {
+             g.canHaveTrecere = false;
+             g.specialTrecereCheck = true;
+         },
          "Invalid configuration, canHaveTrecere must be true if specialTrecereCheckParams is true."},
         {"params without special", [](auto& g) { g.specialTrecereCheckParams = {true}; },
          "Invalid configuration, specialTrecereCheck must be true if specialTrecereCheckParams is defined."},
         {"special without must", [](auto& g) { g.specialTrecereCheck = true; },
          "Invalid configuration, witch specialTrecereCheck mustHaveTrecere must be true."},
         {"params too short",
-         [](auto& g) { g.specialTrecereCheck = g.mustHaveTrecere = true; g.specialTrecereCheckParams = {true}; },
+         [](auto& g) {
+             g.specialTrecereCheck = g.mustHaveTrecere = true;
+             g.specialTrecereCheckParams = {true};
+         },
          "Invalid configuration, specialTrecereCheckParams length must match the maximum number of digits of a "
          "possible result. (1!=2)"},
         {"all false",
          [](auto& g) {
-             g.specialTrecereCheck = g.mustHaveTrecere = true; g.specialTrecereCheckParams = {false, false};
+             g.specialTrecereCheck = g.mustHaveTrecere = true;
+             g.specialTrecereCheckParams = {false, false};
          },
          "Invalid configuration: At least one element in specialTrecereCheckParams must be true!"},
     };
@@ -98,7 +111,7 @@ TEST_F(SimpleCalcGeneratorTest, ConfigureListsTheOperationsAndWarnsAboutUnchecke
     g.Configure();
     ASSERT_TRUE(g.configured());
     EXPECT_EQ(g.operations(), (std::vector<MathOperation>{MathOperation::ADDITION, MathOperation::SUBTRACTION,
-                                                           MathOperation::DIVISION}));
+                                                          MathOperation::DIVISION}));
     EXPECT_TRUE(log.has(LogKind::Warning, "Trecere check will not be performed for division and/or multiplication."));
 
     // A failing second Configure leaves the first one in force.

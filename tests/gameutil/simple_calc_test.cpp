@@ -1,3 +1,5 @@
+#include "src/gameutil/simple_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "src/common/exceptions.h"
-#include "src/gameutil/simple_calc.h"
 #include "tests/interface/support/log_capture.h"
 
 namespace {
@@ -76,14 +77,14 @@ TEST(SimpleCalc, HasTrecereMarksTheColumnsThatCarryOrBorrow) {
         {58, 7, MathOperation::ADDITION, true, {false, true}},
         {52, 17, MathOperation::SUBTRACTION, true, {false, true}},
         {41, 35, MathOperation::ADDITION, false, {false, false}},
-        {99, 1, MathOperation::ADDITION, true, {true, true}},        // the carry travels on
-        {95, 10, MathOperation::ADDITION, true, {true, false}},      // only the tens column
+        {99, 1, MathOperation::ADDITION, true, {true, true}},             // the carry travels on
+        {95, 10, MathOperation::ADDITION, true, {true, false}},           // only the tens column
         {100, 1, MathOperation::SUBTRACTION, true, {false, true, true}},  // the borrow travels on
         {75, 25, MathOperation::SUBTRACTION, false, {false, false}},
         {0, 0, MathOperation::ADDITION, false, {}},
         {7, 0, MathOperation::ADDITION, false, {false}},
         {3, 5, MathOperation::SUBTRACTION, true, {true}},
-        {-5, 8, MathOperation::ADDITION, false, {false}},            // a negative term has no digits
+        {-5, 8, MathOperation::ADDITION, false, {false}},  // a negative term has no digits
     };
     for (const auto& c : cases) {
         std::vector<bool> spots{true, true, true, true};

@@ -61,7 +61,7 @@ TEST_F(SmallHelpersTest, ResetterWantingAColourWithoutASpriteFailsAtCreation) {
 }
 
 class LookAtMouseTest : public SmallHelpersTest {
-  protected:
+protected:
     void SetUp() override {
         auto& cameraObject = world.createObject("Main Camera");
         cameraObject.setTag("MainCamera");
@@ -83,13 +83,11 @@ TEST_F(LookAtMouseTest, UpSidePointsAtTheTarget) {
         bool clamp;
         float expected;
     } cases[] = {
-        {{1, 4, 0}, false, 0},    // straight above
-        {{5, 1, 0}, false, -90},  // straight right
-        {{-3, 1, 0}, false, 90},
-        {{1, -2, 0}, false, 180},
-        {{1, 1, 0}, false, -90},  // on the object: no direction
-        {{4, -2, 0}, true, -90},  // -45 degrees, limited to 0 .. 90
-        {{-3, 1, 0}, true, 0},    // 180, limited to 90
+        {{1, 4, 0}, false, 0},                                                       // straight above
+        {{5, 1, 0}, false, -90},                                                     // straight right
+        {{-3, 1, 0}, false, 90}, {{1, -2, 0}, false, 180}, {{1, 1, 0}, false, -90},  // on the object: no direction
+        {{4, -2, 0}, true, -90},                                                     // -45 degrees, limited to 0 .. 90
+        {{-3, 1, 0}, true, 0},                                                       // 180, limited to 90
     };
     looker->minAngle = 0;
     looker->maxAngle = 90;

@@ -68,8 +68,8 @@ TEST_F(ActionListTest, FourEntryPlaylistMatchesElementsAndWalksToTheInertEntry) 
 }
 
 TEST_F(ActionListTest, GameEntriesRequestTheirSceneOrTheDifficultyChoice) {
-    ActionList& list = chapter({{ActionType::GAME, "cap1game1", ActionSubType::GAME_DIFICULTY},
-                                {ActionType::JUMPER, "cap1game1"}});
+    ActionList& list =
+        chapter({{ActionType::GAME, "cap1game1", ActionSubType::GAME_DIFICULTY}, {ActionType::JUMPER, "cap1game1"}});
     list.ProccessAction(false);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]->targetType, NavigationTargetType::GAME_DIFICULTY);
@@ -195,20 +195,19 @@ TEST_P(NameParserTest, ParsesElementFromTypeAndTrailingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameParserTest,
-    ::testing::Values(ParseCase{ActionType::MOVIE, ActionSubType::PART, "cap1part2", true, CapElementType::LESSON, 2},
-                      ParseCase{ActionType::MOVIE, ActionSubType::PART, "cap1part10", true, CapElementType::LESSON, 10},
-                      ParseCase{ActionType::GAME, ActionSubType::NONE, "cap1game3", true, CapElementType::GAME, 3},
-                      ParseCase{ActionType::MOVIE, ActionSubType::GAME_INTRO, "c1i3", true, CapElementType::GAME, 3},
-                      ParseCase{ActionType::MOVIE, ActionSubType::NONE, "cap1part2", true, CapElementType::GAME, 2},
-                      ParseCase{ActionType::JUMPER, ActionSubType::NONE, "Outro", true, CapElementType::GAME, -1},
-                      ParseCase{ActionType::GAME, ActionSubType::NONE, "cap1game3intro", true, CapElementType::GAME, -1},
-                      ParseCase{ActionType::GAME, ActionSubType::NONE, "", true, CapElementType::GAME, -1},
-                      ParseCase{ActionType::GAME, ActionSubType::NONE, "42", true, CapElementType::GAME, 42},
-                      ParseCase{ActionType::GAME, ActionSubType::NONE, "game99999999999", true, CapElementType::GAME,
-                                999999999},
-                      ParseCase{ActionType::NONE, ActionSubType::PART, "cap1part2", false, CapElementType::GAME, 0},
-                      ParseCase{ActionType::MOVIE, ActionSubType::NON_VISUAL, "cap1part2", false, CapElementType::GAME,
-                                0}));
+    ::testing::Values(
+        ParseCase{ActionType::MOVIE, ActionSubType::PART, "cap1part2", true, CapElementType::LESSON, 2},
+        ParseCase{ActionType::MOVIE, ActionSubType::PART, "cap1part10", true, CapElementType::LESSON, 10},
+        ParseCase{ActionType::GAME, ActionSubType::NONE, "cap1game3", true, CapElementType::GAME, 3},
+        ParseCase{ActionType::MOVIE, ActionSubType::GAME_INTRO, "c1i3", true, CapElementType::GAME, 3},
+        ParseCase{ActionType::MOVIE, ActionSubType::NONE, "cap1part2", true, CapElementType::GAME, 2},
+        ParseCase{ActionType::JUMPER, ActionSubType::NONE, "Outro", true, CapElementType::GAME, -1},
+        ParseCase{ActionType::GAME, ActionSubType::NONE, "cap1game3intro", true, CapElementType::GAME, -1},
+        ParseCase{ActionType::GAME, ActionSubType::NONE, "", true, CapElementType::GAME, -1},
+        ParseCase{ActionType::GAME, ActionSubType::NONE, "42", true, CapElementType::GAME, 42},
+        ParseCase{ActionType::GAME, ActionSubType::NONE, "game99999999999", true, CapElementType::GAME, 999999999},
+        ParseCase{ActionType::NONE, ActionSubType::PART, "cap1part2", false, CapElementType::GAME, 0},
+        ParseCase{ActionType::MOVIE, ActionSubType::NON_VISUAL, "cap1part2", false, CapElementType::GAME, 0}));
 
 TEST(InterfaceActionTest, TextFormAndSharedElementsMatch) {
     InterfaceAction part(ActionType::MOVIE, "cap1part2", ActionSubType::PART);

@@ -17,6 +17,7 @@ using namespace VimoUtils::Interface;
 using CapitolInterface::CapElementType;
 using CapitolInterface::Element;
 using CapitolInterface::InterfaceIndicator;
+using engine::LogKind;
 using Events::NavigationParamsPtr;
 using Events::NavigationTargetType;
 using InterfacePlayList::ActionList;
@@ -24,7 +25,6 @@ using InterfacePlayList::ActionSubType;
 using InterfacePlayList::ActionType;
 using InterfacePlayList::InterfaceAction;
 using VimoUtils::Events::MouseEventType;
-using engine::LogKind;
 using Screen = CapitolInterface::CapitolInterface;
 
 class CapitolTest : public interfacetest::InterfaceFixture {

@@ -15,13 +15,13 @@
 namespace {
 
 using namespace VimoUtils::Interface;
-using VimoUtils::Data::Connectivity::ConnectivityStatus;
+using engine::LogKind;
 using Events::EventType;
 using Events::NavigationEventSystem;
 using Events::NavigationParamsPtr;
 using Events::NavigationTargetType;
 using Navigation::SceneInitMonitor;
-using engine::LogKind;
+using VimoUtils::Data::Connectivity::ConnectivityStatus;
 
 class NavigatorTest : public interfacetest::InterfaceFixture {
 protected:
@@ -42,7 +42,8 @@ protected:
             completions.push_back(p);
             completedAt = world->time().time;
         });
-        if (monitorIn == name) world->createObject("Monitor").addComponent<SceneInitMonitor>(monitorDelay, monitorTimeout);
+        if (monitorIn == name)
+            world->createObject("Monitor").addComponent<SceneInitMonitor>(monitorDelay, monitorTimeout);
     }
 
     ConnectivityStatus status = ConnectivityStatus::CONNECTED;

@@ -66,9 +66,10 @@ protected:
 };
 
 TEST_F(PointerWiringTest, ChapterElementsSelectOnClickAndPlayOnDoubleClick) {
-    ActionList::currentChapterIndex = ActionList::AddCapitol({{ActionType::MOVIE, "cap1part1", ActionSubType::PART},
-                                                              {ActionType::MOVIE, "cap1intro1", ActionSubType::GAME_INTRO},
-                                                              {ActionType::GAME, "cap1game1"}});
+    ActionList::currentChapterIndex =
+        ActionList::AddCapitol({{ActionType::MOVIE, "cap1part1", ActionSubType::PART},
+                                {ActionType::MOVIE, "cap1intro1", ActionSubType::GAME_INTRO},
+                                {ActionType::GAME, "cap1game1"}});
     auto& go = world->createObject("CapitolInterface");
     go.setActive(false);
     auto& screen = go.addComponent<Screen>();

@@ -17,11 +17,11 @@
 namespace {
 
 using namespace VimoUtils::Interface;
+using engine::LogKind;
 using InterfacePlayList::ActionList;
 using InterfacePlayList::ActionSubType;
 using InterfacePlayList::ActionType;
 using InterfacePlayList::InterfaceAction;
-using engine::LogKind;
 
 class ProductConfigTest : public interfacetest::InterfaceFixture {
 protected:
@@ -36,9 +36,9 @@ protected:
         return config;
     }
     static void defineAll(ProductConfig& c) {
-        for (std::string* f : {&c.PRODUCT_NAME, &c.PACKAGE_NAME, &c.PRODUCT_ID, &c.SAVEFILE_FOLDER_NAME,
-                               &c.SETTINGS_FILE_NAME, &c.STREAMING_URL_BASE, &c.DOWNLOAD_URL_BASE,
-                               &c.CRASH_REPORTING_UUID, &c.UPDATER_PACKAGE_SUFFIX})
+        for (std::string* f :
+             {&c.PRODUCT_NAME, &c.PACKAGE_NAME, &c.PRODUCT_ID, &c.SAVEFILE_FOLDER_NAME, &c.SETTINGS_FILE_NAME,
+              &c.STREAMING_URL_BASE, &c.DOWNLOAD_URL_BASE, &c.CRASH_REPORTING_UUID, &c.UPDATER_PACKAGE_SUFFIX})
             *f = "set";
         c.VERSION_STRING = "1.2.3.4";
         c.chapters = {CapitolList{{ActionType::MOVIE, "cap1part1", ActionSubType::PART}},
@@ -96,7 +96,8 @@ TEST_F(ProductConfigTest, SoundManagerCreationAppliesTheSettingsVolumes) {
     create("Config", [](ProductConfig& c) { c.defaultAudioMixer = "Master"; });
     services.soundManagerCreated.raise();
     EXPECT_TRUE(log.has(LogKind::Log, "Sound Manager recreated aplying volume!"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"mixer Master", "SFX 0.250000", "VOICE 0.500000", "BACKGROUND 0.750000"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"mixer Master", "SFX 0.250000", "VOICE 0.500000", "BACKGROUND 0.750000"}));
 }
 
 TEST(ProductConfigSuffixTest, BlankOrUndefinedSuffixIsNothingOtherwiseTrimmed) {

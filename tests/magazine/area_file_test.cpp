@@ -1,11 +1,10 @@
+#include "src/magazine/areas/metadata/area_file.h"
+
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "src/magazine/areas/metadata/area_file.h"
 
 namespace {
 
@@ -37,8 +36,8 @@ TEST(AreaFileTest, ReadsTheExampleFileInAnyLetterCase) {
         R"({"AREAS":[{"RECT":{"X":-6.2,"Y":1.5,"WIDTH":3.0,"HEIGHT":2,"POSITION":{"X":0,"Y":0,"Z":1}},"METADATA":"4_1"},)"
         R"({"RECT":{"X":0.8,"Y":-3,"WIDTH":4.5,"HEIGHT":2.5},"METADATA":"5_1"}]})",
     };
-    const VirtualRevistAreas expected({{AreaRect(-6.2f, 1.5f, 3, 2, {0, 0, 1}), "4_1"},
-                                       {AreaRect(0.8f, -3, 4.5f, 2.5f, {}), "5_1"}});
+    const VirtualRevistAreas expected(
+        {{AreaRect(-6.2f, 1.5f, 3, 2, {0, 0, 1}), "4_1"}, {AreaRect(0.8f, -3, 4.5f, 2.5f, {}), "5_1"}});
     for (const std::string& file : files) {
         const Parsed p = parse(file);
         ASSERT_TRUE(p.areas) << file;

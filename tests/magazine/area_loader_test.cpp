@@ -1,3 +1,5 @@
+#include "src/magazine/assets/area_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -8,7 +10,6 @@
 #include "src/magazine/areas/internal/drawn_area.h"
 #include "src/magazine/areas/internal/virtual_book_metadata_generator.h"
 #include "src/magazine/areas/metadata/area_file.h"
-#include "src/magazine/assets/area_loader.h"
 #include "tests/magazine/magazine_fixture.h"
 
 namespace {
@@ -19,9 +20,8 @@ using Areas::ClickablePageArea;
 using Areas::DefaultAreaManager;
 
 constexpr const char* kJsonPath = "Revista/areas";
-constexpr const char* kTwoAreas =
-    R"({"Areas":[{"Rect":{"x":-6,"y":1,"width":3,"height":2},"Metadata":"4_1"},)"
-    R"({"Rect":{"x":1,"y":-3,"width":4,"height":2},"Metadata":"5_1"}]})";
+constexpr const char* kTwoAreas = R"({"Areas":[{"Rect":{"x":-6,"y":1,"width":3,"height":2},"Metadata":"4_1"},)"
+                                  R"({"Rect":{"x":1,"y":-3,"width":4,"height":2},"Metadata":"5_1"}]})";
 
 // Double pages 0-1 .. 8-9 in a scene named "Cap3Revista"; pages 4-5 have two areas.
 class AreaLoaderTest : public MagazineFixture {
@@ -96,7 +96,8 @@ TEST_F(AreaLoaderTest, PagesWithoutUsableFilesLeaveNoStaleAreas) {
         log.lines.clear();
         viewer->LoadPage(c.page);
         EXPECT_TRUE(log.has(c.kind, c.message)) << c.page;
-        EXPECT_TRUE(log.has(engine::LogKind::Warning, "No metadata found for page " + std::to_string(c.page))) << c.page;
+        EXPECT_TRUE(log.has(engine::LogKind::Warning, "No metadata found for page " + std::to_string(c.page)))
+            << c.page;
         EXPECT_TRUE(loader->pageAreas.empty()) << c.page;
         EXPECT_TRUE(manager->PageAreas().empty()) << c.page;
         EXPECT_FALSE(old->gameObject().activeSelf()) << c.page;

@@ -95,7 +95,8 @@ protected:
         viewer->doublePageRenderer = &world.createObject("DoublePage").addComponent<engine::SpriteRenderer>();
         auto& frame = world.createObject("PreviewFrame");
         viewer->previewFrame = &frame;
-        viewer->previewImage = &world.createObject("PreviewImage", &frame.transform()).addComponent<engine::SpriteRenderer>();
+        viewer->previewImage =
+            &world.createObject("PreviewImage", &frame.transform()).addComponent<engine::SpriteRenderer>();
         auto& holder = world.createObject("DetailHolder");
         holder.setActive(false);
         viewer->detailViewHolder = &holder;

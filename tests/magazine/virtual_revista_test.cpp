@@ -46,9 +46,9 @@ TEST_F(VirtualRevistaTest, TypedNumbersAreMadeEvenAndHeldWithinTheMagazine) {
         const char* typed;
         const char* page;
     };
-    const Case cases[] = {{"7", "6-7"},          {"1000", "20-21"}, {"abc", "0-1"}, {"-3", "0-1"},
-                          {"", "0-1"},           {"12", "12-13"},   {" 9 ", "8-9"}, {"3x", "0-1"},
-                          {"99999999999999999999", "20-21"}};
+    const Case cases[] = {{"7", "6-7"},   {"1000", "20-21"}, {"abc", "0-1"},
+                          {"-3", "0-1"},  {"", "0-1"},       {"12", "12-13"},
+                          {" 9 ", "8-9"}, {"3x", "0-1"},     {"99999999999999999999", "20-21"}};
     for (const Case& c : cases) {
         type("4");
         type(c.typed);

@@ -50,25 +50,13 @@ std::unique_ptr<vimo_test::ProbeServer> startServer(Probe probe, bool tls) {
     const auto& certs = vimo_test::testCertificates();
     vimo_test::ProbeAnswer answer;
     switch (probe) {
-        case Probe::NoContent:
-            answer.status = 204;
-            break;
-        case Probe::Redirect:
-            answer.status = 302;
-            break;
-        case Probe::Missing:
-            answer.status = 404;
-            break;
-        case Probe::ServerError:
-            answer.status = 500;
-            break;
-        case Probe::Hangs:
-            answer.hangs = true;
-            break;
-        case Probe::Refused:
-            return nullptr;
-        default:
-            break;
+        case Probe::NoContent: answer.status = 204; break;
+        case Probe::Redirect: answer.status = 302; break;
+        case Probe::Missing: answer.status = 404; break;
+        case Probe::ServerError: answer.status = 500; break;
+        case Probe::Hangs: answer.hangs = true; break;
+        case Probe::Refused: return nullptr;
+        default: break;
     }
     if (!tls) return std::make_unique<vimo_test::ProbeServer>(answer);
     if (probe == Probe::SelfSigned)
@@ -79,7 +67,7 @@ std::unique_ptr<vimo_test::ProbeServer> startServer(Probe probe, bool tls) {
 }
 
 class ConnectivityCheckerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ConnectivityChecker::Reset();
         CertHandlerManager::Instance().SetCertificatePolicy({vimo_test::testCertificates().caCert});
@@ -97,8 +85,7 @@ class ConnectivityCheckerTest : public ::testing::Test {
         std::array<std::string, 6> hosts;
         for (std::size_t i = 0; i < probes.size(); ++i) {
             servers[i] = startServer(probes[i], std::string(kEndpoints[i].first) == "https");
-            hosts[i] =
-                servers[i] ? servers[i]->host() : "127.0.0.1:" + std::to_string(vimo_test::refusedPort());
+            hosts[i] = servers[i] ? servers[i]->host() : "127.0.0.1:" + std::to_string(vimo_test::refusedPort());
             urls[i] = std::string(kEndpoints[i].first) + "://" + hosts[i] + kEndpoints[i].second;
         }
         ConnectivitySettings settings{hosts[0], hosts[1], hosts[2], hosts[3], hosts[4], hosts[5], probeTimeout};
@@ -136,9 +123,8 @@ class ConnectivityCheckerTest : public ::testing::Test {
         return std::find(all.begin(), all.end(), text) != all.end();
     }
     std::size_t checkerObjects() const {
-        return std::count_if(world.objects().begin(), world.objects().end(), [](const auto& o) {
-            return o->name() == "INTERNET_CHECKER" && !o->destroyed();
-        });
+        return std::count_if(world.objects().begin(), world.objects().end(),
+                             [](const auto& o) { return o->name() == "INTERNET_CHECKER" && !o->destroyed(); });
     }
 
     // Declared so that the world (and with it every probe thread) goes before the servers and the log.
@@ -150,7 +136,7 @@ class ConnectivityCheckerTest : public ::testing::Test {
     engine::World world;
     engine::HeadlessRunner runner{world};
 
-  private:
+private:
     engine::EventToken token_ = 0;
 };
 
@@ -179,8 +165,7 @@ struct VerdictCase {
     const char* verdictLine;
 };
 
-class ConnectivityVerdictTest : public ConnectivityCheckerTest,
-                                public ::testing::WithParamInterface<VerdictCase> {};
+class ConnectivityVerdictTest : public ConnectivityCheckerTest, public ::testing::WithParamInterface<VerdictCase> {};
 
 TEST_P(ConnectivityVerdictTest, CountsEveryProbeAndLogsEachFailure) {
     const auto& c = GetParam();
@@ -242,8 +227,7 @@ struct SwitchCase {
     const char* switchLine;  // null: the switch does not apply
 };
 
-class ConnectivitySwitchTest : public ConnectivityCheckerTest,
-                               public ::testing::WithParamInterface<SwitchCase> {};
+class ConnectivitySwitchTest : public ConnectivityCheckerTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(ConnectivitySwitchTest, TestInstallationsCanForceConnected) {
     const auto& c = GetParam();
@@ -273,16 +257,15 @@ TEST_P(ConnectivitySwitchTest, TestInstallationsCanForceConnected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConnectivitySwitchTest,
-    ::testing::Values(
-        SwitchCase{"Argument", true, nullptr, false, "Disable connectivitiy verification (Arg)!"},
-        SwitchCase{"ArgumentBeforeMarker", true, "vimo_disable_connectivity", false,
-                   "Disable connectivitiy verification (Arg)!"},
-        SwitchCase{"MarkerFile", false, "vimo_disable_connectivity", false,
-                   "Disable connectivitiy verification (File)!"},
-        SwitchCase{"MarkerTextFile", false, "vimo_disable_connectivity.txt", false,
-                   "Disable connectivitiy verification (File)!"},
-        SwitchCase{"MarkerInSubfolderIgnored", false, "sub/vimo_disable_connectivity", false, nullptr},
-        SwitchCase{"FolderNamedLikeMarkerIgnored", false, "vimo_disable_connectivity", true, nullptr}),
+    ::testing::Values(SwitchCase{"Argument", true, nullptr, false, "Disable connectivitiy verification (Arg)!"},
+                      SwitchCase{"ArgumentBeforeMarker", true, "vimo_disable_connectivity", false,
+                                 "Disable connectivitiy verification (Arg)!"},
+                      SwitchCase{"MarkerFile", false, "vimo_disable_connectivity", false,
+                                 "Disable connectivitiy verification (File)!"},
+                      SwitchCase{"MarkerTextFile", false, "vimo_disable_connectivity.txt", false,
+                                 "Disable connectivitiy verification (File)!"},
+                      SwitchCase{"MarkerInSubfolderIgnored", false, "sub/vimo_disable_connectivity", false, nullptr},
+                      SwitchCase{"FolderNamedLikeMarkerIgnored", false, "vimo_disable_connectivity", true, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectivityCheckerTest, ACallDuringACheckIsIgnoredAndALaterOneChecksAgain) {

@@ -2,8 +2,8 @@
 // and stand-in tools (shell scripts) for exit codes and the exact argument vector.
 #include "src/net/curl_helper.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -60,7 +60,7 @@ TEST(CurlProgressLineTest, OutputSplitsOnCarriageReturnsAndNewLines) {
 // 256 KiB in 64 pieces, 40 ms apart (the meter updates once a second), with its length announced so the
 // meter has a percentage, and ranges honoured.
 class SlowFileServer {
-  public:
+public:
     static std::string content() {
         std::string text;
         for (int i = 0; text.size() < kSize; ++i) text += std::to_string(i) + ",";
@@ -91,23 +91,22 @@ class SlowFileServer {
 
     static constexpr std::size_t kSize = 256 * 1024;
 
-  private:
+private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
 };
 
 class CurlHelperTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         helper.StateChanged.add([this](CurlHelper& h) { states.push_back(h.State()); });
         helper.Progress.add([this](CurlHelper&, int percent) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             progress.push_back({percent, helper.State()});
         });
-        helper.ETAChanged.add([this](CurlHelper&, const std::string&) {
-            EXPECT_EQ(std::this_thread::get_id(), mainThread);
-        });
+        helper.ETAChanged.add(
+            [this](CurlHelper&, const std::string&) { EXPECT_EQ(std::this_thread::get_id(), mainThread); });
     }
     void TearDown() override { CurlHelper::SetCurlBin(CurlHelper::kDefaultCurlBin); }
 
@@ -188,9 +187,8 @@ TEST_F(CurlHelperTest, ToolGetsOneArgumentVectorWithTheAddressAsItsOwnArgument) 
 
 TEST_F(CurlHelperTest, AddressesThatCouldPassForOptionsAreRefusedBeforeAnythingStarts) {
     CurlHelper::SetCurlBin(standInTool(0));
-    for (const char* url : {"-o/tmp/evil", "--output=/tmp/evil", "-K /etc/passwd",
-                            "http://127.0.0.1:9/a -o /tmp/evil", "http://127.0.0.1:9/a\n-o", "file:///etc/passwd",
-                            "ftp://127.0.0.1/x", "http://", ""}) {
+    for (const char* url : {"-o/tmp/evil", "--output=/tmp/evil", "-K /etc/passwd", "http://127.0.0.1:9/a -o /tmp/evil",
+                            "http://127.0.0.1:9/a\n-o", "file:///etc/passwd", "ftp://127.0.0.1/x", "http://", ""}) {
         states.clear();
         helper.Download(url, target);
         EXPECT_EQ(helper.State(), CurlState::LOCAL_ERROR) << url;

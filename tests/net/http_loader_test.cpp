@@ -24,7 +24,7 @@ struct Reported {
 };
 
 class HTTPLoaderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         CertHandlerManager::Instance().SetCertificatePolicy({vimo_test::testCertificates().caCert});
     }
@@ -49,7 +49,8 @@ class HTTPLoaderTest : public ::testing::Test {
     }
 
     vimo_test::LogCapture log;
-    vimo_test::LocalHttpServer server{vimo_test::testCertificates().serverCert, vimo_test::testCertificates().serverKey};
+    vimo_test::LocalHttpServer server{vimo_test::testCertificates().serverCert,
+                                      vimo_test::testCertificates().serverKey};
     vimo_test::NetWorld net;
     std::optional<double> finishedAt;
 };
@@ -141,7 +142,8 @@ TEST_F(HTTPLoaderTest, AnswerWithoutListenersIsOnlyWarnedAbout) {
     net.host().startRoutine(loader.load());
     ASSERT_TRUE(net.runUntil([&] {
         for (const auto& line : log.lines())
-            if (line.kind == engine::LogKind::Warning && line.text == "HTTPLoeader will not dispatch event, no listeners!")
+            if (line.kind == engine::LogKind::Warning &&
+                line.text == "HTTPLoeader will not dispatch event, no listeners!")
                 return true;
         return false;
     }));

@@ -11,9 +11,9 @@
 namespace {
 
 using engine::LogKind;
+using sound_test::SoundTest;
 using VimoUtils::Sound::AudibleSound;
 using VimoUtils::Sound::SoundClip;
-using sound_test::SoundTest;
 
 class AudibleSoundTest : public SoundTest {
 protected:

@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         engine::ConsoleLog::setEcho(false);
         Manager::reset();
-        logToken = engine::ConsoleLog::lineLogged().add(
-            [this](engine::LogKind kind, const std::string& text, const std::string&) { lines.emplace_back(kind, text); });
+        logToken = engine::ConsoleLog::lineLogged().add([this](engine::LogKind kind, const std::string& text,
+                                                               const std::string&) { lines.emplace_back(kind, text); });
         manager = Manager::getInstance();
     }
     void TearDown() override {

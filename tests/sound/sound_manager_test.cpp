@@ -15,9 +15,9 @@
 namespace {
 
 using engine::LogKind;
+using sound_test::SoundTest;
 using VimoUtils::Sound::AudibleSound;
 using VimoUtils::Sound::SoundManager;
-using sound_test::SoundTest;
 
 class SoundManagerTest : public SoundTest {};
 
@@ -111,8 +111,8 @@ TEST_F(SoundManagerTest, RefusedPlaysWarnAndReturnNone) {
     SoundManager::reset();
     EXPECT_EQ(manager->Play(beep), nullptr);
     EXPECT_EQ(beep->Play(), nullptr);
-    EXPECT_TRUE(logged(LogKind::Warning,
-                       "Cannot play beep because its layer is not managed by SoundManager, returning null."));
+    EXPECT_TRUE(
+        logged(LogKind::Warning, "Cannot play beep because its layer is not managed by SoundManager, returning null."));
     EXPECT_TRUE(manager->getPooledSounds().empty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(SoundManagerTest, ReuseReplaysTheLastIdleSoundOfTheSameClipOnItsOwnObject
     EXPECT_EQ(reused, onSpeaker);
     EXPECT_EQ(reused->target(), &speaker);
     EXPECT_TRUE(reused->isPlaying());
-    EXPECT_EQ(players(speaker), 2u);  // no new player
+    EXPECT_EQ(players(speaker), 2u);                           // no new player
     EXPECT_EQ(manager->getPooledSounds().size(), poolBefore);  // not listed twice
     EXPECT_TRUE(listed(reused));
     (void)different;
@@ -221,8 +221,8 @@ TEST_F(SoundManagerTest, DestroyingASoundObjectForgetsTheManager) {
     EXPECT_EQ(created, 1);
     EXPECT_NE(fresh->defaultPlayerObject(), nullptr);
     EXPECT_EQ(fresh->Play(beep), nullptr);
-    EXPECT_TRUE(logged(LogKind::Warning,
-                       "Cannot play beep because its layer is not managed by SoundManager, returning null."));
+    EXPECT_TRUE(
+        logged(LogKind::Warning, "Cannot play beep because its layer is not managed by SoundManager, returning null."));
     SoundManager::OnSoundManagerCreated.remove(token);
 }
 

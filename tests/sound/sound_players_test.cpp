@@ -62,7 +62,7 @@ void writeWav(const fs::path& file, double seconds) {
 
 // A platform with an assets folder and the real settings over a temporary data folder.
 class SoundPlayersTest : public ::testing::Test, public enginetest::UiFixture {
-  protected:
+protected:
     SoundPlayersTest() {
         SoundManager::reset();
         NavigationEventSystem::reset();
@@ -95,7 +95,7 @@ class SoundPlayersTest : public ::testing::Test, public enginetest::UiFixture {
 };
 
 class AudioPlayerTest : public SoundPlayersTest {
-  protected:
+protected:
     AudioPlayerTest() { writeWav(temp / "assets" / "Songs" / "cap1.wav", kSongSeconds); }
 
     // The song scene: two pictures, the buttons in a row, the seek bar and the volume slider below.

@@ -18,7 +18,7 @@ using VimoUtils::Sound::SoundClip;
 using VimoUtils::Sound::SoundPlaylist;
 
 class SoundPlaylistTest : public sound_test::SoundTest {
-  protected:
+protected:
     // Three clips of 1, 0.5 and 0.75 seconds on the voice layer.
     std::shared_ptr<SoundPlaylist> playlist() {
         return playlist({manager->addSound(sound_test::clip("one", 1.0), "VOICE"),
@@ -93,8 +93,7 @@ TEST_F(SoundPlaylistTest, StopAndGotoReplaysAClipAndRefusesIndexesOutsideTheList
 
     for (int bad : {-1, 3, 40}) {
         expectThrowsWithMessage<VimoUtils::IndexOutOfRangeException>(
-            [&] { list->stopAndGoto(bad); },
-            "Index " + std::to_string(bad) + " is out of range. Max index is: 2");
+            [&] { list->stopAndGoto(bad); }, "Index " + std::to_string(bad) + " is out of range. Max index is: 2");
         EXPECT_EQ(list->currentSoundIndex(), 1);
         EXPECT_TRUE(second->isPlaying());
     }

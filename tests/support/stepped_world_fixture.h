@@ -9,7 +9,7 @@
 namespace testsupport {
 
 class SteppedWorldFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr double kStep = 0.25;
 
     engine::World world;

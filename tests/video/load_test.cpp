@@ -48,13 +48,11 @@ TEST_P(LoadMatrixTest, OpensInPlaceOrFromATemporaryCopy) {
     EXPECT_EQ(fs::exists(copy), c.extracts && c.loadMode == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrix, LoadMatrixTest,
-                         ::testing::Values(LoadCase{0, MovieType::NORMAL, false},
-                                           LoadCase{0, MovieType::PACKAGED_ASSETS, false},
-                                           LoadCase{0, MovieType::FORCED_TEMP_FILE, true},
-                                           LoadCase{1, MovieType::NORMAL, true},
-                                           LoadCase{1, MovieType::PACKAGED_ASSETS, true},
-                                           LoadCase{1, MovieType::FORCED_TEMP_FILE, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, LoadMatrixTest,
+    ::testing::Values(LoadCase{0, MovieType::NORMAL, false}, LoadCase{0, MovieType::PACKAGED_ASSETS, false},
+                      LoadCase{0, MovieType::FORCED_TEMP_FILE, true}, LoadCase{1, MovieType::NORMAL, true},
+                      LoadCase{1, MovieType::PACKAGED_ASSETS, true}, LoadCase{1, MovieType::FORCED_TEMP_FILE, true}));
 
 class LoadTest : public VideoFixture {};
 

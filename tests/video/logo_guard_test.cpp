@@ -32,8 +32,7 @@ TEST_P(LogoGuardTest, DecidesWhetherTheVideoPlays) {
     }
     FullscreenPlayer::VideoPlayerRepeatedFail = c.repeatedFail;
     FullscreenPlayer::IsRetryAfterRepeatedFail = c.retry;
-    MovieConfig::Create(c.movie, "Interface", "Interface", false, false, false, false, false,
-                        MovieType::NORMAL, true);
+    MovieConfig::Create(c.movie, "Interface", "Interface", false, false, false, false, false, MovieType::NORMAL, true);
     std::optional<int> countWhenReady;
     video->prepared.add([&] {
         PreferencesStore onDisk(PreferencesStore::fileIn(data.path()));
@@ -66,18 +65,18 @@ TEST_P(LogoGuardTest, DecidesWhetherTheVideoPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LogoGuardTest,
-    ::testing::Values(
-        GuardCase{"FirstStart", std::nullopt, false, false, "logo.mp4", true, 1, false},
-        GuardCase{"CountZero", 0, false, false, "logo.mp4", true, 1, false},
-        GuardCase{"CountOne", 1, false, false, "logo.mp4", true, 2, false},
-        GuardCase{"CountTwoBreaks", 2, false, false, "logo.mp4", false, 2, true},
-        GuardCase{"LetterCaseIgnored", 2, false, false, "Logo.MP4", false, 2, true},
-        GuardCase{"BareName", 1, false, false, "LOGO", true, 2, false},
-        GuardCase{"OtherNamesNotCounted", 2, false, false, "logo2.mp4", true, 2, false},
-        GuardCase{"RetryNotCounted", 2, false, true, "logo.mp4", true, 2, false},
-        GuardCase{"RetryWhileFlagSet", 2, true, true, "logo.mp4", true, 2, true},
-        GuardCase{"FlagBypassesEveryVideo", std::nullopt, true, false, "intro.mp4", false, std::nullopt, true},
-        GuardCase{"FlagBypassesTheLogo", 0, true, false, "logo.mp4", false, 0, true}),
+    ::testing::Values(GuardCase{"FirstStart", std::nullopt, false, false, "logo.mp4", true, 1, false},
+                      GuardCase{"CountZero", 0, false, false, "logo.mp4", true, 1, false},
+                      GuardCase{"CountOne", 1, false, false, "logo.mp4", true, 2, false},
+                      GuardCase{"CountTwoBreaks", 2, false, false, "logo.mp4", false, 2, true},
+                      GuardCase{"LetterCaseIgnored", 2, false, false, "Logo.MP4", false, 2, true},
+                      GuardCase{"BareName", 1, false, false, "LOGO", true, 2, false},
+                      GuardCase{"OtherNamesNotCounted", 2, false, false, "logo2.mp4", true, 2, false},
+                      GuardCase{"RetryNotCounted", 2, false, true, "logo.mp4", true, 2, false},
+                      GuardCase{"RetryWhileFlagSet", 2, true, true, "logo.mp4", true, 2, true},
+                      GuardCase{"FlagBypassesEveryVideo", std::nullopt, true, false, "intro.mp4", false, std::nullopt,
+                                true},
+                      GuardCase{"FlagBypassesTheLogo", 0, true, false, "logo.mp4", false, 0, true}),
     [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "src/video/video_api_enforcer.h"
 #include "engine/video/scripted_video_player.h"
 #include "src/video/services/video_services.h"
+#include "src/video/video_api_enforcer.h"
 #include "tests/interface/support/log_capture.h"
 
 namespace {
@@ -15,7 +15,8 @@ TEST(MovieConfigTest, OnlyTheLastDescriptionIsPendingAndItIsConsumedOnce) {
     MovieConfig::lastInstance.reset();
     EXPECT_FALSE(MovieConfig::Exists());
     MovieConfig::Create("a.mp4", "A", "", true, false, false, false, false, MovieType::NORMAL, false);
-    auto second = MovieConfig::Create("b.mp4", "B", "P", false, true, true, true, true, MovieType::FORCED_TEMP_FILE, true);
+    auto second =
+        MovieConfig::Create("b.mp4", "B", "P", false, true, true, true, true, MovieType::FORCED_TEMP_FILE, true);
     EXPECT_TRUE(MovieConfig::Exists());
     auto consumed = MovieConfig::Consume();
     EXPECT_EQ(consumed, second);
@@ -35,16 +36,15 @@ TEST(VideoAPIEnforcerTest, StoredEngineIsAppliedAndAnInvalidOneFallsBackToTheFir
         engine::VideoBackendKind expected;
         bool logsError;
     };
-    for (const Case& c : {Case{0, engine::VideoBackendKind::ExoPlayer, false},
-                          Case{1, engine::VideoBackendKind::MediaPlayer, false},
-                          Case{7, engine::VideoBackendKind::ExoPlayer, true},
-                          Case{-1, engine::VideoBackendKind::ExoPlayer, true}}) {
+    for (const Case& c :
+         {Case{0, engine::VideoBackendKind::ExoPlayer, false}, Case{1, engine::VideoBackendKind::MediaPlayer, false},
+          Case{7, engine::VideoBackendKind::ExoPlayer, true}, Case{-1, engine::VideoBackendKind::ExoPlayer, true}}) {
         VideoServices::reset();
         VideoServices::get().settings.AndroidVideoAPI = [&] { return c.stored; };
         interfacetest::LogCapture log;
         engine::ScriptedVideoPlayer player;
         player.setBackend(engine::VideoBackendKind::MediaPlayer == c.expected ? engine::VideoBackendKind::ExoPlayer
-                                                                               : engine::VideoBackendKind::MediaPlayer);
+                                                                              : engine::VideoBackendKind::MediaPlayer);
         VideoAPIEnforcer::EnforceAPI(&player);
         EXPECT_EQ(player.backend(), c.expected) << c.stored;
         EXPECT_EQ(log.has(engine::LogKind::Error, "Invalid AndroidVideoAPI"), c.logsError) << c.stored;

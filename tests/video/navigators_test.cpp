@@ -76,9 +76,9 @@ TEST_P(NavigatorsTest, Operation) {
     ActionList::chapterAt(0)->currentIndex = c.index;
     installLoadingScreenTemplate();
     auto& object = world->createObject("Navigator");
-    VideoPlayerNavigator& nav = c.kind == Kind::Default
-                                    ? static_cast<VideoPlayerNavigator&>(object.addComponent<DefaultVideoPlayerNavigator>())
-                                    : object.addComponent<CaieteVideoPlayerNavigator>();
+    VideoPlayerNavigator& nav =
+        c.kind == Kind::Default ? static_cast<VideoPlayerNavigator&>(object.addComponent<DefaultVideoPlayerNavigator>())
+                                : object.addComponent<CaieteVideoPlayerNavigator>();
     nav.config = makeConfig(c.config);
 
     switch (c.op) {
@@ -101,28 +101,48 @@ constexpr auto NON_BLOCKING = ActionSubType::NONE_BLOCKING_OUTRO;
 INSTANTIATE_TEST_SUITE_P(
     Table, NavigatorsTest,
     ::testing::Values(
-        NavCase{"DefaultSkipAdvancesThePlaylist", Kind::Default, Op::doSkip, Config::P, 0, BLOCKING, "navigator:cap1game1", 1},
-        NavCase{"DefaultSkipLoadsTheTarget", Kind::Default, Op::doSkip, Config::S, 0, BLOCKING, "navigator:Interface_Capitol", 0},
-        NavCase{"DefaultSkipWithoutAChapterGoesToTheMenu", Kind::Default, Op::doSkip, Config::P, 0, BLOCKING, "navigator:Interface", 0, false},
-        NavCase{"DefaultBackLoadsThePreviousScene", Kind::Default, Op::goBack, Config::S, 0, BLOCKING, "navigator:cap1game2", 0},
-        NavCase{"DefaultBackInThePlaylistOpensTheChapter", Kind::Default, Op::goBack, Config::P, 0, BLOCKING, "navigator:Interface_Capitol/CAPITOL", 0},
-        NavCase{"DefaultContinueGoesOnPastABlockingOutro", Kind::Default, Op::doContinue, Config::P, 1, BLOCKING, "navigator:VideoPlayer", 2},
-        NavCase{"DefaultContinueLoadsTheTarget", Kind::Default, Op::doContinue, Config::S, 0, BLOCKING, "navigator:Interface_Capitol", 0},
-        NavCase{"DefaultRestartRunsTheStepBefore", Kind::Default, Op::doRestart, Config::P, 1, BLOCKING, "navigator:VideoPlayer", 0},
-        NavCase{"DefaultRestartNeverGoesBelowTheFirstStep", Kind::Default, Op::doRestart, Config::P, 0, BLOCKING, "navigator:VideoPlayer", 0},
-        NavCase{"DefaultRestartLoadsThePreviousScene", Kind::Default, Op::doRestart, Config::S, 1, BLOCKING, "navigator:cap1game2", 1},
+        NavCase{"DefaultSkipAdvancesThePlaylist", Kind::Default, Op::doSkip, Config::P, 0, BLOCKING,
+                "navigator:cap1game1", 1},
+        NavCase{"DefaultSkipLoadsTheTarget", Kind::Default, Op::doSkip, Config::S, 0, BLOCKING,
+                "navigator:Interface_Capitol", 0},
+        NavCase{"DefaultSkipWithoutAChapterGoesToTheMenu", Kind::Default, Op::doSkip, Config::P, 0, BLOCKING,
+                "navigator:Interface", 0, false},
+        NavCase{"DefaultBackLoadsThePreviousScene", Kind::Default, Op::goBack, Config::S, 0, BLOCKING,
+                "navigator:cap1game2", 0},
+        NavCase{"DefaultBackInThePlaylistOpensTheChapter", Kind::Default, Op::goBack, Config::P, 0, BLOCKING,
+                "navigator:Interface_Capitol/CAPITOL", 0},
+        NavCase{"DefaultContinueGoesOnPastABlockingOutro", Kind::Default, Op::doContinue, Config::P, 1, BLOCKING,
+                "navigator:VideoPlayer", 2},
+        NavCase{"DefaultContinueLoadsTheTarget", Kind::Default, Op::doContinue, Config::S, 0, BLOCKING,
+                "navigator:Interface_Capitol", 0},
+        NavCase{"DefaultRestartRunsTheStepBefore", Kind::Default, Op::doRestart, Config::P, 1, BLOCKING,
+                "navigator:VideoPlayer", 0},
+        NavCase{"DefaultRestartNeverGoesBelowTheFirstStep", Kind::Default, Op::doRestart, Config::P, 0, BLOCKING,
+                "navigator:VideoPlayer", 0},
+        NavCase{"DefaultRestartLoadsThePreviousScene", Kind::Default, Op::doRestart, Config::S, 1, BLOCKING,
+                "navigator:cap1game2", 1},
         NavCase{"DefaultEndWaitsOnABlockingOutro", Kind::Default, Op::videoDone, Config::P, 1, BLOCKING, "nothing", 1},
-        NavCase{"DefaultEndGoesOnAfterANonBlockingOutro", Kind::Default, Op::videoDone, Config::P, 1, NON_BLOCKING, "navigator:VideoPlayer", 2},
-        NavCase{"DefaultEndOfALessonAdvances", Kind::Default, Op::videoDone, Config::P, 0, BLOCKING, "navigator:cap1game1", 1},
-        NavCase{"DefaultEndWithoutLoadingScreenLoadsDirectly", Kind::Default, Op::videoDone, Config::D, 0, BLOCKING, "direct:Interface_Capitol", 0},
-        NavCase{"DefaultEndWithoutDescriptionGoesToTheMenu", Kind::Default, Op::videoDone, Config::N, 0, BLOCKING, "direct:Interface", 0},
-        NavCase{"CaieteSkipAdvancesThePlaylist", Kind::Caiete, Op::doSkip, Config::P, 0, BLOCKING, "navigator:cap1game1", 1},
-        NavCase{"CaieteBackInThePlaylistLoadsThePreviousScene", Kind::Caiete, Op::goBack, Config::PP, 0, BLOCKING, "navigator:cap1game2/CAPITOL", 0},
-        NavCase{"CaieteBackOutsideThePlaylistOpensTheChapter", Kind::Caiete, Op::goBack, Config::S, 0, BLOCKING, "navigator:Interface_Capitol/CAPITOL", 0},
-        NavCase{"CaieteContinueGoesToTheMenu", Kind::Caiete, Op::doContinue, Config::P, 1, BLOCKING, "navigator:Interface/CAPITOL", 1},
-        NavCase{"CaieteRestartRunsTheStepBefore", Kind::Caiete, Op::doRestart, Config::P, 1, BLOCKING, "navigator:VideoPlayer", 0},
+        NavCase{"DefaultEndGoesOnAfterANonBlockingOutro", Kind::Default, Op::videoDone, Config::P, 1, NON_BLOCKING,
+                "navigator:VideoPlayer", 2},
+        NavCase{"DefaultEndOfALessonAdvances", Kind::Default, Op::videoDone, Config::P, 0, BLOCKING,
+                "navigator:cap1game1", 1},
+        NavCase{"DefaultEndWithoutLoadingScreenLoadsDirectly", Kind::Default, Op::videoDone, Config::D, 0, BLOCKING,
+                "direct:Interface_Capitol", 0},
+        NavCase{"DefaultEndWithoutDescriptionGoesToTheMenu", Kind::Default, Op::videoDone, Config::N, 0, BLOCKING,
+                "direct:Interface", 0},
+        NavCase{"CaieteSkipAdvancesThePlaylist", Kind::Caiete, Op::doSkip, Config::P, 0, BLOCKING,
+                "navigator:cap1game1", 1},
+        NavCase{"CaieteBackInThePlaylistLoadsThePreviousScene", Kind::Caiete, Op::goBack, Config::PP, 0, BLOCKING,
+                "navigator:cap1game2/CAPITOL", 0},
+        NavCase{"CaieteBackOutsideThePlaylistOpensTheChapter", Kind::Caiete, Op::goBack, Config::S, 0, BLOCKING,
+                "navigator:Interface_Capitol/CAPITOL", 0},
+        NavCase{"CaieteContinueGoesToTheMenu", Kind::Caiete, Op::doContinue, Config::P, 1, BLOCKING,
+                "navigator:Interface/CAPITOL", 1},
+        NavCase{"CaieteRestartRunsTheStepBefore", Kind::Caiete, Op::doRestart, Config::P, 1, BLOCKING,
+                "navigator:VideoPlayer", 0},
         NavCase{"CaieteEndWaitsOnABlockingOutro", Kind::Caiete, Op::videoDone, Config::P, 1, BLOCKING, "nothing", 1},
-        NavCase{"CaieteEndWithoutLoadingScreenLoadsDirectly", Kind::Caiete, Op::videoDone, Config::D, 0, BLOCKING, "direct:Interface_Capitol", 0}),
+        NavCase{"CaieteEndWithoutLoadingScreenLoadsDirectly", Kind::Caiete, Op::videoDone, Config::D, 0, BLOCKING,
+                "direct:Interface_Capitol", 0}),
     [](const ::testing::TestParamInfo<NavCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -64,10 +64,10 @@ TEST_F(OutcomeTest, PlaybackErrorsLoadTheTargetOrTheMainMenu) {
         const char* expectedScene;
         const char* expectedLog;
     };
-    for (const Case& c : {Case{"", {.failOnOpen = true}, "Interface", "Error playing video:LOAD_FAILED"},
-                          Case{"  ", {.failOnOpen = true}, "Interface", "Error playing video:LOAD_FAILED"},
-                          Case{"cap1game1", {.duration = 2, .decodeErrorAt = 0.5}, "cap1game1",
-                               "Error playing video:DECODE_FAILED"}}) {
+    for (const Case& c :
+         {Case{"", {.failOnOpen = true}, "Interface", "Error playing video:LOAD_FAILED"},
+          Case{"  ", {.failOnOpen = true}, "Interface", "Error playing video:LOAD_FAILED"},
+          Case{"cap1game1", {.duration = 2, .decodeErrorAt = 0.5}, "cap1game1", "Error playing video:DECODE_FAILED"}}) {
         world->scenes().loadScene("Start");
         runner->step();
         video->script("bad.mp4", c.script);

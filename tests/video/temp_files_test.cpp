@@ -1,5 +1,3 @@
-#include "src/video/services/file_copy_temp_files.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/testing/temp_folder.h"
+#include "src/video/services/file_copy_temp_files.h"
 #include "tests/interface/support/log_capture.h"
 
 namespace {
@@ -45,7 +44,8 @@ TEST_F(TempFilesTest, ExtractionCopiesTheAssetToTheTemporaryName) {
 TEST_F(TempFilesTest, NamesOutsideTheAssetsFolderOrMissingAssetsFailAndLeaveNoCopies) {
     std::ofstream(data / "secret.mp4") << "not an asset";
     ASSERT_TRUE(files.GetRawFileFromPackagedAsset("intro.mp4")->success);
-    for (const std::string& name : std::vector<std::string>{"../secret.mp4", (data / "secret.mp4").string(), "", "missing.mp4"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../secret.mp4", (data / "secret.mp4").string(), "", "missing.mp4"}) {
         auto result = files.GetRawFileFromPackagedAsset(name);
         EXPECT_TRUE(result->done) << name;
         EXPECT_FALSE(result->success) << name;

@@ -11,9 +11,9 @@
 
 namespace {
 
+using engine::LogKind;
 using VimoUtils::Visual::ObjectSequence;
 using VimoUtils::Visual::ObjectSequenceNumberDisplay;
-using engine::LogKind;
 
 class NumberDisplayTest : public ::testing::Test {
 protected:
@@ -28,7 +28,8 @@ protected:
             auto& position = world.createObject("pos" + std::to_string(p), &go.transform());
             auto& seq = position.addComponent<ObjectSequence>();
             for (int c = 0; c < 10; ++c)
-                seq.children.emplace_back(&world.createObject(std::to_string((c + startFrom) % 10), &position.transform()));
+                seq.children.emplace_back(
+                    &world.createObject(std::to_string((c + startFrom) % 10), &position.transform()));
             d.numbers.emplace_back(&seq);
         }
         return d;
@@ -36,8 +37,7 @@ protected:
     // What the display shows: the shown digit of each visible position, "_" for a hidden one.
     static std::string shown(const ObjectSequenceNumberDisplay& d) {
         std::string out;
-        for (const auto& seq : d.numbers)
-            out += seq->gameObject().activeSelf() ? seq->CurrentChild()->name() : "_";
+        for (const auto& seq : d.numbers) out += seq->gameObject().activeSelf() ? seq->CurrentChild()->name() : "_";
         return out;
     }
 

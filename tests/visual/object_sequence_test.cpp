@@ -1,3 +1,5 @@
+#include "src/visual/object_sequence.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,14 +11,13 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
-#include "src/visual/object_sequence.h"
 #include "src/visual/sequence_mouse_event.h"
 #include "tests/interface/support/log_capture.h"
 
 namespace {
 
-using VimoUtils::Visual::ObjectSequence;
 using engine::LogKind;
+using VimoUtils::Visual::ObjectSequence;
 
 class ObjectSequenceTest : public ::testing::Test {
 protected:

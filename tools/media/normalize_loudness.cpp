@@ -36,7 +36,8 @@ bool read(const std::string& path, Sound& sound) {
 
 // RMS over the windows louder than silence; 0 for a silent sound.
 double activeLevel(const Sound& sound) {
-    const std::size_t window = static_cast<std::size_t>(sound.info.samplerate / 20) * static_cast<std::size_t>(sound.info.channels);
+    const std::size_t window =
+        static_cast<std::size_t>(sound.info.samplerate / 20) * static_cast<std::size_t>(sound.info.channels);
     double sum = 0;
     std::size_t count = 0;
     for (std::size_t start = 0; start < sound.samples.size(); start += window) {

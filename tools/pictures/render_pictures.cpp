@@ -11,11 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -85,8 +84,9 @@ SurfacePtr renderEntry(TTF_Font* font, const Entry& entry) {
         throw std::runtime_error(entry.name + ": the font has no picture for U+" + hex);
     }
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* glyph = entry.codepoints.size() == 1 ? TTF_RenderGlyph32_Blended(font, entry.codepoints[0], white)
-                                                      : TTF_RenderUTF8_Blended(font, utf8(entry.codepoints).c_str(), white);
+    SDL_Surface* glyph = entry.codepoints.size() == 1
+                             ? TTF_RenderGlyph32_Blended(font, entry.codepoints[0], white)
+                             : TTF_RenderUTF8_Blended(font, utf8(entry.codepoints).c_str(), white);
     if (!glyph) throw std::runtime_error(entry.name + ": " + TTF_GetError());
     SurfacePtr rendered(glyph, SDL_FreeSurface);
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
     int status = 0;
     TTF_Font* font = TTF_OpenFont(fontFile.c_str(), kPointSize);
     try {
-        if (!font) throw std::runtime_error("cannot open the picture font " + fontFile.string() + ": " + TTF_GetError());
+        if (!font)
+            throw std::runtime_error("cannot open the picture font " + fontFile.string() + ": " + TTF_GetError());
         std::filesystem::create_directories(outDir);
         for (const Entry& entry : readEntries(catalogue)) {
             SurfacePtr picture = scaledToHeight(renderEntry(font, entry), height);

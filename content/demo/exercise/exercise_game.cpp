@@ -95,8 +95,7 @@ void ExerciseGame::speak(const std::string& clip, double delay) {
         if (!audio) return;
         sound = manager->addSound(*audio, SoundManager::VOICE);
     }
-    if (delay <= 0)
-        manager->Play(sound);
+    if (delay <= 0) manager->Play(sound);
     else
         startRoutine(manager->PlayWithDelay(sound, delay));
 }

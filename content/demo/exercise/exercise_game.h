@@ -31,7 +31,7 @@ class SimpleCalcGenerator;
 namespace demo {
 
 class ExerciseGame : public Scripts::Interface::MainGameScript {
-  public:
+public:
     static constexpr int ROUNDS = 3;
 
     // The calculation on the board now; nothing once the exercise has ended.
@@ -52,10 +52,10 @@ class ExerciseGame : public Scripts::Interface::MainGameScript {
     std::vector<engine::Ref<engine::GameObject>> firstPictures;
     std::vector<engine::Ref<engine::GameObject>> secondPictures;
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     void nextRound();
     void onKey(VimoUtils::MathUtil::MathKeyType type);
     void check();

@@ -50,8 +50,9 @@ std::vector<engine::Ref<engine::GameObject>> pictureGroup(engine::World& world, 
         const engine::Vec3 at{centre.x + static_cast<float>(i % 3 - 1) * kPictureStep,
                               centre.y - static_cast<float>(i / 3) * kPictureStep, 0};
         const std::string picture = name + std::to_string(i + 1);
-        engine::GameObject& object = stars ? createStar(world, picture, at, 0.85f, kGold)
-                                           : spriteObject(world, picture, engine::shapes::circle(80, kRed), at).gameObject();
+        engine::GameObject& object =
+            stars ? createStar(world, picture, at, 0.85f, kGold)
+                  : spriteObject(world, picture, engine::shapes::circle(80, kRed), at).gameObject();
         pictures.emplace_back(object);
     }
     return pictures;
@@ -63,7 +64,8 @@ MathKeyboard& keypad(engine::World& world) {
     // 1 2 3 / 4 5 6 / 7 8 9 / delete 0 =
     const engine::Vec2 origin{4.3f, 2.4f};
     auto place = [&](int column, int row) {
-        return engine::Vec3{origin.x + static_cast<float>(column) * kKeyStep, origin.y - static_cast<float>(row) * kKeyStep, 0};
+        return engine::Vec3{origin.x + static_cast<float>(column) * kKeyStep,
+                            origin.y - static_cast<float>(row) * kKeyStep, 0};
     };
     for (int d = 1; d <= 9; ++d)
         board.numberKeys[static_cast<std::size_t>(d)] =
@@ -94,7 +96,8 @@ MathNumberTyper& answerBoxes(engine::World& world, MathKeyboard& board, engine::
         caret.hideAfterDisplay = true;
         typer.carretBlinkers.emplace_back(caret);
 
-        auto& digit = world.createObject("AnswerDigit" + std::to_string(p)).addComponent<VimoUtils::Visual::ObjectSequence>();
+        auto& digit =
+            world.createObject("AnswerDigit" + std::to_string(p)).addComponent<VimoUtils::Visual::ObjectSequence>();
         digit.transform().setPosition(at);
         for (int d = 0; d <= 10; ++d) {
             const std::string text = d < 10 ? std::to_string(d) : "";

@@ -43,25 +43,32 @@ void fill(PixelCanvas& c, Bounds b, const PixelCanvas::Distance& shape, Color co
 }
 
 void rect(PixelCanvas& c, float left, float top, float right, float bottom, Color color) {
-    fill(c, {left, top, right, bottom},
-         [=](float x, float y) { return std::max({left - x, x - right, top - y, y - bottom}); }, color);
+    fill(
+        c, {left, top, right, bottom},
+        [=](float x, float y) {
+            return std::max({left - x, x - right, top - y, y - bottom});
+        },
+        color);
 }
 
 void circle(PixelCanvas& c, float cx, float cy, float r, Color color) {
-    fill(c, {cx - r, cy - r, cx + r, cy + r}, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, color);
+    fill(
+        c, {cx - r, cy - r, cx + r, cy + r}, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, color);
 }
 
 void ellipse(PixelCanvas& c, float cx, float cy, float rx, float ry, Color color) {
     const float k = std::min(rx, ry);
-    fill(c, {cx - rx, cy - ry, cx + rx, cy + ry},
-         [=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * k; }, color);
+    fill(
+        c, {cx - rx, cy - ry, cx + rx, cy + ry},
+        [=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * k; }, color);
 }
 
 // A ring of the given thickness, or the part of it above its centre.
 void ring(PixelCanvas& c, float cx, float cy, float r, float thickness, bool upperHalf, Color color) {
     const float outer = r + thickness;
-    fill(c, {cx - outer, cy - outer, cx + outer, upperHalf ? cy : cy + outer},
-         [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - thickness / 2; }, color);
+    fill(
+        c, {cx - outer, cy - outer, cx + outer, upperHalf ? cy : cy + outer},
+        [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - thickness / 2; }, color);
 }
 
 void cloud(PixelCanvas& c, float x, float y, float size) {
@@ -108,7 +115,8 @@ void magic(PixelCanvas& c) {
     circle(c, kW * 0.12f, kH * 0.18f, kH * 0.07f, {1, 0.97f, 0.8f, 1});
     for (int i = 0; i < 40; ++i) {
         // A fixed scatter, the same in every run.
-        const float x = std::fmod(static_cast<float>(i) * 97.3f * kU, kW), y = std::fmod(static_cast<float>(i) * 41.7f * kU, kH * 0.6f);
+        const float x = std::fmod(static_cast<float>(i) * 97.3f * kU, kW),
+                    y = std::fmod(static_cast<float>(i) * 41.7f * kU, kH * 0.6f);
         circle(c, x, y, (1.2f + static_cast<float>(i % 3) * 0.6f) * kU, {1, 1, 0.9f, 0.85f});
     }
     ellipse(c, kW * 0.5f, kH * 1.08f, kW * 0.7f, kH * 0.3f, {0.5f, 0.72f, 0.5f, 1});
@@ -182,11 +190,14 @@ GameTheme themeOfGame(int game) {
     switch (game) {
         case 2: return GameTheme::Kitchen;
         case 3: return GameTheme::Pantry;
-        case 4: case 8: return GameTheme::Magic;
-        case 5: case 6: return GameTheme::Classroom;
+        case 4:
+        case 8: return GameTheme::Magic;
+        case 5:
+        case 6: return GameTheme::Classroom;
         case 7: return GameTheme::Road;
         case 9: return GameTheme::Pitch;
-        case 10: case 12: return GameTheme::Room;
+        case 10:
+        case 12: return GameTheme::Room;
         case 13: return GameTheme::Autumn;
         case 14: return GameTheme::Garden;
         default: return GameTheme::Meadow;
@@ -218,7 +229,8 @@ const std::vector<engine::TexturePtr>& backgroundTiles(GameTheme theme) {
             for (int row = 0; row < kTileHeight; ++row)
                 std::copy_n(pixels.begin() + ((top + row) * kWidth + left) * 4, kTileWidth * 4,
                             tile.begin() + row * kTileWidth * 4);
-            tiles.push_back(engine::Texture::fromPixels(kTileWidth, kTileHeight, std::move(tile), "game background tile"));
+            tiles.push_back(
+                engine::Texture::fromPixels(kTileWidth, kTileHeight, std::move(tile), "game background tile"));
         }
     return tiles;
 }

@@ -24,7 +24,8 @@ void anchor(engine::GameObject& object, ScreenPlace place) {
 }
 
 // A white disc the size of a finger with a picture on it, hit-tested over the whole disc.
-engine::GameObject& roundButton(engine::World& world, const std::string& name, std::string_view icon, ScreenPlace place) {
+engine::GameObject& roundButton(engine::World& world, const std::string& name, std::string_view icon,
+                                ScreenPlace place) {
     const int pixels = static_cast<int>(kButtonSize * 100);
     engine::GameObject& button =
         clickableSprite(world, name, engine::shapes::circle(pixels, {1, 1, 1, 0.92f}), {}, nullptr, kFrameOrder)
@@ -80,8 +81,8 @@ engine::GameObject& characterLooks(engine::World& world, Character character, co
     engine::GameObject& cheering = world.createObject(name + "Cheering", &looks.transform());
     pictures::pictureObject(world, picture, name + "CheeringLook", {0, height * 0.05f, 0}, height * 1.1f,
                             &cheering.transform());
-    pictures::pictureObject(world, "sparkles", name + "Sparkles", {height * 0.45f, height * 0.45f, -0.01f}, height * 0.5f,
-                            &cheering.transform(), 1);
+    pictures::pictureObject(world, "sparkles", name + "Sparkles", {height * 0.45f, height * 0.45f, -0.01f},
+                            height * 0.5f, &cheering.transform(), 1);
     cheering.setActive(false);
     return looks;
 }

@@ -8,7 +8,9 @@ engine::Vec2 placeInView(ScreenPlace place, engine::Vec2 cameraPosition, float a
             cameraPosition.y + place.corner.y * (half.y - place.inset.y)};
 }
 
-float heartOffset(int index, int count) { return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kHeartStep; }
+float heartOffset(int index, int count) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kHeartStep;
+}
 
 engine::Rect playArea(float aspect) {
     const float halfWidth = kViewHalfHeight * aspect - kEdgeMargin;

@@ -25,8 +25,8 @@ void StarBurst::start() {
     }
     for (int i = 0; i < stars; ++i) {
         const float angle = engine::kPi * 2 * static_cast<float>(i) / static_cast<float>(stars);
-        engine::SpriteRenderer& star = pictures::pictureObject(world(), "star", "Star" + std::to_string(i), {}, starSize,
-                                                               &self.transform(), kBurstOrder);
+        engine::SpriteRenderer& star = pictures::pictureObject(world(), "star", "Star" + std::to_string(i), {},
+                                                               starSize, &self.transform(), kBurstOrder);
         engine::GameObject& object = star.gameObject();
         const engine::Vec3 end{std::cos(angle) * radius, std::sin(angle) * radius, 0};
         engine::tweens::moveLocal(object, end, duration).setEase(engine::Ease::OutExpo);

@@ -14,9 +14,9 @@ namespace demo::games {
 class StarBurst : public engine::Component {
 public:
     int stars = 8;
-    float radius = 1.8f;     // world units the stars fly
-    float duration = 0.7f;   // seconds
-    float starSize = 0.7f;   // world units at the start
+    float radius = 1.8f;    // world units the stars fly
+    float duration = 0.7f;  // seconds
+    float starSize = 0.7f;  // world units at the start
 
     engine::Event<> finished;
 

@@ -29,8 +29,8 @@ constexpr engine::Color kTitleInk{0.75f, 0.25f, 0.20f, 1};
 constexpr engine::Color kFold{0.55f, 0.50f, 0.40f, 0.6f};
 
 const std::vector<MagazineChapter> kChapters = {
-    {"Bun venit!", "characters", 0}, {"Fructe", "fruits", 2},    {"Legume", "vegetables", 6},
-    {"Animale", "animals", 10},      {"Casa", "house", 14},      {"Natura", "nature", 18},
+    {"Bun venit!", "characters", 0}, {"Fructe", "fruits", 2},        {"Legume", "vegetables", 6},
+    {"Animale", "animals", 10},      {"Casa", "house", 14},          {"Natura", "nature", 18},
     {"Sport", "sports", 22},         {"La revedere!", "dishes", 26},
 };
 
@@ -92,7 +92,8 @@ void blit(std::vector<std::uint8_t>& rgba, int width, int height, const engine::
             float sample[4] = {};
             for (int c = 0; c < 4; ++c) {
                 auto at = [&](int px, int py) {
-                    return static_cast<float>(picture.pixels()[(static_cast<std::size_t>(py) * picture.width() + px) * 4 + c]);
+                    return static_cast<float>(
+                        picture.pixels()[(static_cast<std::size_t>(py) * picture.width() + px) * 4 + c]);
                 };
                 sample[c] = (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
                             (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
@@ -104,8 +105,8 @@ void blit(std::vector<std::uint8_t>& rgba, int width, int height, const engine::
         }
 }
 
-engine::SpritePtr finish(const engine::PixelCanvas& canvas, std::vector<std::pair<engine::TexturePtr, engine::Rect>> pictures,
-                         const std::string& name) {
+engine::SpritePtr finish(const engine::PixelCanvas& canvas,
+                         std::vector<std::pair<engine::TexturePtr, engine::Rect>> pictures, const std::string& name) {
     engine::TexturePtr texture = canvas.toTexture(name);
     std::vector<std::uint8_t> rgba = texture->pixels();
     for (const auto& [picture, at] : pictures)
@@ -129,8 +130,8 @@ engine::SpritePtr composePages(engine::World& world, const std::vector<int>& num
         if (const MagazineChapter* chapter = chapterOf(page))
             text(canvas, chapter->title, 44, pageLeft + kPageWidth / 2.f, 44, kTitleInk);
         const bool outerLeft = page % 2 == 0;
-        text(canvas, std::to_string(page), 30, outerLeft ? pageLeft + 40 : pageLeft + kPageWidth - 40,
-             kPageHeight - 30, kInk);
+        text(canvas, std::to_string(page), 30, outerLeft ? pageLeft + 40 : pageLeft + kPageWidth - 40, kPageHeight - 30,
+             kInk);
         for (int slot = 1; slot <= 2; ++slot) {
             const pictures::CatalogueEntry* entry = slotEntry(world, page, slot);
             if (!entry) continue;
@@ -140,13 +141,12 @@ engine::SpritePtr composePages(engine::World& world, const std::vector<int>& num
             const float top = kPageHeight / 2.f - (rect.y + rect.height) * kPixelsPerUnit;
             const float side_px = rect.width * kPixelsPerUnit;
             card(canvas, left - 14, top - 14, kPageWidth - 2 * (left - pageLeft) + 28, side_px + 28);
-            text(canvas, entry->word, 46, left + side_px + (kPageWidth - (left - pageLeft) - side_px) / 2, top + side_px / 2,
-                 kInk);
+            text(canvas, entry->word, 46, left + side_px + (kPageWidth - (left - pageLeft) - side_px) / 2,
+                 top + side_px / 2, kInk);
             pictures.push_back({pictures::picture(world, entry->name), {left, top, side_px, side_px}});
         }
     }
-    if (numbers.size() == 2)
-        canvas.fill([=](float x, float) { return std::fabs(x - kPageWidth) - 2; }, kFold);
+    if (numbers.size() == 2) canvas.fill([=](float x, float) { return std::fabs(x - kPageWidth) - 2; }, kFold);
     return finish(canvas, std::move(pictures), name);
 }
 

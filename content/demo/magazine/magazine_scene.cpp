@@ -53,8 +53,8 @@ engine::GameObject& hotZone(engine::World& world, int index, engine::Vec3 centre
     return zone;
 }
 
-engine::ui::Button& barButton(engine::ui::RectTransform& bar, const std::string& name, const std::string& label, float x,
-                              float width = 90) {
+engine::ui::Button& barButton(engine::ui::RectTransform& bar, const std::string& name, const std::string& label,
+                              float x, float width = 90) {
     auto& button = build::button(bar, name, label, {width, 52});
     button.gameObject().getComponent<engine::ui::RectTransform>()->setAnchoredPosition({x, 0});
     if (auto* image = button.gameObject().getComponent<engine::ui::Image>()) image->setColor(kButton);
@@ -188,12 +188,8 @@ void browseMagazine(engine::World& world) {
             tapWorldPoint(world, {rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
             break;
         }
-        case 2:
-            tapObject(world, "DetailBack");
-            break;
-        default:
-            tapObject(world, "CloseMagazine");
-            break;
+        case 2: tapObject(world, "DetailBack"); break;
+        default: tapObject(world, "CloseMagazine"); break;
     }
 }
 

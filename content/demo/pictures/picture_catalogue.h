@@ -1,12 +1,11 @@
 #pragma once
 // The demo's picture catalogue: which colour pictures exist, and for each its Romanian word, the word's
 // plain form, first letter and vowel count, which the games ask about. Read from "pictures/catalogue".
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class World;
@@ -20,13 +19,13 @@ struct CatalogueIcon {
 };
 
 struct CatalogueEntry {
-    std::string name;         // picture and spoken clip name: the plain word, blanks as "_"
+    std::string name;  // picture and spoken clip name: the plain word, blanks as "_"
     std::vector<char32_t> codepoints;
-    std::string word;         // Romanian, lower case, with its diacritics ("șoarece")
-    std::string plain;        // the word in lower case without diacritics ("soarece")
-    std::string firstLetter;  // the word's first letter, diacritics kept ("ș")
-    int vowels = 0;           // vowel letters of the word (a ă â e i î o u)
-    std::string group;        // "fruits", "animals", "characters", ...
+    std::string word;             // Romanian, lower case, with its diacritics ("șoarece")
+    std::string plain;            // the word in lower case without diacritics ("soarece")
+    std::string firstLetter;      // the word's first letter, diacritics kept ("ș")
+    int vowels = 0;               // vowel letters of the word (a ă â e i î o u)
+    std::string group;            // "fruits", "animals", "characters", ...
     std::optional<bool> healthy;  // for food: whether it counts as healthy
 };
 

@@ -55,8 +55,7 @@ private:
     MediaDecoder& d_;
 };
 
-MediaDecoder::MediaDecoder(std::filesystem::path file, Options options)
-    : file_(std::move(file)), options_(options) {
+MediaDecoder::MediaDecoder(std::filesystem::path file, Options options) : file_(std::move(file)), options_(options) {
     if (options_.audioRate > 0) {
         const int frames = std::max(1, static_cast<int>(options_.audioRate * options_.audioBufferSeconds));
         fifo_.reset(av_audio_fifo_alloc(AV_SAMPLE_FMT_FLT, 2, frames));
@@ -85,8 +84,8 @@ void MediaDecoder::pushNotice(NoticeKind kind, std::string detail) {
 
 void MediaDecoder::run() {
     std::string error;
-    auto input = MediaInput::open(file_, {options_.audioRate, options_.decoderThreads},
-                                  [this] { return stop_.load(); }, error);
+    auto input = MediaInput::open(
+        file_, {options_.audioRate, options_.decoderThreads}, [this] { return stop_.load(); }, error);
     if (!input) {
         pushNotice(NoticeKind::OpenFailed, error);
         return;

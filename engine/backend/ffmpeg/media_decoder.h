@@ -90,7 +90,7 @@ private:
     std::deque<VideoFrame> frames_;
     std::vector<std::vector<std::uint8_t>> spareBuffers_;
     std::unique_ptr<AVAudioFifo, FifoFreer> fifo_;
-    double fifoPts_ = 0.0;  // time of the first buffered sound frame
+    double fifoPts_ = 0.0;      // time of the first buffered sound frame
     std::uint64_t serial_ = 0;  // grows with every seek; older output is dropped
     bool seekPending_ = false;
     double seekTarget_ = 0.0;

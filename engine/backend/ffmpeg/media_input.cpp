@@ -303,8 +303,7 @@ MediaInput::Step MediaInput::decodeNext(MediaSink& sink) {
         return Step::Failed;
     }
     // An abandoned packet needs nothing more: the decoder thread is stopping or seeking.
-    if (d.packet->stream_index == d.video.index)
-        d.decodePacket(d.video, d.packet.get(), sink);
+    if (d.packet->stream_index == d.video.index) d.decodePacket(d.video, d.packet.get(), sink);
     else if (d.packet->stream_index == d.audio.index)
         d.decodePacket(d.audio, d.packet.get(), sink);
     av_packet_unref(d.packet.get());

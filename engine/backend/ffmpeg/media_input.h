@@ -1,12 +1,12 @@
 #pragma once
 // Reads and decodes one file on the thread that owns it: pictures come out as RGBA, sound as
 // interleaved float stereo at the requested rate. Not thread-safe; the decoder thread owns it.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-#include <cstdint>
 
 #include "engine/backend/ffmpeg/media_info.h"
 #include "engine/video/video_frame.h"

@@ -28,8 +28,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(const Options& options, std
     want.userdata = target.get();
     SDL_AudioSpec have{};
     // Format and channels stay ours (SDL converts); rate and buffer size follow the hardware.
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(
-        nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (id == 0) {
         setError(error, std::string("SDL audio: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -37,8 +37,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(const Options& options, std
     }
     auto mixer = std::make_shared<AudioMixer>(have.freq);
     target->mixer.store(mixer.get(), std::memory_order_release);
-    std::unique_ptr<SdlAudioDevice> device(
-        new SdlAudioDevice(id, std::move(target), std::move(mixer), have.samples));
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(id, std::move(target), std::move(mixer), have.samples));
     device->setPaused(options.startPaused);
     return device;
 }

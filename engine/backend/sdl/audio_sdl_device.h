@@ -11,7 +11,7 @@
 namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
-  public:
+public:
     struct Options {
         int sampleRate = 48000;   // a wish; the device may grant another
         int bufferFrames = 1024;  // a wish as well
@@ -32,12 +32,12 @@ class SdlAudioDevice final : public AudioDevice {
     // What the callback does for each buffer; exposed so tests can mix a paused device by hand.
     void mix(float* interleavedStereo, int frames) { mixer().mix(interleavedStereo, frames); }
 
-  private:
+private:
     struct CallbackTarget {
         std::atomic<AudioMixer*> mixer{nullptr};
     };
-    SdlAudioDevice(std::uint32_t id, std::unique_ptr<CallbackTarget> target,
-                   std::shared_ptr<AudioMixer> mixer, int bufferFrames);
+    SdlAudioDevice(std::uint32_t id, std::unique_ptr<CallbackTarget> target, std::shared_ptr<AudioMixer> mixer,
+                   int bufferFrames);
     static void callback(void* user, std::uint8_t* stream, int bytes);
 
     std::uint32_t id_;

@@ -3,11 +3,11 @@
 // memory surface, or the GPU renderer drawing into a target texture of a hidden window (SDL's
 // offscreen video driver when no display is running). For screenshots of headless worlds, tests
 // and benchmarks.
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/backend/sdl/renderer_sdl.h"
 

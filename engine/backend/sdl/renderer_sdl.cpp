@@ -32,7 +32,8 @@ std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0
 
 SDL_Rect toSdl(Rect r, int screenHeight) {
     int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
-    int yTop = screenHeight - static_cast<int>(std::ceil(r.y + r.height)), yBottom = screenHeight - static_cast<int>(std::floor(r.y));
+    int yTop = screenHeight - static_cast<int>(std::ceil(r.y + r.height)),
+        yBottom = screenHeight - static_cast<int>(std::floor(r.y));
     return {x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
 }
 
@@ -61,8 +62,8 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& t, Entry& e) {
     e.lastUsed = frame_;
     if (e.texture && e.version == t.version()) return e.texture;
     if (!e.texture) {
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, std::max(1, t.width()),
-                                      std::max(1, t.height()));
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      std::max(1, t.width()), std::max(1, t.height()));
         if (!e.texture) return nullptr;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
@@ -77,17 +78,26 @@ SdlRenderDevice::Entry* SdlRenderDevice::plain(const Texture& t) {
     return upload(t, e) ? &e : nullptr;
 }
 
-SdlRenderDevice::Entry* SdlRenderDevice::withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& used) {
+SdlRenderDevice::Entry* SdlRenderDevice::withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint,
+                                                     Rect& used) {
     // Grey-scale must see the tinted colour, so the tint moves into the pixels.
     Color baked{1, 1, 1, 1};
     if (fx.greyscale > 0) {
         baked = {tint.r, tint.g, tint.b, 1};
         tint = {1, 1, 1, tint.a};
     }
-    const int tintKey = fx.greyscale > 0 ? quantise(baked.r, 63) * 4096 + quantise(baked.g, 63) * 64 + quantise(baked.b, 63) : -1;
-    EffectKey key{t.id(), quantise(fx.dissolve, 100), quantise(fx.greyscale, 50), quantise(fx.shineLocation, 100),
-                  quantise(fx.shineWidth, 100), tintKey, static_cast<int>(region.x), static_cast<int>(region.y),
-                  static_cast<int>(region.width), static_cast<int>(region.height)};
+    const int tintKey =
+        fx.greyscale > 0 ? quantise(baked.r, 63) * 4096 + quantise(baked.g, 63) * 64 + quantise(baked.b, 63) : -1;
+    EffectKey key{t.id(),
+                  quantise(fx.dissolve, 100),
+                  quantise(fx.greyscale, 50),
+                  quantise(fx.shineLocation, 100),
+                  quantise(fx.shineWidth, 100),
+                  tintKey,
+                  static_cast<int>(region.x),
+                  static_cast<int>(region.y),
+                  static_cast<int>(region.width),
+                  static_cast<int>(region.height)};
     Entry& e = processed_[key];
     used = {0, 0, region.width, region.height};
     e.lastUsed = frame_;
@@ -111,7 +121,8 @@ void SdlRenderDevice::draw(const DrawCommand& c, Rect clip, int screenHeight) {
     if (c.text && !tex) return;  // no glyphs (fixed-metrics font)
     if (!tex) tex = Texture::white().get();
     Rect region = c.region;
-    if (region.width <= 0 || region.height <= 0) region = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    if (region.width <= 0 || region.height <= 0)
+        region = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
 
     EffectParams fx = c.effects;
     Color color = c.color;
@@ -150,7 +161,7 @@ bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect 
     const Vec2 origin = at(0);
     Vec2 across = at(1) - origin, up = at(3) - origin;
     const float width = across.length(), height = up.length();
-    if (width <= 0 || height <= 0) return true;  // nothing to see
+    if (width <= 0 || height <= 0) return true;                                              // nothing to see
     if (std::abs(across.x * up.x + across.y * up.y) > 1e-3f * width * height) return false;  // sheared
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     // Mirrored (a negative scale): "up" lies clockwise of "across" on screen.
@@ -171,7 +182,8 @@ bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect 
     // through a scratch surface, however little of it the clip lets through.
     if (!turned && flip == 0) {
         if (SDL_Texture* fitted = software_ ? scaledCopy(source, src, dst) : nullptr) {
-            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                              static_cast<int>(dst.h)};
             // The tint set on the source carries over.
             Uint8 r = 255, g = 255, b = 255, alpha = 255;
             SDL_GetTextureColorMod(st, &r, &g, &b);
@@ -183,7 +195,8 @@ bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect 
             SDL_RenderCopyF(renderer_, st, &src, &dst);
         }
     } else
-        SDL_RenderCopyExF(renderer_, st, &src, &dst, turned ? degrees : 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, st, &src, &dst, turned ? degrees : 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 
@@ -193,7 +206,8 @@ SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect 
     // unclipped one (seams where part of the screen is drawn again). A copy scaled once to the size
     // on screen makes both an exact, cheap 1:1 copy.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxScaledPixels) return nullptr;
+    if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxScaledPixels)
+        return nullptr;
     Entry& e = scaled_[ScaledKey{source.generation, src.x, src.y, src.w, src.h, w, h}];
     e.lastUsed = drawnFrames_;
     if (e.texture) return e.texture;
@@ -219,7 +233,8 @@ SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect 
     return e.texture;
 }
 
-void SdlRenderDevice::drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color, int screenHeight) {
+void SdlRenderDevice::drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color,
+                                      int screenHeight) {
     int tw = 0, th = 0;
     SDL_QueryTexture(st, nullptr, nullptr, &tw, &th);
     float u0 = region.x / static_cast<float>(tw), u1 = (region.x + region.width) / static_cast<float>(tw);
@@ -260,7 +275,8 @@ bool SdlRenderDevice::useCanvas(int width, int height) {
     int w = 0, h = 0;
     if (canvas_ && SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return false;
     if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, width),
+                                std::max(1, height));
     if (canvas_) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     return true;
 }
@@ -274,7 +290,8 @@ void SdlRenderDevice::drawArea(const RenderFrame& frame, Rect area) {
     for (const CameraPass& pass : frame.passes) {
         if (!pass.clear) continue;
         SDL_Rect r = toSdl(pass.viewport, frame.height);
-        SDL_SetRenderDrawColor(renderer_, channel(pass.background.r), channel(pass.background.g), channel(pass.background.b), 255);
+        SDL_SetRenderDrawColor(renderer_, channel(pass.background.r), channel(pass.background.g),
+                               channel(pass.background.b), 255);
         SDL_RenderFillRect(renderer_, &r);
     }
     const auto& keys = last_.commands;  // this frame's, with the areas the commands touch

@@ -2,12 +2,12 @@
 // Draws engine frames with an SDL_Renderer (window or software surface). Textures are uploaded on
 // first use and cached by texture identity and version; sprites with effects use CPU-processed
 // copies cached by their quantised parameters; entries unused for a while are freed.
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/render/draw_command.h"
 #include "engine/render/frame_changes.h"

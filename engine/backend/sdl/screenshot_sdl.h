@@ -1,9 +1,9 @@
 #pragma once
 // Screenshots as PNG files: of a renderer's current back buffer, or of a frame drawn offscreen
 // with SDL's software renderer (headless worlds).
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 namespace engine {
 

@@ -13,9 +13,9 @@
 namespace engine {
 
 namespace {
-constexpr double kMaxStep = 0.25;  // a long stall (dragging the window) must not jump the game ahead
+constexpr double kMaxStep = 0.25;        // a long stall (dragging the window) must not jump the game ahead
 constexpr int kMaxFramesPerSecond = 60;  // faster displays gain nothing for this content but battery drain
-}
+}  // namespace
 
 SdlApp::SdlApp(World& world, const SdlWindowOptions& options) : world_(world) {
     window_ = std::make_unique<SdlWindow>(options);
@@ -41,7 +41,8 @@ SdlApp::~SdlApp() {
 }
 
 double SdlApp::secondsSinceStart() const {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlApp::syncScreen() {
@@ -59,7 +60,8 @@ void SdlApp::pumpEvents() {
         if (e.type == SDL_QUIT) {
             quit_ = true;
         } else if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) syncScreen();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                syncScreen();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 device_->forceRedraw();
@@ -117,8 +119,7 @@ bool SdlApp::runFrame() {
 }
 
 void SdlApp::run(int maxFrames) {
-    for (int n = 0; (maxFrames <= 0 || n < maxFrames) && runFrame(); ++n) {
-    }
+    for (int n = 0; (maxFrames <= 0 || n < maxFrames) && runFrame(); ++n) {}
 }
 
 }  // namespace engine

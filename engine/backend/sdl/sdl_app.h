@@ -5,9 +5,9 @@
 // Each frame pumps SDL events into the world's input, steps the world with the real elapsed time
 // (the world's real clock reads SDL's performance counter), draws, writes a requested screenshot
 // and presents. Frames come at most at the display's rate and never above 60 a second: presenting
-// waits for the display (vsync), and the loop sleeps away whatever is left of the frame time. A frame equal to the last one is neither drawn nor presented, and of a
-// changed frame only the changed areas are drawn (and, on the CPU renderer, sent to the screen), so
-// an idle scene costs little CPU.
+// waits for the display (vsync), and the loop sleeps away whatever is left of the frame time. A frame equal to the last
+// one is neither drawn nor presented, and of a changed frame only the changed areas are drawn (and, on the CPU
+// renderer, sent to the screen), so an idle scene costs little CPU.
 #include <memory>
 #include <string>
 

@@ -53,7 +53,10 @@ bool SdlInputFeed::feed(const SDL_Event& e, InputSource& in) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
-            int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+            int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                           : -1;
             in.mouseMove(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             if (b >= 0) in.mouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
             return true;

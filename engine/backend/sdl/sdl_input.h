@@ -1,9 +1,9 @@
 #pragma once
 // Turns SDL events into the engine's input source calls (screen pixels, origin at the bottom left).
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
-
-#include <SDL.h>
 
 #include "engine/core/math.h"
 #include "engine/input/key_code.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The application window and its SDL renderer (accelerated with vsync when available, else software).
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 #include "engine/core/math.h"
 

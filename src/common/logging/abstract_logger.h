@@ -12,7 +12,7 @@
 namespace VimoUtils::Common::Logging {
 
 class AbstractLogger {
-  public:
+public:
     AbstractLogger() = default;
     AbstractLogger(const AbstractLogger&) = delete;
     AbstractLogger& operator=(const AbstractLogger&) = delete;
@@ -31,15 +31,11 @@ class AbstractLogger {
     virtual bool CanHandle(const Tags& tags, bool isCapture) const = 0;
     virtual std::string WriteTag(const Tags& tags, const MessageText& message) const;
 
-    void LogError(std::string_view tag, const MessageText& message) {
-        LogError(Tags{std::string(tag)}, message);
-    }
+    void LogError(std::string_view tag, const MessageText& message) { LogError(Tags{std::string(tag)}, message); }
     void LogException(std::string_view tag, const LoggedException& exception) {
         LogException(Tags{std::string(tag)}, exception);
     }
-    void LogWarning(std::string_view tag, const MessageText& message) {
-        LogWarning(Tags{std::string(tag)}, message);
-    }
+    void LogWarning(std::string_view tag, const MessageText& message) { LogWarning(Tags{std::string(tag)}, message); }
     void Log(std::string_view tag, const MessageText& message) { Log(Tags{std::string(tag)}, message); }
 };
 

@@ -71,7 +71,8 @@ bool IsLoggingFrame(std::string_view line) {
 // Frames that only pass a call on: the standard library's call wrappers, the engine's event delivery,
 // and functions without an exported name (file-local helpers of the logging code among them).
 bool IsPassingFrame(std::string_view line) {
-    if (NamesFunctionIn(line, "std::") || NamesFunctionIn(line, "__gnu_cxx::") || NamesFunctionIn(line, "engine::Event<"))
+    if (NamesFunctionIn(line, "std::") || NamesFunctionIn(line, "__gnu_cxx::") ||
+        NamesFunctionIn(line, "engine::Event<"))
         return true;
     const std::string_view name = line.substr(std::min(line.size(), FRAME_PREFIX.size()));
     return name.find(' ') == std::string_view::npos &&
@@ -89,8 +90,7 @@ std::string DescribeFrame(void* address) {
         info.dli_fname ? std::filesystem::path(info.dli_fname).filename().string() : std::string("?");
     if (info.dli_sname) return "at " + Demangle(info.dli_sname) + " in " + module;
     // No exported symbol: module and offset are enough to resolve the line later (addr2line).
-    const auto offset =
-        reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    const auto offset = reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
     char text[64];
     std::snprintf(text, sizeof text, "+0x%jx", static_cast<std::uintmax_t>(offset));
     return "at " + module + text;
@@ -121,7 +121,7 @@ struct AddressesHash {
 };
 
 class StackTexts {
-  public:
+public:
     std::string TextOf(const Addresses& addresses) {
         {
             std::shared_lock read(mutex_);
@@ -134,7 +134,7 @@ class StackTexts {
         return text;
     }
 
-  private:
+private:
     std::shared_mutex mutex_;
     std::unordered_map<Addresses, std::string, AddressesHash> texts_;
 };
@@ -170,8 +170,7 @@ std::vector<std::string> WithoutLoggingFrames(const std::vector<std::string>& fr
     }
     std::size_t entry = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (IsLoggingFrame(lines[i]))
-            entry = i + 1;
+        if (IsLoggingFrame(lines[i])) entry = i + 1;
         else if (!IsPassingFrame(lines[i]))
             break;
     }

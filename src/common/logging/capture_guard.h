@@ -4,20 +4,20 @@
 namespace VimoUtils::Common::Logging {
 
 class CaptureGuard {
-  public:
+public:
     static bool IgnoreCapture();
     static void SetIgnoreCapture(bool ignore);
 };
 
 // Sets IgnoreCapture for one scope and restores the previous value, so nested sink writes stay guarded.
 class ScopedIgnoreCapture {
-  public:
+public:
     ScopedIgnoreCapture() : previous_(CaptureGuard::IgnoreCapture()) { CaptureGuard::SetIgnoreCapture(true); }
     ~ScopedIgnoreCapture() { CaptureGuard::SetIgnoreCapture(previous_); }
     ScopedIgnoreCapture(const ScopedIgnoreCapture&) = delete;
     ScopedIgnoreCapture& operator=(const ScopedIgnoreCapture&) = delete;
 
-  private:
+private:
     bool previous_;
 };
 

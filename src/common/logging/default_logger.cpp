@@ -19,9 +19,7 @@ void WriteToConsole(engine::LogKind kind, const std::string& text) {
 void DefaultLogger::LogError(const Tags& tags, const MessageText& message) {
     WriteToConsole(engine::LogKind::Error, WriteTag(tags, message));
 }
-void DefaultLogger::LogError(const Tags& tags, const MessageText& message, LogContext) {
-    LogError(tags, message);
-}
+void DefaultLogger::LogError(const Tags& tags, const MessageText& message, LogContext) { LogError(tags, message); }
 
 // C++ exceptions have no data table to carry the tags, so they go before the exception's text.
 void DefaultLogger::LogException(const Tags& tags, const LoggedException& exception) {
@@ -35,9 +33,7 @@ void DefaultLogger::LogException(const Tags& tags, const LoggedException& except
 void DefaultLogger::LogWarning(const Tags& tags, const MessageText& message) {
     WriteToConsole(engine::LogKind::Warning, WriteTag(tags, message));
 }
-void DefaultLogger::LogWarning(const Tags& tags, const MessageText& message, LogContext) {
-    LogWarning(tags, message);
-}
+void DefaultLogger::LogWarning(const Tags& tags, const MessageText& message, LogContext) { LogWarning(tags, message); }
 
 void DefaultLogger::Log(const Tags& tags, const MessageText& message) {
     WriteToConsole(engine::LogKind::Log, WriteTag(tags, message));

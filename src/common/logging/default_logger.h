@@ -5,7 +5,7 @@ namespace VimoUtils::Common::Logging {
 
 // The engine console as a sink. It refuses captured lines, which came from the console in the first place.
 class DefaultLogger : public AbstractLogger {
-  public:
+public:
     void LogError(const Tags& tags, const MessageText& message) override;
     void LogError(const Tags& tags, const MessageText& message, LogContext context) override;
     void LogException(const Tags& tags, const LoggedException& exception) override;

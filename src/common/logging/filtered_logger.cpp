@@ -7,8 +7,7 @@
 namespace VimoUtils::Common::Logging {
 
 FilteredLogger::FilteredLogger(Tags handledTags) : handledTags_(std::move(handledTags)) {
-    if (handledTags_.empty())
-        engine::ConsoleLog::error("You created a FilteredLogger that can handle no tags!");
+    if (handledTags_.empty()) engine::ConsoleLog::error("You created a FilteredLogger that can handle no tags!");
 }
 
 bool FilteredLogger::CanHandle(const Tags& tags, bool) const {

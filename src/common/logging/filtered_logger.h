@@ -5,13 +5,13 @@ namespace VimoUtils::Common::Logging {
 
 // A sink that takes only messages carrying at least one of its tags (exact, case-sensitive).
 class FilteredLogger : public AbstractLogger {
-  public:
+public:
     explicit FilteredLogger(Tags handledTags);
 
     const Tags& HandledTags() const { return handledTags_; }
     bool CanHandle(const Tags& tags, bool isCapture) const override;
 
-  private:
+private:
     Tags handledTags_;
 };
 

@@ -35,8 +35,7 @@ std::string InvariantUpper(std::string_view text) {
         UChar32 codePoint = 0;
         U8_NEXT(bytes, offset, length, codePoint);
         if (codePoint < 0) {
-            upper.append(
-                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
+            upper.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
             continue;
         }
         std::uint8_t encoded[U8_MAX_LENGTH];

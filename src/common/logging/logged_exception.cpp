@@ -22,8 +22,7 @@ std::string Describe(const std::exception& exception) {
 
 }  // namespace
 
-LoggedException::LoggedException(const std::exception& exception)
-    : isNull_(false), text_(Describe(exception)) {}
+LoggedException::LoggedException(const std::exception& exception) : isNull_(false), text_(Describe(exception)) {}
 
 LoggedException::LoggedException(const std::exception_ptr& exception) : isNull_(!exception) {
     if (isNull_) return;

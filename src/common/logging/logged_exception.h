@@ -8,7 +8,7 @@
 namespace VimoUtils::Common::Logging {
 
 class LoggedException {
-  public:
+public:
     LoggedException(std::nullptr_t) {}
     LoggedException(const std::exception& exception);
     LoggedException(const std::exception_ptr& exception);
@@ -16,7 +16,7 @@ class LoggedException {
     bool IsNull() const { return isNull_; }
     const std::string& Text() const { return text_; }
 
-  private:
+private:
     bool isNull_ = true;
     std::string text_;
 };

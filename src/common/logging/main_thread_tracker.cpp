@@ -22,8 +22,7 @@ MainThreadTracker::MainThreadTracker() {
     if (none == current) {
         VIMOLogger::Log("MainThreadTracker was added more than once; this is harmless");
     } else {
-        VIMOLogger::LogError(
-            "MainThreadTracker was created on a different thread than the one first registered");
+        VIMOLogger::LogError("MainThreadTracker was created on a different thread than the one first registered");
     }
 }
 

@@ -6,7 +6,7 @@
 namespace VimoUtils::Common::ThreadTracker {
 
 class MainThreadTracker {
-  public:
+public:
     // Records the calling thread unless one is recorded already (then reports, see the .cpp).
     MainThreadTracker();
 

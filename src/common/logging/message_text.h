@@ -12,7 +12,7 @@
 namespace VimoUtils::Common::Logging {
 
 class MessageText {
-  public:
+public:
     MessageText(std::string text) : text_(std::move(text)) {}
     MessageText(std::string_view text) : text_(text) {}
     MessageText(const char* text) : text_(text ? text : "null") {}
@@ -28,7 +28,7 @@ class MessageText {
 
     const std::string& str() const { return text_; }
 
-  private:
+private:
     std::string text_;
 };
 

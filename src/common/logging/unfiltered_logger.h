@@ -5,7 +5,7 @@ namespace VimoUtils::Common::Logging {
 
 // A sink that takes every message, captured console lines included.
 class UnfilteredLogger : public AbstractLogger {
-  public:
+public:
     bool CanHandle(const Tags&, bool) const override { return true; }
 };
 

@@ -41,11 +41,9 @@ void VIMOLogger::ResetForTests() {
     delete instance.exchange(nullptr);
 }
 
-VIMOLogger::VIMOLogger()
-    : loggers_(std::make_shared<const SinkList>(SinkList{std::make_shared<DefaultLogger>()})) {
-    captureToken_ =
-        engine::ConsoleLog::lineLogged().add([this](engine::LogKind kind, const std::string& message,
-                                                    const std::string&) { Capture(kind, message); });
+VIMOLogger::VIMOLogger() : loggers_(std::make_shared<const SinkList>(SinkList{std::make_shared<DefaultLogger>()})) {
+    captureToken_ = engine::ConsoleLog::lineLogged().add(
+        [this](engine::LogKind kind, const std::string& message, const std::string&) { Capture(kind, message); });
 }
 
 VIMOLogger::~VIMOLogger() { engine::ConsoleLog::lineLogged().remove(captureToken_); }
@@ -57,8 +55,7 @@ void VIMOLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
 
 void VIMOLogger::RemoveLogger(const std::shared_ptr<AbstractLogger>& logger) {
     if (!logger) throw std::invalid_argument("logger");
-    if (std::dynamic_pointer_cast<DefaultLogger>(logger))
-        engine::ConsoleLog::warning("Removing default logger");
+    if (std::dynamic_pointer_cast<DefaultLogger>(logger)) engine::ConsoleLog::warning("Removing default logger");
     if (!Instance().Remove(logger)) engine::ConsoleLog::warning("Logger not registered");
 }
 
@@ -97,16 +94,11 @@ bool VIMOLogger::Remove(const std::shared_ptr<AbstractLogger>& logger) {
 void VIMOLogger::Capture(engine::LogKind kind, const std::string& message) {
     if (CaptureGuard::IgnoreCapture()) return;
     switch (kind) {
-        case engine::LogKind::Error:
-            return LogError(message, {"ERROR"}, true);
-        case engine::LogKind::Assert:
-            return LogError(message, {"ASSERT"}, true);
-        case engine::LogKind::Warning:
-            return LogWarning(message, {"WARNING"}, true);
-        case engine::LogKind::Log:
-            return Log(message, {}, true);
-        case engine::LogKind::Exception:
-            return LogError(message, {"EXCEPTION"}, true);
+        case engine::LogKind::Error: return LogError(message, {"ERROR"}, true);
+        case engine::LogKind::Assert: return LogError(message, {"ASSERT"}, true);
+        case engine::LogKind::Warning: return LogWarning(message, {"WARNING"}, true);
+        case engine::LogKind::Log: return Log(message, {}, true);
+        case engine::LogKind::Exception: return LogError(message, {"EXCEPTION"}, true);
     }
     throw std::out_of_range("type");
 }
@@ -120,8 +112,7 @@ void VIMOLogger::LogError(const MessageText& message, LogContext context, const 
 void VIMOLogger::LogWarning(const MessageText& message, const Tags& tags, bool isCapture) {
     FanOut(tags, isCapture, [&](AbstractLogger& sink) { sink.LogWarning(tags, message); });
 }
-void VIMOLogger::LogWarning(const MessageText& message, LogContext context, const Tags& tags,
-                            bool isCapture) {
+void VIMOLogger::LogWarning(const MessageText& message, LogContext context, const Tags& tags, bool isCapture) {
     FanOut(tags, isCapture, [&](AbstractLogger& sink) { sink.LogWarning(tags, message, context); });
 }
 void VIMOLogger::Log(const MessageText& message, const Tags& tags, bool isCapture) {
@@ -133,8 +124,7 @@ void VIMOLogger::Log(const MessageText& message, LogContext context, const Tags&
 void VIMOLogger::LogException(const LoggedException& exception, const Tags& tags, bool isCapture) {
     FanOut(tags, isCapture, [&](AbstractLogger& sink) { sink.LogException(tags, exception); });
 }
-void VIMOLogger::LogException(const LoggedException& exception, LogContext context, const Tags& tags,
-                              bool isCapture) {
+void VIMOLogger::LogException(const LoggedException& exception, LogContext context, const Tags& tags, bool isCapture) {
     FanOut(tags, isCapture, [&](AbstractLogger& sink) { sink.LogException(tags, exception, context); });
 }
 

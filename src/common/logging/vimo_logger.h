@@ -21,7 +21,7 @@
 namespace VimoUtils::Common::Logging {
 
 class VIMOLogger {
-  public:
+public:
     using SinkList = std::vector<std::shared_ptr<AbstractLogger>>;
 
     static VIMOLogger& Instance();
@@ -58,9 +58,7 @@ class VIMOLogger {
         Instance().LogError(message, context, tags, false);
     }
 
-    static void LogWarning(const MessageText& message, std::string_view tag) {
-        LogWarning(message, OneTag(tag));
-    }
+    static void LogWarning(const MessageText& message, std::string_view tag) { LogWarning(message, OneTag(tag)); }
     static void LogWarning(const MessageText& message, LogContext context, std::string_view tag) {
         LogWarning(message, context, OneTag(tag));
     }
@@ -75,9 +73,7 @@ class VIMOLogger {
     static void Log(const MessageText& message, LogContext context, std::string_view tag) {
         Log(message, context, OneTag(tag));
     }
-    static void Log(const MessageText& message, const Tags& tags = {}) {
-        Instance().Log(message, tags, false);
-    }
+    static void Log(const MessageText& message, const Tags& tags = {}) { Instance().Log(message, tags, false); }
     static void Log(const MessageText& message, LogContext context, const Tags& tags = {}) {
         Instance().Log(message, context, tags, false);
     }
@@ -109,7 +105,7 @@ class VIMOLogger {
     VIMOLogger& operator=(const VIMOLogger&) = delete;
     ~VIMOLogger();
 
-  private:
+private:
     VIMOLogger();
 
     static Tags OneTag(std::string_view tag) { return {std::string(tag)}; }
@@ -147,8 +143,7 @@ void VIMOLogger::RemoveLogger() {
 template <class T>
 void VIMOLogger::RegisterFileWriter() {
     const auto files = Instance().FileLogger();
-    if (!files || !files->template RegisterWriter<T>())
-        engine::ConsoleLog::error("File writer not registered");
+    if (!files || !files->template RegisterWriter<T>()) engine::ConsoleLog::error("File writer not registered");
 }
 
 template <class T, class P, class Constructor>

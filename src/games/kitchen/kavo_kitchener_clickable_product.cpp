@@ -8,10 +8,9 @@
 using VimoUtils::Events::MouseEventType;
 
 void KavoKitchener_ClickableProduct::start() {
-    VimoUtils::Events::listenToPointer(*this, &gameObject(),
-                                       [this](engine::GameObject* target, MouseEventType type) {
-                                           OnProductClick(target, type);
-                                       });
+    VimoUtils::Events::listenToPointer(*this, &gameObject(), [this](engine::GameObject* target, MouseEventType type) {
+        OnProductClick(target, type);
+    });
 }
 
 void KavoKitchener_ClickableProduct::OnProductClick(engine::GameObject*, MouseEventType type) {

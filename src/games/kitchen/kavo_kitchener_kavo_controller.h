@@ -25,7 +25,7 @@ public:
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Ref<VimoUtils::Visual::ObjectSequence> kavoFaceSequence;  // editor-set
-    engine::Ref<engine::TweenPreset> armAnimation;                     // editor-set
+    engine::Ref<engine::TweenPreset> armAnimation;                    // editor-set
 
 protected:
     void awake() override;

@@ -61,7 +61,8 @@ ObjectSequence& KavoKitchener_LevelGenerator::setsSequenceNamed(const char* name
 void KavoKitchener_LevelGenerator::assignIngredientIDs() {
     for (auto* ingredient : foodTypeSeqeunce->gameObject().getComponentsInChildren<KavoKitchener_ProductID>(true))
         for (auto& product : clickableProducts)
-            if (product && product->gameObject().name() == ingredient->gameObject().name()) ingredient->ID = product->id;
+            if (product && product->gameObject().name() == ingredient->gameObject().name())
+                ingredient->ID = product->id;
 }
 
 std::vector<int> KavoKitchener_LevelGenerator::generateSequenceList() const {

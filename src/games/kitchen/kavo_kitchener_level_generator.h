@@ -38,7 +38,7 @@ public:
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Ref<KavoKitchener_ProductsSanityScreenChecker> sanityScreen;  // editor-set
-    engine::Ref<engine::GameObject> productRemoveFX;                     // editor-set template
+    engine::Ref<engine::GameObject> productRemoveFX;                      // editor-set template
     engine::Ref<VimoUtils::Visual::ObjectSequence> foodTypeSeqeunce;      // editor-set
     engine::Ref<VimoUtils::Visual::ObjectSequence> pizzaSetsSequence;
     engine::Ref<VimoUtils::Visual::ObjectSequence> pancakeSetsSequence;

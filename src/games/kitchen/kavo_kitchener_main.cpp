@@ -18,10 +18,9 @@ void KavoKitchenerMain::awake() {
     elementGoodSoundclip = _sManager->addSound(elementGoodClip, SoundManager::SFX);
     pizzaSoundclips = _sManager->addSounds(clips[0].elements, SoundManager::VOICE);
     pancakeSoundclips = _sManager->addSounds(clips[1].elements, SoundManager::VOICE);
-    VimoUtils::Events::listenToPointer(*this, relistenButton.get(),
-                                       [this](engine::GameObject* target, MouseEventType type) {
-                                           DoRelisten(target, type);
-                                       });
+    VimoUtils::Events::listenToPointer(
+        *this, relistenButton.get(),
+        [this](engine::GameObject* target, MouseEventType type) { DoRelisten(target, type); });
     if (KavoKitchener_LevelGenerator* generator = kk__levelGenerator.get()) {
         listen(generator->OnFinish, [this] { OnGameFinish(); });
         listen(generator->MatchDone, [this] { OnMatchDone(); });

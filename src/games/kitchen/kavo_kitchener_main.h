@@ -38,11 +38,11 @@ public:
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
-    engine::Ref<VimoUtils::Visual::ObjectSequence> kids;  // editor-set
-    engine::Ref<engine::GameObject> relistenButton;       // editor-set
-    std::array<MultidimensionalAudioClipArray, 2> clips;  // editor-set: pizza orders, pancake orders
-    engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;    // editor-set
-    engine::AudioClip elementBadClip, elementGoodClip;    // editor-set
+    engine::Ref<VimoUtils::Visual::ObjectSequence> kids;           // editor-set
+    engine::Ref<engine::GameObject> relistenButton;                // editor-set
+    std::array<MultidimensionalAudioClipArray, 2> clips;           // editor-set: pizza orders, pancake orders
+    engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;             // editor-set
+    engine::AudioClip elementBadClip, elementGoodClip;             // editor-set
     engine::Ref<KavoKitchener_LevelGenerator> kk__levelGenerator;  // editor-set
 
     std::shared_ptr<VimoUtils::Sound::SoundManager> _sManager;

@@ -23,9 +23,8 @@ void KavoKitchener_ProductsSanityScreenChecker::awake() {
     }
     instance = this;
     for (auto& hand : hands)
-        VimoUtils::Events::listenToPointer(*this, hand.get(), [this](engine::GameObject* target, MouseEventType type) {
-            OnHandClick(target, type);
-        });
+        VimoUtils::Events::listenToPointer(
+            *this, hand.get(), [this](engine::GameObject* target, MouseEventType type) { OnHandClick(target, type); });
 }
 
 void KavoKitchener_ProductsSanityScreenChecker::onDestroy() {
@@ -47,7 +46,8 @@ void KavoKitchener_ProductsSanityScreenChecker::createOrderedProduct() {
     if (!info || !plate) return;
     engine::GameObject& copy = world().instantiate(info->gameObject());
     copy.transform().setPosition(plate->transform().position());
-    for (auto* renderer : copy.getComponentsInChildren<engine::Renderer>(true)) renderer->setSortingLayerName(kPlateLayer);
+    for (auto* renderer : copy.getComponentsInChildren<engine::Renderer>(true))
+        renderer->setSortingLayerName(kPlateLayer);
     copy.transform().setParent(&plate->transform(), false);
     copy.transform().setLocalPosition({});
     copy.setActive(true);

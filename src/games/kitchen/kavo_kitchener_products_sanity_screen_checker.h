@@ -28,7 +28,7 @@ public:
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
-    engine::Ref<engine::GameObject> splashFX;             // editor-set template
+    engine::Ref<engine::GameObject> splashFX;              // editor-set template
     std::array<engine::Ref<engine::GameObject>, 2> hands;  // editor-set
     engine::Ref<engine::GameObject> plate;                 // editor-set
     engine::Ref<VimoUtils::Visual::ObjectSequence> info;

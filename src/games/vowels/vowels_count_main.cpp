@@ -18,10 +18,9 @@ constexpr double kWonDelaySeconds = 2;
 void VowelsCountMain::start() {
     MainGameScript::start();
     if (!vowelsSpanwer) throw VimoUtils::ArgumentNullException("vowelsSpanwer is not assigned!");
-    VimoUtils::Events::listenToPointer(*this, relistenButton.get(),
-                                       [this](engine::GameObject* target, MouseEventType type) {
-                                           DoRelisten(target, type);
-                                       });
+    VimoUtils::Events::listenToPointer(
+        *this, relistenButton.get(),
+        [this](engine::GameObject* target, MouseEventType type) { DoRelisten(target, type); });
     SoundManager::reset();
     _sManager = SoundManager::getInstance();
     elementGoodSoundclip = _sManager->addSound(elementGoodClip, SoundManager::SFX);

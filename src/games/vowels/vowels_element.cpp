@@ -20,9 +20,9 @@ bool isCountedVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o
 
 void VowelsElement::Move(engine::Vec3 position) {
     VowelsCount = CountVowels();
-    engine::tweens::move(gameObject(), position, elementMoveDuration)
-        .setEase(moveType)
-        .setOnComplete([this] { OnElementReachedPosition.raise(); });
+    engine::tweens::move(gameObject(), position, elementMoveDuration).setEase(moveType).setOnComplete([this] {
+        OnElementReachedPosition.raise();
+    });
 }
 
 int VowelsElement::CountVowels() {

@@ -7,10 +7,9 @@
 #include "src/events/pointer_subscription.h"
 
 void VowelsWandEventListener::start() {
-    VimoUtils::Events::listenToPointer(*this, &gameObject(),
-                                       [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
-                                           OnWandClick(target, type);
-                                       });
+    VimoUtils::Events::listenToPointer(
+        *this, &gameObject(),
+        [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) { OnWandClick(target, type); });
     defaultPosition = transform().position();
     Active = false;
 }

@@ -35,8 +35,9 @@ void CapitolInterface::returnToMainMenu(const char* why) {
 
 void CapitolInterface::start() {
     const int index = ActionList::currentChapterIndex;
-    engine::GameObject* root =
-        index >= 0 && index < static_cast<int>(capitols.size()) ? capitols[static_cast<std::size_t>(index)].get() : nullptr;
+    engine::GameObject* root = index >= 0 && index < static_cast<int>(capitols.size())
+                                   ? capitols[static_cast<std::size_t>(index)].get()
+                                   : nullptr;
     if (!root || !ActionList::currentChapter()) {
         returnToMainMenu(("No chapter to show (chapter index " + std::to_string(index) + ").").c_str());
         return;
@@ -46,16 +47,18 @@ void CapitolInterface::start() {
         Element* element = child->gameObject().getComponent<Element>();
         if (!element) continue;
         (element->type == CapElementType::GAME ? gameElements : lessonElements).emplace_back(element);
-        VimoUtils::Events::listenToPointer(*this, &element->gameObject(), [this](engine::GameObject* target, MouseEventType type) {
-            doElementClick(target, type);
-        })->hasDoubleClick = true;
+        VimoUtils::Events::listenToPointer(
+            *this, &element->gameObject(),
+            [this](engine::GameObject* target, MouseEventType type) { doElementClick(target, type); })
+            ->hasDoubleClick = true;
         _currentCapitolElements.emplace_back(element);
     }
     SelectActive();
-    VimoUtils::Events::listenToPointer(*this, backButton.get(),
-                                       [this](engine::GameObject* target, MouseEventType type) { handleGoBack(target, type); });
-    VimoUtils::Events::listenToPointer(*this, playButton.get(),
-                                       [this](engine::GameObject* target, MouseEventType type) { handlePlay(target, type); });
+    VimoUtils::Events::listenToPointer(
+        *this, backButton.get(),
+        [this](engine::GameObject* target, MouseEventType type) { handleGoBack(target, type); });
+    VimoUtils::Events::listenToPointer(
+        *this, playButton.get(), [this](engine::GameObject* target, MouseEventType type) { handlePlay(target, type); });
 }
 
 void CapitolInterface::update() {

@@ -1,6 +1,6 @@
-#include "src/events/pointer_subscription.h"
 #include "src/interface/game/dificulty_selector.h"
 
+#include "src/events/pointer_subscription.h"
 #include "src/interface/game/dificulty_level.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigator.h"
@@ -14,8 +14,7 @@ void DificultySelector::dificultySelect(engine::GameObject* target, MouseEventTy
     if (type != MouseEventType::CLICK || clicked || Navigation::Navigator::getInstance().isLoading()) return;
     clicked = true;
     DificultyLevel::SelectedDifficulty = target && target == medieButton.get() ? 0 : 1;
-    if (ActionList* chapter = ActionList::currentChapter())
-        chapter->ProccessAction(true);
+    if (ActionList* chapter = ActionList::currentChapter()) chapter->ProccessAction(true);
     else
         navError("A difficulty was chosen, but no chapter playlist is playing to open the game.");
 }
@@ -27,9 +26,8 @@ void DificultySelector::remapReferences(const engine::ReferenceMap& map) {
 
 void DificultySelector::start() {
     for (engine::GameObject* button : {medieButton.get(), mareButton.get()})
-        VimoUtils::Events::listenToPointer(*this, button, [this](engine::GameObject* target, MouseEventType type) {
-            dificultySelect(target, type);
-        });
+        VimoUtils::Events::listenToPointer(
+            *this, button, [this](engine::GameObject* target, MouseEventType type) { dificultySelect(target, type); });
 }
 
 }  // namespace VimoUtils::Interface

@@ -1,8 +1,8 @@
-#include "src/events/pointer_subscription.h"
 #include "src/interface/game/game_close_button_base.h"
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "src/events/pointer_subscription.h"
 
 namespace VimoUtils::Interface {
 
@@ -15,8 +15,9 @@ void GameCloseButtonBase::update() {
 }
 
 void GameCloseButtonBase::start() {
-    VimoUtils::Events::listenToPointer(*this, &gameObject(),
-                            [this](engine::GameObject* target, MouseEventType type) { handleCloseGame(target, type); });
+    VimoUtils::Events::listenToPointer(*this, &gameObject(), [this](engine::GameObject* target, MouseEventType type) {
+        handleCloseGame(target, type);
+    });
 }
 
 }  // namespace VimoUtils::Interface

@@ -1,6 +1,6 @@
-#include "src/events/pointer_subscription.h"
 #include "src/interface/game/game_control.h"
 
+#include "src/events/pointer_subscription.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigator.h"
@@ -44,10 +44,12 @@ void GameControl::remapReferences(const engine::ReferenceMap& map) {
 
 // Subscribed before the first frame rather than on creation: the buttons are assigned after the component is added.
 void GameControl::start() {
-    VimoUtils::Events::listenToPointer(*this, continueButton.get(),
-                            [this](engine::GameObject* target, MouseEventType type) { doContinueClick(target, type); });
-    VimoUtils::Events::listenToPointer(*this, restartButton.get(),
-                            [this](engine::GameObject* target, MouseEventType type) { doRestartClick(target, type); });
+    VimoUtils::Events::listenToPointer(
+        *this, continueButton.get(),
+        [this](engine::GameObject* target, MouseEventType type) { doContinueClick(target, type); });
+    VimoUtils::Events::listenToPointer(
+        *this, restartButton.get(),
+        [this](engine::GameObject* target, MouseEventType type) { doRestartClick(target, type); });
 }
 
 }  // namespace VimoUtils::Interface

@@ -39,8 +39,7 @@ void FadeScreen::Init() {
 
 bool FadeScreen::refusesFade() const {
     if (killed_) {
-        Interface::navWarning(
-            "Fade screen instance cannot be re-used after kill! Method call will be ignored!");
+        Interface::navWarning("Fade screen instance cannot be re-used after kill! Method call will be ignored!");
         return true;
     }
     if (currentState == FadeState::IN_TRANSITION) {

@@ -16,7 +16,7 @@
 namespace VimoUtils::Visual::FadeScreen {
 
 class FadeScreen : public engine::Component {
-  public:
+public:
     using FadeDeleage = std::function<void(FadeScreen& target, FadeState state)>;
 
     // A new object "FadeScreen" at rest in `initialState`, drawn on the sorting layer `layerName`.
@@ -40,7 +40,7 @@ class FadeScreen : public engine::Component {
     std::string layerName;
     engine::Color transparent{0, 0, 0, 0};
 
-  private:
+private:
     void Init();
     // Logs why a fade cannot start now.
     bool refusesFade() const;

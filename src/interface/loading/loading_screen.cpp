@@ -81,13 +81,11 @@ void LoadingScreen::SetColor(float r, float g, float b, float a) {
     if (engine::TextMesh* text = _textMesh.get())
         engine::tweens::alpha(*text, a, duration).setEase(engine::Ease::Linear);
     for (const auto& c : characters)
-        if (engine::SpriteRenderer* s = c.get())
-            engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
-    if (engine::SpriteRenderer* s = animSprite())
-        engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
+        if (engine::SpriteRenderer* s = c.get()) engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
+    if (engine::SpriteRenderer* s = animSprite()) engine::tweens::color(*s, to, duration).setEase(engine::Ease::Linear);
 
-    engine::TweenHandle last = bg ? engine::tweens::color(*bg, to, duration)
-                                  : engine::tweens::value(*this, 0, 1, duration, [](float) {});
+    engine::TweenHandle last =
+        bg ? engine::tweens::color(*bg, to, duration) : engine::tweens::value(*this, 0, 1, duration, [](float) {});
     last.setEase(engine::Ease::Linear)
         .setOnComplete([self = engine::Ref<LoadingScreen>(this), fadedIn = to == kOpaqueWhite] {
             if (LoadingScreen* screen = self.get()) screen->fadeFinished(fadedIn);
@@ -126,8 +124,7 @@ void LoadingScreen::ShowLoadingText() {
 
 void LoadingScreen::forceVisible(bool visible) {
     const engine::Color c = visible ? kOpaqueWhite : kClearWhite;
-    for (engine::SpriteRenderer* s : gameObject().getComponentsInChildren<engine::SpriteRenderer>(true))
-        s->setColor(c);
+    for (engine::SpriteRenderer* s : gameObject().getComponentsInChildren<engine::SpriteRenderer>(true)) s->setColor(c);
     if (engine::TextMesh* text = _textMesh.get()) text->setColor(c);
 }
 

@@ -17,13 +17,11 @@
 namespace VimoUtils::Interface {
 
 class LoadingScreen : public engine::Component, public ILoadingScreen {
-  public:
+public:
     LoadingScreen() = default;
     LoadingScreen(const LoadingScreen&) = default;
 
-    engine::EventToken addFadeDone(FadeDoneHandler handler) override {
-        return FadeDone.add(std::move(handler));
-    }
+    engine::EventToken addFadeDone(FadeDoneHandler handler) override { return FadeDone.add(std::move(handler)); }
     void removeFadeDone(engine::EventToken token) override { FadeDone.remove(token); }
     void startFadeIn() override;
     void startFadeOut(std::shared_ptr<engine::SceneLoadOperation> op) override;
@@ -44,12 +42,12 @@ class LoadingScreen : public engine::Component, public ILoadingScreen {
     std::vector<engine::Ref<engine::SpriteRenderer>> characters;
     engine::Ref<engine::GameObject> animObject;
 
-  protected:
+protected:
     void awake() override;
     void lateUpdate() override;
     void onDestroy() override;
 
-  private:
+private:
     // The fade step: every part tweens towards the colour; the background's tween ends the fade.
     void SetColor(float r, float g, float b, float a);
     void fadeFinished(bool fadedIn);

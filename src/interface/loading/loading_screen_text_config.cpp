@@ -101,15 +101,14 @@ void LoadingScreenTextConfig::parseAlignment() {
 }
 
 json LoadingScreenTextConfig::ToJson() const {
-    return json{
-        {"Text", Text},
-        {"Position", {{"x", Position.x}, {"y", Position.y}, {"z", Position.z}}},
-        {"FontSize", FontSize},
-        {"Width", Width},
-        {"Height", Height},
-        {"TextColor", {{"r", TextColor.r}, {"g", TextColor.g}, {"b", TextColor.b}, {"a", TextColor.a}}},
-        {"SortingOrder", SortingOrder},
-        {"TextAlignment", TextAlignment}};
+    return json{{"Text", Text},
+                {"Position", {{"x", Position.x}, {"y", Position.y}, {"z", Position.z}}},
+                {"FontSize", FontSize},
+                {"Width", Width},
+                {"Height", Height},
+                {"TextColor", {{"r", TextColor.r}, {"g", TextColor.g}, {"b", TextColor.b}, {"a", TextColor.a}}},
+                {"SortingOrder", SortingOrder},
+                {"TextAlignment", TextAlignment}};
 }
 
 LoadingScreenTextConfig LoadingScreenTextConfig::GetConfig() {
@@ -117,8 +116,7 @@ LoadingScreenTextConfig LoadingScreenTextConfig::GetConfig() {
         json parsed = json::parse(*text, nullptr, false);
         if (parsed.is_object()) return FromJson(parsed);
         // A broken file must not take the loading screen down with it.
-        navWarning(std::string("The resource ") + RESOURCE_NAME +
-                   " is not a JSON object, using the defaults.");
+        navWarning(std::string("The resource ") + RESOURCE_NAME + " is not a JSON object, using the defaults.");
     }
     LoadingScreenTextConfig defaults = Defaults();
     navLog(defaults.ToJson().dump());

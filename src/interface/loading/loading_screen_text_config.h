@@ -30,7 +30,7 @@ struct LoadingScreenTextConfig {
     int SortingOrder = 0;
     std::string TextAlignment;
 
-  private:
+private:
     // Sets the parsed alignment, repairing TextAlignment when it names none.
     void parseAlignment();
 

@@ -15,7 +15,8 @@ using VimoUtils::Events::MouseEventType;
 void InterfaceCloseButton::start() {
     auto& pointer = MenuPointer::get();
     mouseEventSystem = &pointer.handlersOf(gameObject());
-    listen(*mouseEventSystem, [this](engine::GameObject* target, MouseEventType type) { HandleMouseEvent(target, type); });
+    listen(*mouseEventSystem,
+           [this](engine::GameObject* target, MouseEventType type) { HandleMouseEvent(target, type); });
     pointer.captureHoverEvents();
 }
 

@@ -32,8 +32,6 @@
 
 namespace VimoUtils::Interface {
 
-using ::VimoUtils::Data::SettingsFactory;
-using ::VimoUtils::Data::SettingsType;
 using Events::NavigationEventSystem;
 using Events::NavigationTargetType;
 using Navigation::Navigator;
@@ -41,6 +39,8 @@ using Sound::SoundManager;
 using UI::MessageBox;
 using Video::MovieConfig;
 using Video::MovieType;
+using ::VimoUtils::Data::SettingsFactory;
+using ::VimoUtils::Data::SettingsType;
 using VimoUtils::Events::MouseEventType;
 using ::VimoUtils::Visual::UI::FallbackMessageBox;
 
@@ -74,8 +74,7 @@ std::int64_t blockedSince(const std::string& text) {
 }
 
 void setLayerVolume(const char* layerName, float volume) {
-    if (auto layer = SoundManager::getInstance()->getLayerByName(layerName))
-        layer->setVolume(volume);
+    if (auto layer = SoundManager::getInstance()->getLayerByName(layerName)) layer->setVolume(volume);
     else
         navWarning(std::string("No sound layer named ") + layerName + ".");
 }
@@ -99,7 +98,8 @@ void MainInterface::awake() {
     if (ProductConfig* config = ProductConfig::getInstance(); config && config->showVersionText)
         MenuServices::get().showAppVersion();
     if (settings)
-        settingsChangedToken_ = settings->SettingsChanged.add(lifeGuard(), [this](SettingsType t) { settingsChange(t); });
+        settingsChangedToken_ =
+            settings->SettingsChanged.add(lifeGuard(), [this](SettingsType t) { settingsChange(t); });
     else
         navWarning("The main menu found no settings.");
 }
@@ -109,8 +109,7 @@ void MainInterface::onDestroy() {
     if (!settings || settings != SettingsFactory::Settings()) return;
     try {
         settings->SettingsChanged.remove(settingsChangedToken_);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void MainInterface::start() {
@@ -142,7 +141,8 @@ void MainInterface::start() {
 bool MainInterface::videoErrorNoticeDue() {
     if (ShowedVideoError) return false;
     auto* preferences = preferencesOf(world());
-    const std::int64_t blocked = preferences ? blockedSince(preferences->getString(BLOCK_ANDROID_VIDEO_ERROR, "-1")) : -1;
+    const std::int64_t blocked =
+        preferences ? blockedSince(preferences->getString(BLOCK_ANDROID_VIDEO_ERROR, "-1")) : -1;
     return blocked == -1 || blocked + VIDEO_ERROR_TIMEOUT < MenuServices::get().unixTimeNow();
 }
 
@@ -196,7 +196,9 @@ engine::Routine MainInterface::WaitForNavigatorThenOpenIntro() {
 void MainInterface::settingsChange(SettingsType type) {
     if (!settings) return;
     switch (type) {
-        case SettingsType::BACKGROUND_VOLUME: setLayerVolume(SoundManager::BACKGROUND, settings->backgroundVolume()); break;
+        case SettingsType::BACKGROUND_VOLUME:
+            setLayerVolume(SoundManager::BACKGROUND, settings->backgroundVolume());
+            break;
         case SettingsType::SFX_VOLUME: setLayerVolume(SoundManager::SFX, settings->sfxVolume()); break;
         case SettingsType::VOICE_VOLUME: setLayerVolume(SoundManager::VOICE, settings->voiceVolume()); break;
         case SettingsType::ANDROID_VIDEO_API: {
@@ -288,7 +290,8 @@ engine::Routine MainInterface::ReenablePointerAfterClose(engine::Ref<UI::Interfa
 
 void MainInterface::VideoErrorMessageResponseReceived(engine::GameObject*, bool toggle) {
     if (auto* preferences = preferencesOf(world())) {
-        if (toggle) preferences->setString(BLOCK_ANDROID_VIDEO_ERROR, std::to_string(MenuServices::get().unixTimeNow()));
+        if (toggle)
+            preferences->setString(BLOCK_ANDROID_VIDEO_ERROR, std::to_string(MenuServices::get().unixTimeNow()));
         // The answer is the way back to videos: the next start tries the logo again instead of
         // skipping every video for good.
         preferences->setInt(LOGO_RETRY_COUNT, 0);

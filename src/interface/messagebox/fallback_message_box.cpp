@@ -55,7 +55,8 @@ Image& image(RectTransform& parent, const std::string& name, engine::Color color
     return img;
 }
 
-Text& text(RectTransform& parent, const std::string& name, const std::string& content, float size, TextAnchor alignment) {
+Text& text(RectTransform& parent, const std::string& name, const std::string& content, float size,
+           TextAnchor alignment) {
     auto& t = element(parent, name).gameObject().addComponent<Text>();
     t.setRichText(false);
     t.setText(content);
@@ -167,7 +168,8 @@ void FallbackMessageBox::build(const std::string& message, const std::string& to
     content.setAnchors({0, 1}, {1, 1});
     content.setPivot({0.5f, 1});
     content.setSizeDelta({0, 0});
-    content.gameObject().addComponent<engine::ui::ContentSizeFitter>().setVerticalFit(engine::ui::FitMode::PreferredSize);
+    content.gameObject().addComponent<engine::ui::ContentSizeFitter>().setVerticalFit(
+        engine::ui::FitMode::PreferredSize);
     auto& lines = content.gameObject().addComponent<engine::ui::VerticalLayoutGroup>();
     lines.setChildAlignment(TextAnchor::UpperLeft);
     lines.setChildControlSize(true, true);
@@ -284,7 +286,8 @@ void FallbackMessageBox::applySafeArea() {
 void FallbackMessageBox::lateUpdate() {
     if (!isShown) return;
     auto& screen = engine::Screen::of(world());
-    if (screen.width() != lastScreenWidth || screen.height() != lastScreenHeight || !(screen.safeArea() == lastSafeArea))
+    if (screen.width() != lastScreenWidth || screen.height() != lastScreenHeight ||
+        !(screen.safeArea() == lastSafeArea))
         applySafeArea();
     keepOnTop();
 }

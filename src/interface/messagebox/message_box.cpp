@@ -42,9 +42,12 @@ void MessageBox::Activate(MessageBoxType type, std::string message, int seconds)
 void MessageBox::Activate() {
     if (!initDone) {
         initDone = true;
-        if (engine::ui::Button* b = yesButton.get()) listen(b->onClick, [this] { dispatchPressed(MessageBoxButton::YES); });
-        if (engine::ui::Button* b = noButton.get()) listen(b->onClick, [this] { dispatchPressed(MessageBoxButton::NO); });
-        if (engine::ui::Button* b = okButton.get()) listen(b->onClick, [this] { dispatchPressed(MessageBoxButton::OK); });
+        if (engine::ui::Button* b = yesButton.get())
+            listen(b->onClick, [this] { dispatchPressed(MessageBoxButton::YES); });
+        if (engine::ui::Button* b = noButton.get())
+            listen(b->onClick, [this] { dispatchPressed(MessageBoxButton::NO); });
+        if (engine::ui::Button* b = okButton.get())
+            listen(b->onClick, [this] { dispatchPressed(MessageBoxButton::OK); });
     }
     MessageBoxButtonPressed.clear();
     // A reopened box covers the scene again, also when reopened without new values.

@@ -11,10 +11,10 @@
 
 namespace VimoUtils::Interface::Navigation {
 
-using ::VimoUtils::Data::Connectivity::ConnectivityStatus;
 using Events::EventType;
 using Events::NavigationEventSystem;
 using Events::NavigationTargetType;
+using ::VimoUtils::Data::Connectivity::ConnectivityStatus;
 
 namespace {
 
@@ -25,9 +25,7 @@ std::unique_ptr<Navigator>& slot() {
 
 ILoadingScreen* asScreen(engine::Component* c) { return dynamic_cast<ILoadingScreen*>(c); }
 
-bool connectivityChecking() {
-    return StartupServices::get().connectivityStatus() == ConnectivityStatus::CHECKING;
-}
+bool connectivityChecking() { return StartupServices::get().connectivityStatus() == ConnectivityStatus::CHECKING; }
 
 }  // namespace
 
@@ -146,10 +144,10 @@ void Navigator::HandleFadeDone(ILoadingScreen& screen, int state) {
         return;
     }
     screen.removeFadeDone(fadeDoneToken_);
-    if (currentNavParam)
-        currentNavParam->type = EventType::COMPLETE;
+    if (currentNavParam) currentNavParam->type = EventType::COMPLETE;
     else
-        currentNavParam = std::make_shared<Events::NavigationEventParams>(EventType::COMPLETE, NavigationTargetType::MAIN);
+        currentNavParam =
+            std::make_shared<Events::NavigationEventParams>(EventType::COMPLETE, NavigationTargetType::MAIN);
     StartupServices::get().setCrashReportMetadata("LOADED_SCENE", _sceneToLoad);
     _sceneToLoad.clear();
     loadingScreen_.reset();
@@ -176,17 +174,18 @@ ILoadingScreen* Navigator::ShowLoadingScreenTillNextScene(bool showLoadingText, 
     forcedLoadingScreen_.reset(screen);
     ILoadingScreen* s = asScreen(screen);
     if (showLoadingText) s->ShowLoadingText();
-    if (forceVisible)
-        s->forceVisible(true);
+    if (forceVisible) s->forceVisible(true);
     else
         s->startFadeIn();
     return s;
 }
 
 ILoadingScreen* Navigator::LoadScemeDelayed(const std::string& levelName) {
-    if (!loadingScreenTemplate_) throw InvalidOperationException("LoadScemeDelayed needs the loading screen template to be set.");
+    if (!loadingScreenTemplate_)
+        throw InvalidOperationException("LoadScemeDelayed needs the loading screen template to be set.");
     engine::Component* screen = createLoadingScreen();
-    if (!screen) throw InvalidOperationException("LoadScemeDelayed could not create a loading screen from the template.");
+    if (!screen)
+        throw InvalidOperationException("LoadScemeDelayed could not create a loading screen from the template.");
     _sceneToLoad = levelName;
     asScreen(screen)->startFadeIn();
     return asScreen(screen);

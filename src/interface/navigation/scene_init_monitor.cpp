@@ -35,7 +35,8 @@ engine::Routine waitForReady(engine::Ref<SceneInitMonitor> monitor, float timeou
 }  // namespace
 
 void SceneInitMonitor::awake() {
-    if (instance_ && instance_ != this) navError("Multiple SceneInitMonitor instances detected! Overriding old instance!");
+    if (instance_ && instance_ != this)
+        navError("Multiple SceneInitMonitor instances detected! Overriding old instance!");
     if (Timeout < 0 || FixedDelay < 0) throw ArgumentException("Timeout must be positive!", "Timeout");
     instance_ = this;
     if (FixedDelay != 0) {

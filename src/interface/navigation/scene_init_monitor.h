@@ -10,8 +10,8 @@ class SceneInitMonitor : public engine::Component {
 public:
     SceneInitMonitor() = default;
     SceneInitMonitor(float fixedDelay, float timeout) : FixedDelay(fixedDelay), Timeout(timeout) {}
-    SceneInitMonitor(const SceneInitMonitor& other) : engine::Component(other), FixedDelay(other.FixedDelay),
-                                                      Timeout(other.Timeout) {}
+    SceneInitMonitor(const SceneInitMonitor& other)
+        : engine::Component(other), FixedDelay(other.FixedDelay), Timeout(other.Timeout) {}
 
     static SceneInitMonitor* Instance() { return instance_; }
 

@@ -56,8 +56,7 @@ engine::Routine GlobalInit::DoGlobalInit() {
 }
 
 void GlobalInit::versionCheckDone(VersionCheckState state) {
-    if (state == VersionCheckState::OK)
-        navLog("Client has right version.");
+    if (state == VersionCheckState::OK) navLog("Client has right version.");
     else if (state == VersionCheckState::NEWER_ON_SERVER)
         navLog("Server has newer version!");
     else

@@ -69,8 +69,7 @@ void ClickablePageArea::HandlePointer(engine::GameObject*, MouseEventType type) 
         case MouseEventType::CLICK:
             if (!OverrideMouseEvents) OnAreaClick.raise(_Metadata);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -9,8 +9,7 @@
 
 namespace VimoUtils::Interface::VirtualRevista::Areas {
 
-class DefaultAreaManager
-    : public GenericAreaManager<Metadata::VirtualRevistAreas, Metadata::VirtualRevistArea> {
+class DefaultAreaManager : public GenericAreaManager<Metadata::VirtualRevistAreas, Metadata::VirtualRevistArea> {
 public:
     std::optional<Metadata::VirtualRevistAreas> LoadPageMetadata(int pageNumber) override;
     void Clear() override;

@@ -14,7 +14,8 @@ void VideoControlsManager::update() {
     const auto& input = engine::Input::of(world());
     const double now = world().time().time;
     const engine::Vec2 position = input.mousePosition();
-    if (position != lastMousePosition || input.getMouseButton(0) || input.getMouseButton(1) || input.getMouseButton(2)) {
+    if (position != lastMousePosition || input.getMouseButton(0) || input.getMouseButton(1) ||
+        input.getMouseButton(2)) {
         lastInput = now;
         lastMousePosition = position;
     }
@@ -22,8 +23,7 @@ void VideoControlsManager::update() {
     for (auto& ref : elements) {
         VideoControlElement* element = ref.get();
         if (!element || element->showing == show) continue;
-        if (show)
-            element->Show(moveSpeed);
+        if (show) element->Show(moveSpeed);
         else
             element->Hide(moveSpeed);
     }

@@ -9,7 +9,7 @@
 namespace VimoUtils::Interface::Android {
 
 class IDownloadList : public engine::Component {
-  public:
+public:
     virtual std::vector<std::string> getFileNames() = 0;
     virtual std::vector<std::int64_t> getFileSizez() = 0;
     virtual void parse(const std::string& json) = 0;

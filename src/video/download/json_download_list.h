@@ -10,7 +10,7 @@
 namespace VimoUtils::Interface::Android {
 
 class JsonDownloadList : public IDownloadList {
-  public:
+public:
     std::vector<std::string> getFileNames() override { return fileNames; }
     std::vector<std::int64_t> getFileSizez() override { return fileSizeInBytes; }
     // Replaces both lists; a text that is not such a list throws FormatException and leaves them as they were.

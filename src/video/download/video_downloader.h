@@ -27,7 +27,7 @@ inline constexpr std::string_view VIDEO_DOWNLOAD_CHECK = "VIDEO_DOWNLOAD_CHECK";
 inline constexpr std::string_view VIDEO_DOWNLOADING = "VIDEO_DOWNLOADING";
 
 class VideoDownloader : public Common::DuplicateSafeComponent<VideoDownloader> {
-  public:
+public:
     enum class State { CEHCK_NOT_RUN = 0, FILES_VERIFIED = 1, NO_SPACE = 2, ERROR = 3, COULD_NOT_VERIFY = 4 };
 
     // Nothing checks or downloads in this system, so no other state can come.
@@ -45,7 +45,7 @@ class VideoDownloader : public Common::DuplicateSafeComponent<VideoDownloader> {
     int currentDownloadIndex = 0;
     bool downloading = false;
 
-  protected:
+protected:
     // Throws: the download is deprecated. The engine logs it and the scene goes on without the component.
     void SafeStart() override;
 };

@@ -11,8 +11,7 @@ using Events::EventType;
 using Events::NavigationTargetType;
 
 void CaieteVideoPlayerNavigator::goBack() {
-    if (config && config->useActionListForNavigation)
-        loadScene(prevScene());
+    if (config && config->useActionListForNavigation) loadScene(prevScene());
     else
         requestChapterScreen();
 }

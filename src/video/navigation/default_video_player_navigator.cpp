@@ -6,8 +6,7 @@
 namespace VimoUtils::Interface::Video {
 
 void DefaultVideoPlayerNavigator::goBack() {
-    if (config && config->useActionListForNavigation)
-        requestChapterScreen();
+    if (config && config->useActionListForNavigation) requestChapterScreen();
     else
         loadScene(prevScene());
 }

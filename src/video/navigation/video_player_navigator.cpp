@@ -33,8 +33,7 @@ std::string VideoPlayerNavigator::targetScene() const { return config ? config->
 std::string VideoPlayerNavigator::prevScene() const { return config ? config->prevScene : std::string(); }
 
 void VideoPlayerNavigator::moveOn() {
-    if (walksPlaylist())
-        ActionList::currentChapter()->ProccessAction(true);
+    if (walksPlaylist()) ActionList::currentChapter()->ProccessAction(true);
     else
         loadScene(targetScene());
 }

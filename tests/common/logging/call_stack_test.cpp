@@ -60,11 +60,10 @@ TEST(CallStack, FilterTrimsAndDropsOnlyLoggingFrames) {
         "   ",
         "at VimoUtils::Common::Logging::VIMOLogger::Log() in app",
         "at main"};
-    EXPECT_EQ(
-        WithoutLoggingFrames(raw),
-        (std::vector<std::string>{
-            "at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
-            "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const", "at main"}));
+    EXPECT_EQ(WithoutLoggingFrames(raw),
+              (std::vector<std::string>{
+                  "at VimoUtils::Data::Save(VimoUtils::Common::Logging::Tags const&)",
+                  "at std::function<void (VimoUtils::Common::Logging::LogKind)>::operator()() const", "at main"}));
 }
 
 // The way into a sink: through the facade for a direct message, through the engine console and its

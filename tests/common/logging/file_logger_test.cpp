@@ -1,8 +1,7 @@
 #include "src/common/logging/file/file_logger.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <stdexcept>
@@ -20,10 +19,8 @@ using namespace logging_test;
 using engine::LogKind;
 
 class FileLoggerTest : public ::testing::Test {
-  protected:
-    fs::path GeneralPath(int suffix = 0) const {
-        return folder.path() / LogFileName("GENERAL", FIXED_START, suffix);
-    }
+protected:
+    fs::path GeneralPath(int suffix = 0) const { return folder.path() / LogFileName("GENERAL", FIXED_START, suffix); }
     std::string General(int suffix = 0) const { return ReadFile(GeneralPath(suffix)); }
     std::vector<std::string> GeneralHeads() const {
         std::vector<std::string> heads;
@@ -45,8 +42,7 @@ TEST_F(FileLoggerTest, WritesTheExactEntryForEachKindAndTagCombination) {
         {[](FileLogger& f) { f.Log(Tags{}, "plain"); }, "[07-05-09]plain"},
         {[](FileLogger& f) { f.Log("net", "x"); }, "[07-05-09][NET] x"},
         {[](FileLogger& f) { f.Log(Tags{"A"}, nullptr); }, "[07-05-09][A] null"},
-        {[](FileLogger& f) { f.LogError("NET", "connection refused"); },
-         "[07-05-09][ERROR][NET] connection refused"},
+        {[](FileLogger& f) { f.LogError("NET", "connection refused"); }, "[07-05-09][ERROR][NET] connection refused"},
         {[](FileLogger& f) { f.LogError("ERROR", "once"); }, "[07-05-09][ERROR] once"},
         {[](FileLogger& f) { f.LogError(Tags{}, "bare", nullptr); }, "[07-05-09][ERROR] bare"},
         {[](FileLogger& f) {
@@ -119,8 +115,7 @@ TEST_F(FileLoggerTest, KeepsTenOwnFilesAndSparesOtherWritersFiles) {
         fs::last_write_time(folder.path() / name, old + std::chrono::hours(day));
     }
     const std::vector<std::string> others = {"GENERAL_EXTRA_01-01-2020-00-00-00.log",
-                                             "OLDGENERAL_01-01-2020-00-00-00.log", "GENERAL_notes.log",
-                                             "notes.log"};
+                                             "OLDGENERAL_01-01-2020-00-00-00.log", "GENERAL_notes.log", "notes.log"};
     for (const auto& name : others) {
         std::ofstream(folder.path() / name) << "other";
         fs::last_write_time(folder.path() / name, old);
@@ -144,8 +139,7 @@ TEST_F(FileLoggerTest, CustomWriterTakesItsTagsOnceBesideTheGeneralFile) {
     files.Log(Tags{"C"}, "general only");
     EXPECT_EQ(SplitEntries(ReadFile(netFile)).size(), 1u);
     EXPECT_EQ(FirstLine(ReadFile(netFile)), "[07-05-09][A][B] both");
-    EXPECT_EQ(GeneralHeads(),
-              (std::vector<std::string>{"[07-05-09][A][B] both", "[07-05-09][C] general only"}));
+    EXPECT_EQ(GeneralHeads(), (std::vector<std::string>{"[07-05-09][A][B] both", "[07-05-09][C] general only"}));
 
     EXPECT_FALSE(files.RegisterWriter<NetWriter>());
     EXPECT_TRUE(files.RemoveWriter<NetWriter>());

@@ -33,7 +33,7 @@ using engine::ConsoleLog;
 using engine::LogKind;
 
 class LoggingPipelineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         VIMOLogger::ResetForTests();
         VIMOLogger::Init(Environment());
@@ -99,7 +99,7 @@ TEST_F(LoggingPipelineTest, WriterOnAFullDeviceReportsOnceThenGoesSilent) {
 }
 
 class ConcurrentLoggingTest : public LoggingPipelineTest {
-  protected:
+protected:
     // The real call stack, so its frame cache is shared between the threads too.
     LogFileEnvironment Environment() override { return {folder.path(), &quitting, FixedTime}; }
 };

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 class ScratchFolder {
-  public:
+public:
     ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "vimo_logging_XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -36,7 +36,7 @@ class ScratchFolder {
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const fs::path& path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -48,7 +48,7 @@ struct ConsoleLine {
 
 // Records every engine console line while alive; the echo to stderr is off meanwhile.
 class ConsoleRecorder {
-  public:
+public:
     ConsoleRecorder() {
         engine::ConsoleLog::setEcho(false);
         token_ = engine::ConsoleLog::lineLogged().add(
@@ -70,7 +70,7 @@ class ConsoleRecorder {
         return static_cast<std::size_t>(std::count(all.begin(), all.end(), line));
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<ConsoleLine> lines_;
     engine::EventToken token_ = 0;
@@ -86,8 +86,8 @@ inline constexpr const char* FIXED_START = "18-12-2026-07-05-09";
 inline constexpr const char* FIXED_STACK_TEXT = "at game::Crate::open() in test\nat main in test";
 inline std::string FixedStack() { return FIXED_STACK_TEXT; }
 
-inline VimoUtils::Common::Logging::File::LogFileEnvironment FixedEnvironment(
-    const fs::path& folder, engine::Event<>* quitting = nullptr) {
+inline VimoUtils::Common::Logging::File::LogFileEnvironment FixedEnvironment(const fs::path& folder,
+                                                                             engine::Event<>* quitting = nullptr) {
     return {folder, quitting, FixedTime, FixedStack};
 }
 
@@ -98,8 +98,7 @@ inline std::string ReadFile(const fs::path& path) {
 
 inline std::vector<std::string> FileNames(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -14,7 +14,7 @@ using VimoUtils::Common::Logging::VIMOLogger;
 using VimoUtils::Common::ThreadTracker::MainThreadTracker;
 
 class MainThreadTrackerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         VIMOLogger::ResetForTests();
         MainThreadTracker::ResetForTests();

@@ -22,19 +22,15 @@ struct Received {
 };
 
 class RecordingLogger : public VimoUtils::Common::Logging::UnfilteredLogger {
-  public:
+public:
     void LogError(const Tags& t, const MessageText& m) override { Add({"Error", t, m.str()}); }
-    void LogError(const Tags& t, const MessageText& m, LogContext c) override {
-        Add({"Error", t, m.str(), c});
-    }
+    void LogError(const Tags& t, const MessageText& m, LogContext c) override { Add({"Error", t, m.str(), c}); }
     void LogException(const Tags& t, const LoggedException& e) override { Add({"Exception", t, e.Text()}); }
     void LogException(const Tags& t, const LoggedException& e, LogContext c) override {
         Add({"Exception", t, e.Text(), c});
     }
     void LogWarning(const Tags& t, const MessageText& m) override { Add({"Warning", t, m.str()}); }
-    void LogWarning(const Tags& t, const MessageText& m, LogContext c) override {
-        Add({"Warning", t, m.str(), c});
-    }
+    void LogWarning(const Tags& t, const MessageText& m, LogContext c) override { Add({"Warning", t, m.str(), c}); }
     void Log(const Tags& t, const MessageText& m) override { Add({"Log", t, m.str()}); }
     void Log(const Tags& t, const MessageText& m, LogContext c) override { Add({"Log", t, m.str(), c}); }
 
@@ -43,7 +39,7 @@ class RecordingLogger : public VimoUtils::Common::Logging::UnfilteredLogger {
         return received_;
     }
 
-  private:
+private:
     void Add(Received r) {
         std::lock_guard lock(mutex_);
         received_.push_back(std::move(r));

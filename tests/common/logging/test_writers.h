@@ -14,22 +14,20 @@ using VimoUtils::Common::Logging::File::LogFileEnvironment;
 using VimoUtils::Common::Logging::File::LogFileWriter;
 
 class TagWriter : public LogFileWriter {
-  public:
-    TagWriter(const LogFileEnvironment& environment, std::string baseName,
-              std::optional<std::set<std::string>> tags)
+public:
+    TagWriter(const LogFileEnvironment& environment, std::string baseName, std::optional<std::set<std::string>> tags)
         : LogFileWriter(std::move(baseName), environment), tags_(std::move(tags)) {}
     std::optional<std::set<std::string>> HandledTags() const override { return tags_; }
     bool GuardFileCount() const override { return false; }
     int MaxFileCount() const override { return 10; }
     std::filesystem::path FolderPath() const override { return GetDefaultLogFolder(); }
 
-  private:
+private:
     std::optional<std::set<std::string>> tags_;
 };
 
 struct NetWriter : TagWriter {
-    explicit NetWriter(const LogFileEnvironment& environment)
-        : TagWriter(environment, "NETWORK", {{"A", "B"}}) {
+    explicit NetWriter(const LogFileEnvironment& environment) : TagWriter(environment, "NETWORK", {{"A", "B"}}) {
         CreateFile();
     }
 };
@@ -42,16 +40,14 @@ struct NamedWriter : TagWriter {
 };
 
 struct UntaggedWriter : TagWriter {
-    explicit UntaggedWriter(const LogFileEnvironment& environment)
-        : TagWriter(environment, "UNTAGGED", std::nullopt) {
+    explicit UntaggedWriter(const LogFileEnvironment& environment) : TagWriter(environment, "UNTAGGED", std::nullopt) {
         CreateFile();
     }
 };
 
 // Never opens a file: writing must be refused.
 struct UnopenedWriter : TagWriter {
-    explicit UnopenedWriter(const LogFileEnvironment& environment)
-        : TagWriter(environment, "LATE", {{"LATE"}}) {}
+    explicit UnopenedWriter(const LogFileEnvironment& environment) : TagWriter(environment, "LATE", {{"LATE"}}) {}
 };
 
 // Writes to a device that is always full. Handles the warning tag as well, so its own failure report
@@ -62,10 +58,8 @@ struct FullDeviceWriter : TagWriter {
         CreateFile();
     }
 
-  protected:
-    int OpenNewFile(const std::filesystem::path&) override {
-        return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    }
+protected:
+    int OpenNewFile(const std::filesystem::path&) override { return ::open("/dev/full", O_WRONLY | O_CLOEXEC); }
 };
 
 }  // namespace logging_test

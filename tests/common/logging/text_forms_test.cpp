@@ -52,8 +52,7 @@ TEST(LoggedException, NamesTheTypeTheMessageAndNestedCauses) {
         }
     } catch (...) {
         const LoggedException logged(std::current_exception());
-        EXPECT_NE(logged.Text().find("save failed ---> std::runtime_error: disk"), std::string::npos)
-            << logged.Text();
+        EXPECT_NE(logged.Text().find("save failed ---> std::runtime_error: disk"), std::string::npos) << logged.Text();
     }
 }
 

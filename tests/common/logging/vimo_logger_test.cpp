@@ -21,7 +21,7 @@ using logging_test::Received;
 using logging_test::RecordingLogger;
 
 class VIMOLoggerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         VIMOLogger::ResetForTests();
         VIMOLogger::RegisterLogger(sink);
@@ -137,8 +137,7 @@ TEST_F(VIMOLoggerTest, FirstUseFromManyThreadsCreatesOneFacade) {
     VIMOLogger::ResetForTests();
     std::vector<VIMOLogger*> seen(8);
     std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < seen.size(); ++t)
-        threads.emplace_back([&, t] { seen[t] = &VIMOLogger::Instance(); });
+    for (std::size_t t = 0; t < seen.size(); ++t) threads.emplace_back([&, t] { seen[t] = &VIMOLogger::Instance(); });
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(std::count(seen.begin(), seen.end(), seen.front()), 8);
     EXPECT_EQ(VIMOLogger::Instance().Loggers().size(), 1u);

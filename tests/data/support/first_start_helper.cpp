@@ -52,9 +52,11 @@ int main(int argc, char** argv) {
     report(std::string(1, vimo_test::first_start::kInstalling));
     try {
         engine::platform::PreferencesStore preferences(engine::platform::PreferencesStore::fileIn(data));
-        VimoUtils::Data::installStorageEnvironment({data, data / "documents", {}, &preferences, vimo_test::first_start::kKey});
+        VimoUtils::Data::installStorageEnvironment(
+            {data, data / "documents", {}, &preferences, vimo_test::first_start::kKey});
         vimo_test::first_start::installPlatform();
-        VimoUtils::Data::SettingsFactory::SetSettingsReference(&VimoUtils::Interface::Data::SaveDataManager::getInstance());
+        VimoUtils::Data::SettingsFactory::SetSettingsReference(
+            &VimoUtils::Interface::Data::SaveDataManager::getInstance());
         report(vimo_test::first_start::kDone + std::to_string(renames));
     } catch (...) {
         return 1;

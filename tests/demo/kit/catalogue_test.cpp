@@ -2,10 +2,9 @@
 // the words turn into.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/voices/voice_clips.h"
@@ -45,8 +44,12 @@ int vowelLetters(const std::string& word) {
 
 TEST(PictureCatalogueTest, ClipNamesDropDiacriticsCaseAndBlanks) {
     const std::pair<const char*, const char*> cases[] = {
-        {"șoarece", "soarece"},       {"Țestoasă", "testoasa"}, {"înghețată", "inghetata"},
-        {"cartofi prăjiți", "cartofi_prajiti"}, {"floarea-soarelui", "floarea-soarelui"}, {"Avion", "avion"},
+        {"șoarece", "soarece"},
+        {"Țestoasă", "testoasa"},
+        {"înghețată", "inghetata"},
+        {"cartofi prăjiți", "cartofi_prajiti"},
+        {"floarea-soarelui", "floarea-soarelui"},
+        {"Avion", "avion"},
     };
     for (const auto& [word, name] : cases) EXPECT_EQ(demo::voices::clipName(word), name) << word;
 }
@@ -70,13 +73,14 @@ TEST(PictureCatalogueTest, EveryEntrysDerivedFieldsMatchItsWord) {
 }
 
 TEST(PictureCatalogueTest, HoldsWhatTheGamesAskFor) {
-    for (const char* group : {"fruits", "vegetables", "animals", "house", "kitchen", "dishes", "places", "characters",
-                              "sports"})
+    for (const char* group :
+         {"fruits", "vegetables", "animals", "house", "kitchen", "dishes", "places", "characters", "sports"})
         EXPECT_GE(catalogue().inGroup(group).size(), 6u) << group;
     for (const char* character : {"elf", "zana", "urs", "soarece"})
         EXPECT_NE(catalogue().find(character), nullptr) << character;
     // The letter crates ride up to twenty pictures past crates m, l, t, a and s.
-    for (const char* letter : {"m", "l", "t", "a", "s"}) EXPECT_GE(catalogue().startingWith(letter).size(), 4u) << letter;
+    for (const char* letter : {"m", "l", "t", "a", "s"})
+        EXPECT_GE(catalogue().startingWith(letter).size(), 4u) << letter;
     // The kitchen judges whether a dish is healthy.
     int unhealthy = 0;
     for (const CatalogueEntry* e : catalogue().inGroup("kitchen")) {

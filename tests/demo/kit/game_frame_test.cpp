@@ -1,10 +1,11 @@
 // The frame shared by the game scenes: finger-sized buttons in fixed places of 16:9 and 4:3 windows
 // that follow the window and the camera, the hearts, the characters' looks and the star burst.
+#include "content/demo/games/game_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "content/demo/games/game_frame.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/scene_parts.h"
 #include "engine/backend/null/headless_runner.h"
@@ -48,7 +49,8 @@ protected:
         engine::Rect all = frame.hearts.front()->worldBounds();
         for (auto* heart : frame.hearts) {
             const engine::Rect b = heart->worldBounds();
-            const float right = std::max(all.x + all.width, b.x + b.width), top = std::max(all.y + all.height, b.y + b.height);
+            const float right = std::max(all.x + all.width, b.x + b.width),
+                        top = std::max(all.y + all.height, b.y + b.height);
             all.x = std::min(all.x, b.x);
             all.y = std::min(all.y, b.y);
             all.width = right - all.x;

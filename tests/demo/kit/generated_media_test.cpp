@@ -49,7 +49,8 @@ bool colourful(const engine::Texture& picture) {
         for (int x = 0; x < picture.width(); ++x) {
             const std::uint32_t p = picture.pixel(x, y);
             if ((p & 0xff) < 128) continue;
-            const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xff), b = static_cast<int>((p >> 8) & 0xff);
+            const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xff),
+                      b = static_cast<int>((p >> 8) & 0xff);
             ++opaque;
             tinted += std::min({r, g, b}) < 235 ? 1 : 0;
         }
@@ -118,7 +119,8 @@ TEST(GeneratedMediaTest, PromptsAndGameSoundsExistAtOneLoudness) {
     }
     const auto [quietest, loudest] = std::minmax_element(
         levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    EXPECT_LT(loudest->second - quietest->second, 3.0) << "loudest " << loudest->first << ", quietest " << quietest->first;
+    EXPECT_LT(loudest->second - quietest->second, 3.0)
+        << "loudest " << loudest->first << ", quietest " << quietest->first;
 }
 
 }  // namespace

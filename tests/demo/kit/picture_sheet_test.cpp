@@ -57,7 +57,6 @@ TEST_P(PictureSheetTest, ShowsEveryPictureWithItsWordInsideTheView) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowShapes, PictureSheetTest,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(WindowShapes, PictureSheetTest, ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // The picture catalogue of the source tree, read once per test program.
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "content/demo/pictures/picture_catalogue.h"

@@ -48,8 +48,7 @@ std::vector<std::byte> readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
     std::vector<std::byte> bytes(chars.size());
-    std::transform(chars.begin(), chars.end(), bytes.begin(),
-                   [](char c) { return static_cast<std::byte>(c); });
+    std::transform(chars.begin(), chars.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
     return bytes;
 }
 
@@ -68,7 +67,7 @@ struct FormatCase {
 };
 
 class DecodeFormat : public testing::TestWithParam<FormatCase> {
-  protected:
+protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("vimo_audio_clip_" + std::string(GetParam().name) + "_" + std::to_string(getpid()));
@@ -106,12 +105,11 @@ TEST_P(DecodeFormat, FromFileAndFromMemoryGiveTheSameSound) {
     EXPECT_LT(worst, GetParam().tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, DecodeFormat,
-    testing::Values(FormatCase{"Wav16", ".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1e-4f},
-                    FormatCase{"WavFloat", ".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1e-7f},
-                    FormatCase{"OggVorbis", ".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, DecodeFormat,
+                         testing::Values(FormatCase{"Wav16", ".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1e-4f},
+                                         FormatCase{"WavFloat", ".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1e-7f},
+                                         FormatCase{"OggVorbis", ".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioClip, UnreadableInputIsReportedNotThrown) {
     std::string error;

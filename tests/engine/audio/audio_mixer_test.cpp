@@ -19,7 +19,7 @@ using engine::AudioPlayer;
 constexpr int kRate = 1000;
 
 class MixerTest : public testing::Test {
-  protected:
+protected:
     std::vector<float> mix(int frames) {
         std::vector<float> out(static_cast<std::size_t>(frames) * 2, 99.0f);  // mix must overwrite
         mixer->mix(out.data(), frames);
@@ -127,8 +127,8 @@ TEST_F(MixerTest, StreamsArePulledThroughTheirGroupUntilRemoved) {
 TEST_F(MixerTest, AThrowingStreamIsDroppedAndLogged) {
     engine::ConsoleLog::setEcho(false);
     std::vector<std::string> errors;
-    auto token = engine::ConsoleLog::lineLogged().add(
-        [&](engine::LogKind kind, const std::string& text, const std::string&) {
+    auto token =
+        engine::ConsoleLog::lineLogged().add([&](engine::LogKind kind, const std::string& text, const std::string&) {
             if (kind == engine::LogKind::Error) errors.push_back(text);
         });
     int calls = 0;

@@ -73,13 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"PlayAdvancesWithDt", {Play{}, Advance{0.25}, Advance{0.125}}, 0.375, true},
         ScriptCase{"PlayTwiceAdvancesOnce", {Play{}, Play{}, Advance{0.25}}, 0.25, true},
         ScriptCase{"PauseHoldsPosition", {Play{}, Advance{0.25}, Pause{}, Advance{0.5}}, 0.25, false},
-        ScriptCase{"PlayResumesAfterPause",
-                   {Play{}, Advance{0.25}, Pause{}, Advance{0.5}, Play{}, Advance{0.25}},
-                   0.5,
-                   true},
-        ScriptCase{"StopRewinds", {Play{}, Advance{0.5}, Stop{}, Advance{0.25}}, 0.0, false},
         ScriptCase{
-            "PlayAfterStopStartsOver", {Play{}, Advance{0.5}, Stop{}, Play{}, Advance{0.25}}, 0.25, true},
+            "PlayResumesAfterPause", {Play{}, Advance{0.25}, Pause{}, Advance{0.5}, Play{}, Advance{0.25}}, 0.5, true},
+        ScriptCase{"StopRewinds", {Play{}, Advance{0.5}, Stop{}, Advance{0.25}}, 0.0, false},
+        ScriptCase{"PlayAfterStopStartsOver", {Play{}, Advance{0.5}, Stop{}, Play{}, Advance{0.25}}, 0.25, true},
         ScriptCase{"SeekWhileStoppedThenPlay", {Seek{0.75}, Play{}, Advance{0.125}}, 0.875, true},
         ScriptCase{"SeekWhilePlaying", {Play{}, Advance{0.25}, Seek{0.5}, Advance{0.25}}, 0.75, true},
         ScriptCase{"SeekWhilePausedKeepsPaused", {Play{}, Pause{}, Seek{0.5}, Advance{0.25}}, 0.5, false},
@@ -95,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Loop{true}, Play{}, Advance{0.75}, Loop{false}, Advance{0.5}},
                    0.0,
                    false},
-        ScriptCase{
-            "PausedLoopDoesNotMove", {Loop{true}, Play{}, Advance{0.5}, Pause{}, Advance{3.0}}, 0.5, false}),
+        ScriptCase{"PausedLoopDoesNotMove", {Loop{true}, Play{}, Advance{0.5}, Pause{}, Advance{3.0}}, 0.5, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioPlayer, WithoutClipNothingPlays) {

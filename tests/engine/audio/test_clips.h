@@ -8,8 +8,7 @@
 namespace audio_test {
 
 // Every frame holds `frame` (one value per channel).
-inline engine::AudioClip constantClip(int rate, int frames, std::vector<float> frame,
-                                      std::string name = "constant") {
+inline engine::AudioClip constantClip(int rate, int frames, std::vector<float> frame, std::string name = "constant") {
     engine::PcmBuffer pcm;
     pcm.sampleRate = rate;
     pcm.channels = static_cast<int>(frame.size());

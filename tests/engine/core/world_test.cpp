@@ -28,8 +28,8 @@ TEST_F(WorldTest, FrameOrderOfHooksAndPhases) {
     world.addHook(engine::FramePhase::Tweens, [&] { journal.add("tweens"); });
     world.addHook(engine::FramePhase::Render, [&] { journal.add("render"); });
     runner.step();
-    std::vector<std::string> expected{"r.awake",      "r.onEnable", "input",  "r.fixedUpdate", "physics",
-                                      "r.start",      "r.update",   "tweens", "r.lateUpdate",  "render"};
+    std::vector<std::string> expected{"r.awake", "r.onEnable", "input",  "r.fixedUpdate", "physics",
+                                      "r.start", "r.update",   "tweens", "r.lateUpdate",  "render"};
     EXPECT_EQ(journal.lines, expected);
 }
 

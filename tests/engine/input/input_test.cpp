@@ -17,7 +17,7 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 class InputTest : public ::testing::Test {
-  protected:
+protected:
     engine::World world;
     engine::HeadlessRunner runner{world, 0.5};
     engine::Input& input = engine::Input::of(world);
@@ -35,8 +35,8 @@ struct FrameRow {
 std::string describe(const engine::Input& in) {
     std::string s = "touches=" + std::to_string(in.touchCount());
     if (in.touchCount() > 0) s += " phase=" + std::to_string(static_cast<int>(in.touch(0).phase));
-    s += " down=" + std::to_string(in.getMouseButtonDown(0)) +
-         " held=" + std::to_string(in.getMouseButton(0)) + " up=" + std::to_string(in.getMouseButtonUp(0));
+    s += " down=" + std::to_string(in.getMouseButtonDown(0)) + " held=" + std::to_string(in.getMouseButton(0)) +
+         " up=" + std::to_string(in.getMouseButtonUp(0));
     return s;
 }
 
@@ -54,20 +54,13 @@ TEST_F(InputTest, ScriptedTapsGiveTouchPhasesAndPointerButtonsFrameByFrame) {
             })
         .cancel(14);
     const std::vector<FrameRow> expected{
-        {1, std::nullopt, false, false, false, {0, 0}},
-        {2, TouchPhase::Began, true, true, false, {10, 20}},
-        {3, TouchPhase::Ended, false, false, true, {10, 20}},
-        {4, std::nullopt, false, false, false, {10, 20}},
-        {5, TouchPhase::Began, true, true, false, {0, 0}},
-        {6, TouchPhase::Moved, false, true, false, {10, 0}},
-        {7, TouchPhase::Moved, false, true, false, {20, 0}},
-        {8, TouchPhase::Moved, false, true, false, {30, 0}},
-        {9, TouchPhase::Ended, false, false, true, {30, 0}},
-        {10, TouchPhase::Began, true, true, false, {7, 7}},
-        {11, TouchPhase::Ended, false, false, true, {7, 7}},
-        {12, std::nullopt, false, false, false, {7, 7}},
-        {13, TouchPhase::Began, true, true, false, {1, 1}},
-        {14, TouchPhase::Canceled, false, false, true, {1, 1}},
+        {1, std::nullopt, false, false, false, {0, 0}},       {2, TouchPhase::Began, true, true, false, {10, 20}},
+        {3, TouchPhase::Ended, false, false, true, {10, 20}}, {4, std::nullopt, false, false, false, {10, 20}},
+        {5, TouchPhase::Began, true, true, false, {0, 0}},    {6, TouchPhase::Moved, false, true, false, {10, 0}},
+        {7, TouchPhase::Moved, false, true, false, {20, 0}},  {8, TouchPhase::Moved, false, true, false, {30, 0}},
+        {9, TouchPhase::Ended, false, false, true, {30, 0}},  {10, TouchPhase::Began, true, true, false, {7, 7}},
+        {11, TouchPhase::Ended, false, false, true, {7, 7}},  {12, std::nullopt, false, false, false, {7, 7}},
+        {13, TouchPhase::Began, true, true, false, {1, 1}},   {14, TouchPhase::Canceled, false, false, true, {1, 1}},
         {15, std::nullopt, false, false, false, {1, 1}},
     };
     for (const auto& row : expected) {
@@ -91,15 +84,14 @@ TEST_F(InputTest, HoldLastsItsDurationAndKeysGoDownHeldUp) {
     std::vector<std::string> frames;
     for (int f = 1; f <= 6; ++f) {
         runner.step();
-        frames.push_back(std::to_string(input.getMouseButton(0)) + std::to_string(input.getMouseButtonUp(0)) +
-                         " " + std::to_string(input.getKeyDown(KeyCode::Escape)) +
-                         std::to_string(input.getKey(KeyCode::Escape)) +
-                         std::to_string(input.getKeyUp(KeyCode::Escape)) + " " +
-                         std::to_string(input.getKey(KeyCode('w'))));
+        frames.push_back(
+            std::to_string(input.getMouseButton(0)) + std::to_string(input.getMouseButtonUp(0)) + " " +
+            std::to_string(input.getKeyDown(KeyCode::Escape)) + std::to_string(input.getKey(KeyCode::Escape)) +
+            std::to_string(input.getKeyUp(KeyCode::Escape)) + " " + std::to_string(input.getKey(KeyCode('w'))));
     }
     // 2 s at 0.5 s per frame: down on 1, up on 5. Escape: down 2, up 3. W held 2..3, up on 4.
-    EXPECT_EQ(frames, (std::vector<std::string>{"10 000 0", "10 110 1", "10 001 1", "10 000 0", "01 000 0",
-                                                "00 000 0"}));
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"10 000 0", "10 110 1", "10 001 1", "10 000 0", "01 000 0", "00 000 0"}));
 }
 
 TEST_F(InputTest, SecondChangeOfAFingerInOneFrameWaitsForTheNextFrame) {

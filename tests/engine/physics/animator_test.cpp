@@ -9,7 +9,7 @@
 namespace {
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::ConsoleLog::setEcho(false); }
     void TearDown() override { engine::ConsoleLog::setEcho(true); }
     engine::World world;

@@ -7,14 +7,14 @@ using engine::Vec2;
 
 // Writes "<own object> <event> <other object>" lines.
 class ContactLog final : public engine::Component, public engine::CollisionListener2D {
-  public:
+public:
     explicit ContactLog(std::vector<std::string>* lines) : lines_(lines) {}
     void onTriggerEnter2D(engine::Collider2D& other) override { add("trigger+", other); }
     void onTriggerExit2D(engine::Collider2D& other) override { add("trigger-", other); }
     void onCollisionEnter2D(const engine::Collision2D& c) override { add("collision+", *c.collider); }
     void onCollisionExit2D(const engine::Collision2D& c) override { add("collision-", *c.collider); }
 
-  private:
+private:
     void add(const char* what, engine::Collider2D& other) {
         lines_->push_back(gameObject().name() + " " + what + " " + other.gameObject().name() + " @" +
                           std::to_string(world().time().frameCount));
@@ -23,7 +23,7 @@ class ContactLog final : public engine::Component, public engine::CollisionListe
 };
 
 class ContactTest : public physicstest::PhysicsTest {
-  protected:
+protected:
     engine::GameObject& trigger(Vec2 at) {
         auto& go = object("zone", at);
         box(go, {1, 1}).setIsTrigger(true);

@@ -10,7 +10,7 @@ namespace {
 using engine::ParticleEffect;
 
 class ParticleTest : public ::testing::Test {
-  protected:
+protected:
     ParticleEffect& effect(ParticleEffect::Settings s, engine::Vec3 at = {}) {
         auto& go = world.createObject("fx");
         go.transform().setPosition(at);
@@ -25,8 +25,8 @@ class ParticleTest : public ::testing::Test {
     }
     static std::string state(const ParticleEffect& e) {
         return std::to_string(e.particles().size()) + (e.isEmitting() ? " emitting" : "") +
-               (e.isAlive() ? " alive" : "") + (e.isPlaying() ? " playing" : "") +
-               (e.isPaused() ? " paused" : "") + (e.isStopped() ? " stopped" : "");
+               (e.isAlive() ? " alive" : "") + (e.isPlaying() ? " playing" : "") + (e.isPaused() ? " paused" : "") +
+               (e.isStopped() ? " stopped" : "");
     }
     engine::World world;
     engine::HeadlessRunner runner{world, 0.125};
@@ -39,9 +39,8 @@ TEST_F(ParticleTest, BurstPlaysOnCreationAndEndsAfterItsLifetime) {
         runner.step();
         frames.push_back(state(fx));
     }
-    EXPECT_EQ(frames,
-              (std::vector<std::string>{"5 emitting alive playing", "5 emitting alive playing",
-                                        "5 alive playing", "5 alive playing", "0 stopped", "0 stopped"}));
+    EXPECT_EQ(frames, (std::vector<std::string>{"5 emitting alive playing", "5 emitting alive playing",
+                                                "5 alive playing", "5 alive playing", "0 stopped", "0 stopped"}));
     EXPECT_EQ(engine::ParticleSimulation::of(world).activeCount(), 0u);  // nothing left to advance
 }
 

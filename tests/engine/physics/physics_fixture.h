@@ -16,7 +16,7 @@
 namespace physicstest {
 
 class PhysicsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::ConsoleLog::setEcho(false); }
     void TearDown() override { engine::ConsoleLog::setEcho(true); }
 

@@ -7,7 +7,7 @@ namespace {
 using engine::Vec2;
 
 class PointQueryTest : public physicstest::PhysicsTest {
-  protected:
+protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         box(object("A", {0, 0}), {2, 2});

@@ -10,8 +10,7 @@ using engine::Vec2;
 
 float area(const std::vector<Vec2>& p) {
     float a = 0;
-    for (std::size_t i = 0; i < p.size(); ++i)
-        a += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
+    for (std::size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
     return a / 2;
 }
 

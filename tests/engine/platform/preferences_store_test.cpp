@@ -1,8 +1,7 @@
 #include "engine/platform/preferences_store.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,12 +104,13 @@ TEST_F(PreferencesStoreTest, CrashBeforeRenameKeepsTheOldContent) {
 
     fs::path temporary;
     PreferencesStore store(file, [&](const fs::path& f, std::string_view bytes) {
-        return engine::platform::writeFileAtomically(f, bytes, {[&](const fs::path& temp) {
-            temporary = temp;
-            EXPECT_EQ(temp.parent_path(), f.parent_path());  // same folder, so the rename is atomic
-            EXPECT_NE(readFile(temp).find("LOGO_RETRY_COUNT\": 2"), std::string::npos);  // complete before rename
-            throw SimulatedCrash{};
-        }});
+        return engine::platform::writeFileAtomically(
+            f, bytes, {[&](const fs::path& temp) {
+                temporary = temp;
+                EXPECT_EQ(temp.parent_path(), f.parent_path());  // same folder, so the rename is atomic
+                EXPECT_NE(readFile(temp).find("LOGO_RETRY_COUNT\": 2"), std::string::npos);  // complete before rename
+                throw SimulatedCrash{};
+            }});
     });
     store.setInt("LOGO_RETRY_COUNT", 2);
     EXPECT_THROW(store.save(), SimulatedCrash);
@@ -127,9 +127,8 @@ TEST_F(PreferencesStoreTest, FailedWriteIsReportedAndKeepsTheOldFile) {
         store.setInt("a", 1);
         ASSERT_TRUE(store.save());
     }
-    PreferencesStore store(file, [](const fs::path&, std::string_view) {
-        return std::make_error_code(std::errc::no_space_on_device);
-    });
+    PreferencesStore store(
+        file, [](const fs::path&, std::string_view) { return std::make_error_code(std::errc::no_space_on_device); });
     store.setInt("a", 2);
     EXPECT_FALSE(store.save());
     EXPECT_EQ(log.count(engine::LogKind::Warning), 1u);
@@ -137,7 +136,8 @@ TEST_F(PreferencesStoreTest, FailedWriteIsReportedAndKeepsTheOldFile) {
 }
 
 TEST_F(PreferencesStoreTest, HandEditedValuesOfOtherKindsOrRangesReadAsDefaults) {
-    std::ofstream(file) << R"({"big": 4294967296, "negative": -5, "huge": 18446744073709551611, "list": [1], "flag": true})";
+    std::ofstream(file)
+        << R"({"big": 4294967296, "negative": -5, "huge": 18446744073709551611, "list": [1], "flag": true})";
     PreferencesStore store(file);
     EXPECT_EQ(store.getInt("big", 7), 7);
     EXPECT_EQ(store.getInt("negative", 7), -5);
@@ -173,7 +173,8 @@ TEST_F(PreferencesStoreTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
         loaded = true;
     });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!loaded && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!loaded && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const bool waited = !loaded;
     if (waited) ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));  // a writer that closes at once frees it
     loader.join();

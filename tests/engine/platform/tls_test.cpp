@@ -27,8 +27,8 @@ const Case kCases[] = {
      &vimo_test::TestCertificates::serverKey, true, WebResult::Success},
     {"self-signed", &vimo_test::TestCertificates::selfSignedCert, &vimo_test::TestCertificates::selfSignedKey, true,
      WebResult::ConnectionError},
-    {"issued for another host", &vimo_test::TestCertificates::wrongHostCert,
-     &vimo_test::TestCertificates::wrongHostKey, true, WebResult::ConnectionError},
+    {"issued for another host", &vimo_test::TestCertificates::wrongHostCert, &vimo_test::TestCertificates::wrongHostKey,
+     true, WebResult::ConnectionError},
     {"test authority not trusted", &vimo_test::TestCertificates::serverCert, &vimo_test::TestCertificates::serverKey,
      false, WebResult::ConnectionError},
 };

@@ -20,9 +20,9 @@ TEST_F(CameraTest, ScreenToWorldAndBackRoundTripsWithLetterbox) {
         engine::Vec2 screen;
         engine::Vec2 world;
     } cases[] = {
-        {{500, 250}, {3, -2}},                                     // centre
-        {{px.x, 0}, {3 - 4 * 4.f / 3.f, -6}},                      // viewport bottom left
-        {{px.x + px.width, 500}, {3 + 4 * 4.f / 3.f, 2}},          // viewport top right
+        {{500, 250}, {3, -2}},                                       // centre
+        {{px.x, 0}, {3 - 4 * 4.f / 3.f, -6}},                        // viewport bottom left
+        {{px.x + px.width, 500}, {3 + 4 * 4.f / 3.f, 2}},            // viewport top right
         {{0, 250}, {3 - 4 * 4.f / 3.f - px.x / px.height * 8, -2}},  // inside the left bar
     };
     for (const auto& c : cases) {

@@ -86,7 +86,8 @@ TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
             const std::uint32_t c = y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
-            for (int k = 0; k < 4; ++k) px[static_cast<std::size_t>((y * 40 + x) * 4 + k)] = static_cast<std::uint8_t>(c >> (24 - 8 * k));
+            for (int k = 0; k < 4; ++k)
+                px[static_cast<std::size_t>((y * 40 + x) * 4 + k)] = static_cast<std::uint8_t>(c >> (24 - 8 * k));
         }
     engine::Screen::of(world).reportSize(320, 180, false);
     camera->setBackgroundColor({0, 0, 0, 1});
@@ -106,7 +107,9 @@ TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
     std::vector<std::unique_ptr<engine::OffscreenRenderer>> renderers;
     renderers.push_back(engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Software, 320, 180));
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (auto gpu = kGpuInThisBuild ? engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Accelerated, 320, 180) : nullptr)
+    if (auto gpu = kGpuInThisBuild
+                       ? engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Accelerated, 320, 180)
+                       : nullptr)
         renderers.push_back(std::move(gpu));
     ASSERT_NE(renderers.front(), nullptr);
     for (const Placement& p : placements) {
@@ -121,7 +124,8 @@ TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
             ASSERT_EQ(shot.size(), 320u * 180u * 4u);
             auto pixel = [&](int x, int y) {
                 std::size_t i = static_cast<std::size_t>((y * 320 + x) * 4);
-                return std::uint32_t{shot[i]} << 24 | std::uint32_t{shot[i + 1]} << 16 | std::uint32_t{shot[i + 2]} << 8 | shot[i + 3];
+                return std::uint32_t{shot[i]} << 24 | std::uint32_t{shot[i + 1]} << 16 |
+                       std::uint32_t{shot[i + 2]} << 8 | shot[i + 3];
             };
             // The sprite spans 72 px around the centre (160, 90); probe the middle of each quadrant.
             const Quadrants seen{pixel(142, 72), pixel(178, 72), pixel(142, 108), pixel(178, 108)};
@@ -141,7 +145,8 @@ class PartialRedrawTest : public OffscreenTest {};
 // edge): drawing only what changed gives the picture a full drawing gives, on every renderer here.
 TEST_F(PartialRedrawTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
     std::vector<std::uint8_t> px(64 * 64 * 4);
-    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 37 + i / 256 * 11) % 251);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 37 + i / 256 * 11) % 251);
     auto pattern = engine::Sprite::whole(engine::Texture::fromPixels(64, 64, px, "pattern"), 10);
     engine::Screen::of(world).reportSize(320, 180, false);
     sprite("backdrop").setSprite(pattern);
@@ -164,7 +169,7 @@ TEST_F(PartialRedrawTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
             float scale;
             bool shown;
         } steps[] = {{{-2, 0, 0}, 0.3f, true}, {{-1.3f, 0.4f, 0}, 0.3f, true}, {{-1.3f, 0.4f, 0}, 0.1f, true},
-                     {{2, -1, 0}, 0.6f, true},  {{2, -1, 0}, 0.6f, false},      {{6.5f, 3, 0}, 0.4f, true}};
+                     {{2, -1, 0}, 0.6f, true}, {{2, -1, 0}, 0.6f, false},      {{6.5f, 3, 0}, 0.4f, true}};
         int partial = 0;
         for (const auto& s : steps) {
             mover.transform().setPosition(s.at);
@@ -176,7 +181,8 @@ TEST_F(PartialRedrawTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
             partial += stepwise->device().drawn() && !stepwise->device().drewWhole();
             whole->device().forceRedraw();
             whole->render(frame);
-            EXPECT_EQ(stepwise->readPixels(), whole->readPixels()) << name << " after the mover went to " << s.at.x << ", " << s.at.y;
+            EXPECT_EQ(stepwise->readPixels(), whole->readPixels())
+                << name << " after the mover went to " << s.at.x << ", " << s.at.y;
         }
         EXPECT_GE(partial, 3) << name;
     }

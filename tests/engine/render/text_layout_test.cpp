@@ -1,8 +1,9 @@
+#include "engine/render/text_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/font.h"
 #include "engine/render/rich_text.h"
-#include "engine/render/text_layout.h"
 
 namespace {
 

@@ -14,12 +14,12 @@ struct EaseCase {
 
 TEST(Easing, ValuesAtSamplePoints) {
     const EaseCase cases[] = {
-        {engine::Ease::Linear, 0.25f, 0.25f},     {engine::Ease::InExpo, 0.f, 0.f},
-        {engine::Ease::InExpo, 0.5f, 0.03125f},   {engine::Ease::InExpo, 1.f, 1.f},
-        {engine::Ease::OutExpo, 0.5f, 0.96875f},  {engine::Ease::OutExpo, 1.f, 1.f},
+        {engine::Ease::Linear, 0.25f, 0.25f},        {engine::Ease::InExpo, 0.f, 0.f},
+        {engine::Ease::InExpo, 0.5f, 0.03125f},      {engine::Ease::InExpo, 1.f, 1.f},
+        {engine::Ease::OutExpo, 0.5f, 0.96875f},     {engine::Ease::OutExpo, 1.f, 1.f},
         {engine::Ease::InOutExpo, 0.25f, 0.015625f}, {engine::Ease::InOutExpo, 0.5f, 0.5f},
         {engine::Ease::InOutExpo, 0.75f, 0.984375f}, {engine::Ease::OutBack, 0.f, 0.f},
-        {engine::Ease::OutBack, 0.5f, 1.0876975f}, {engine::Ease::OutBack, 1.f, 1.f},
+        {engine::Ease::OutBack, 0.5f, 1.0876975f},   {engine::Ease::OutBack, 1.f, 1.f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(engine::applyEase(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease) << " at " << c.t;

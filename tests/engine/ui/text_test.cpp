@@ -1,6 +1,7 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -38,13 +39,16 @@ TEST_F(UiTextTest, FindsLinksUnderScreenPointsAndRaisesClicks) {
         engine::Vec2 box;  // from the text's top left, y downward
         std::string link;
     } cases[] = {
-        {{20, 6}, "SUPPORT_LINK_ID"}, {{16, 1}, "SUPPORT_LINK_ID"}, {{34, 11}, "SUPPORT_LINK_ID"},
+        {{20, 6}, "SUPPORT_LINK_ID"},
+        {{16, 1}, "SUPPORT_LINK_ID"},
+        {{34, 11}, "SUPPORT_LINK_ID"},
         {{10, 6}, ""},  // "Go "
         {{40, 6}, ""},  // " now"
         {{2, 18}, "second"},
         {{8, 18}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(t.findLinkAt({400 + c.box.x, 300 - c.box.y}), c.link) << c.box.x << "," << c.box.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(t.findLinkAt({400 + c.box.x, 300 - c.box.y}), c.link) << c.box.x << "," << c.box.y;
     EXPECT_EQ(t.linkIds(), (std::vector<std::string>{"SUPPORT_LINK_ID", "second"}));
 
     std::vector<std::string> clicked;
@@ -58,7 +62,7 @@ TEST_F(UiTextTest, WrapsOverflowsAndDrawsRuns) {
     auto& t = makeText("aaaa bbbb cccc", {50, 12});
     runner.step();
     EXPECT_EQ(t.layout({50, 12}).lineCount, 2);  // "aaaa bbbb " then "cccc"
-    ASSERT_EQ(device.lastFrame().size(), 2u);     // overflowing vertically by default
+    ASSERT_EQ(device.lastFrame().size(), 2u);    // overflowing vertically by default
     t.setClipsVertically(true);
     runner.step();
     EXPECT_EQ(device.lastFrame().size(), 1u);

@@ -32,7 +32,8 @@ constexpr int kCodecThreads = 0;
 #endif
 
 FfmpegVideoPlayer::Options clipOptions(int audioRate = 0, std::size_t queue = 6) {
-    return {.assetsFolder = kClips, .audioRate = audioRate, .frameQueueCapacity = queue, .decoderThreads = kCodecThreads};
+    return {
+        .assetsFolder = kClips, .audioRate = audioRate, .frameQueueCapacity = queue, .decoderThreads = kCodecThreads};
 }
 
 class FfmpegPlayerTest : public ::testing::Test {
@@ -195,7 +196,8 @@ TEST_F(FfmpegPlayerTest, SoundPulledFromTheAudioThreadLeadsTheClock) {
     });
     player.open("tiny_av.mp4", true);
     // A zero frame delta: only the sound the device consumes moves playback on.
-    const bool done = runUntil(player, [&] { return log.has("finished"); }, 0.0);
+    const bool done = runUntil(
+        player, [&] { return log.has("finished"); }, 0.0);
     stop = true;
     device.join();
     ASSERT_TRUE(done);

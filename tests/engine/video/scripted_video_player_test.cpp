@@ -62,9 +62,16 @@ TEST_F(ScriptedPlayerTest, ScriptedFailures) {
     };
     const Case cases[] = {
         {"fail on open", {.duration = 2.0, .failOnOpen = true}, 5, {"error LOAD_FAILED"}, 0.0},
-        {"decode error", {.duration = 2.0, .decodeErrorAt = 0.35}, 10, {"prepared", "first frame", "error DECODE_FAILED"}, 0.35},
-        {"error after the end never comes", {.duration = 0.3, .decodeErrorAt = 5.0}, 10,
-         {"prepared", "first frame", "finished"}, 0.3},
+        {"decode error",
+         {.duration = 2.0, .decodeErrorAt = 0.35},
+         10,
+         {"prepared", "first frame", "error DECODE_FAILED"},
+         0.35},
+        {"error after the end never comes",
+         {.duration = 0.3, .decodeErrorAt = 5.0},
+         10,
+         {"prepared", "first frame", "finished"},
+         0.3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,12 +14,9 @@ TEST(VideoPath, AbsoluteOrInsideTheAssetsFolder) {
         std::optional<std::filesystem::path> expected;
     };
     const Case cases[] = {
-        {"intro.mp4", "/pkg/assets/intro.mp4"},
-        {"lessons/../c1l1.mp4", "/pkg/assets/c1l1.mp4"},
-        {"/data/vimo_tmp.mp4", "/data/vimo_tmp.mp4"},
-        {"../outside.mp4", std::nullopt},
-        {"a/../../outside.mp4", std::nullopt},
-        {"", std::nullopt},
+        {"intro.mp4", "/pkg/assets/intro.mp4"},       {"lessons/../c1l1.mp4", "/pkg/assets/c1l1.mp4"},
+        {"/data/vimo_tmp.mp4", "/data/vimo_tmp.mp4"}, {"../outside.mp4", std::nullopt},
+        {"a/../../outside.mp4", std::nullopt},        {"", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);

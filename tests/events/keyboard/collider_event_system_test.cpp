@@ -18,7 +18,7 @@ using VimoUtils::Events::ArbitraryEvent;
 using VimoUtils::Events::ColliderEventSystem;
 
 class ColliderEventSystemTest : public eventstest::EventsFixture {
-  protected:
+protected:
     void SetUp() override { engine::Physics2D::of(world); }
     engine::GameObject& boxAt(const char* name, float x, bool trigger) {
         auto& go = world.createObject(name);

@@ -20,7 +20,7 @@ constexpr KeyCode kA = engine::letterKey('a'), kB = engine::letterKey('b'), kC =
                   kD = engine::letterKey('d'), kE = engine::letterKey('e');
 
 class KeyboardEventSystemTest : public eventstest::EventsFixture {
-  protected:
+protected:
     void SetUp() override {
         keys().KeyBoardEvent.add([this](KeyboardEventType type, KeyCode key) {
             events.push_back(std::to_string(world.time().frameCount) + ":" + name(type) + " " +
@@ -68,7 +68,8 @@ TEST_F(KeyboardEventSystemTest, KeysReportInTheOrderTheyWereAddedAndOnlyWhenMoni
     runner.step(3);
     EXPECT_EQ(events, (std::vector<std::string>{"2:UP A"}));
     EXPECT_FALSE(keys().isPressed(kC));
-    EXPECT_TRUE(log.has(LogKind::Warning, "You are trying to check that status of:C but this key is not being monitored!"));
+    EXPECT_TRUE(
+        log.has(LogKind::Warning, "You are trying to check that status of:C but this key is not being monitored!"));
 }
 
 TEST_F(KeyboardEventSystemTest, MappedPhysicalKeyActsAsItsTarget) {

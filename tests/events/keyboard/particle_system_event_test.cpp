@@ -13,7 +13,7 @@ namespace {
 using VimoUtils::Events::ParticleSystemEvent;
 
 class ParticleSystemEventTest : public eventstest::EventsFixture {
-  protected:
+protected:
     // A one-shot burst: emits for 0.5 s, particles live 0.5 s.
     static engine::ParticleEffect::Settings burst() {
         engine::ParticleEffect::Settings s;

@@ -44,9 +44,7 @@ protected:
 };
 
 TEST(KitchenOrders, PancakesAreOrderedOneMoreThanHalfTheOrders) {
-    const struct {
-        int toAsk, pancakes;
-    } cases[] = {{1, 1}, {4, 3}, {5, 3}, {6, 4}};
+    const struct { int toAsk, pancakes; } cases[] = {{1, 1}, {4, 3}, {5, 3}, {6, 4}};
     for (const auto& c : cases) {
         KavoKitchener_LevelGenerator generator;
         generator.toAsk = c.toAsk;
@@ -90,7 +88,8 @@ TEST_F(KitchenRules, RelistenPlaysNothingOnceTheDishIsCompleteAndTheNextOrderAga
     auto* screen = KavoKitchener_ProductsSanityScreenChecker::Instance();
     runner.runFor(3);
     ASSERT_TRUE(screen->IsActive());
-    for (int hand : {0, 1}) screen->OnHandClick(screen->hands[static_cast<std::size_t>(hand)].get(), MouseEventType::CLICK);
+    for (int hand : {0, 1})
+        screen->OnHandClick(screen->hands[static_cast<std::size_t>(hand)].get(), MouseEventType::CLICK);
     runner.runFor(4);
     EXPECT_FALSE(screen->IsActive());
     ASSERT_NE(game->toListenSoundclip, nullptr);

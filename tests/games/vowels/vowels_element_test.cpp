@@ -1,11 +1,12 @@
 // The picture of the vowel game: which letters count as vowels, and how it dissolves away.
+#include "src/games/vowels/vowels_element.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
-#include "src/games/vowels/vowels_element.h"
 #include "src/visual/dissolve_effect.h"
 #include "tests/interface/support/log_capture.h"
 

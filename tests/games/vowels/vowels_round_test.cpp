@@ -146,7 +146,9 @@ TEST_F(VowelsRoundTest, MissingReferencesAndTooManyPicturesFailWithTheirMessages
         SCOPED_TRACE(what);
         log.lines.clear();
         open(change);
-        for (int i = 0; i <= static_cast<int>(demo::games::kVowelsWords.size()) && !log.has(engine::LogKind::Exception, message); ++i)
+        for (int i = 0;
+             i <= static_cast<int>(demo::games::kVowelsWords.size()) && !log.has(engine::LogKind::Exception, message);
+             ++i)
             if (pictureInPlace()) tap(rightWand());
         EXPECT_TRUE(log.has(engine::LogKind::Exception, message));
     }

@@ -29,7 +29,8 @@ protected:
         resetSettings();
         preferences = std::make_unique<engine::platform::PreferencesStore>(
             engine::platform::PreferencesStore::fileIn(temp.path()));
-        VimoUtils::Data::installStorageEnvironment({temp.path(), temp.path(), temp.path(), preferences.get(), "t3stK3y!"});
+        VimoUtils::Data::installStorageEnvironment(
+            {temp.path(), temp.path(), temp.path(), preferences.get(), "t3stK3y!"});
     }
     void TearDown() override {
         resetSettings();

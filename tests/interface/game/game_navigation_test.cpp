@@ -94,11 +94,11 @@ TEST_F(GameNavigationTest, ScoreSceneContinuesToTheChapterScreenAndRestartsTheRe
         auto& control = addTo<GameControl>("GameControl");
         navigator().currentNavParam = Events::makeNavigationRequest(NavigationTargetType::GAME, "cap2game3");
         (control.*(c.restart ? &GameControl::doRestartClick : &GameControl::doContinueClick))(nullptr,
-                                                                                           MouseEventType::OVER);
+                                                                                              MouseEventType::OVER);
         runner->step();
         EXPECT_EQ(activeScene(), "Outro") << "only clicks act";
         (control.*(c.restart ? &GameControl::doRestartClick : &GameControl::doContinueClick))(nullptr,
-                                                                                           MouseEventType::CLICK);
+                                                                                              MouseEventType::CLICK);
         EXPECT_EQ(navigator().currentNavParam->targetType, NavigationTargetType::CAPITOL);
         runner->step();
         EXPECT_EQ(activeScene(), c.scene);

@@ -88,10 +88,10 @@ TEST_F(ScoreKeeperTest, KeysWithoutAGameNumberOfAtLeastOneAreSkipped) {
 
 TEST_F(ScoreKeeperTest, ACustomHandlerReadsTheKeys) {
     struct Reversed : ISceneNameHandler {
-        std::string contruct(int cap, int game) override { return "g" + std::to_string(game) + "c" + std::to_string(cap); }
-        std::array<int, 2> parse(const std::string& name) override {
-            return {name.back() - '0', name[1] - '0'};
+        std::string contruct(int cap, int game) override {
+            return "g" + std::to_string(game) + "c" + std::to_string(cap);
         }
+        std::array<int, 2> parse(const std::string& name) override { return {name.back() - '0', name[1] - '0'}; }
     };
     ScoreKeeper& k = ScoreKeeper::createInstance("ana", false, std::make_shared<Reversed>());
     k.setScore("g2c1", 40);

@@ -43,8 +43,8 @@ TEST_P(StarTable, PercentageOfRightFirstAnswersGivesTheLevelAndOpensTheScoreScen
     game->die();
     EXPECT_EQ(StarsScoreHelper::LastScore, c.percentage);
     EXPECT_EQ(StarsScoreHelper::GetScore(), c.level);
-    EXPECT_TRUE(log.has(engine::LogKind::Log, "GAME DONE WITH SCORE: " + std::to_string(c.level) +
-                                                  " out of 100, should load outro screen"));
+    EXPECT_TRUE(log.has(engine::LogKind::Log,
+                        "GAME DONE WITH SCORE: " + std::to_string(c.level) + " out of 100, should load outro screen"));
     EXPECT_EQ(GameControl::lastOutroCapIndex, 2);
     EXPECT_EQ(GameControl::lastOutroGameIndex, 3);
     runner->step();
@@ -53,7 +53,7 @@ TEST_P(StarTable, PercentageOfRightFirstAnswersGivesTheLevelAndOpensTheScoreScen
 
 INSTANTIATE_TEST_SUITE_P(Levels, StarTable,
                          ::testing::Values(StarCase{3, 2, 67, 75}, StarCase{6, 5, 83, 100}, StarCase{6, 1, 17, 50},
-                                           StarCase{8, 1, 12, 0},  // 12.5 goes to the even neighbour
+                                           StarCase{8, 1, 12, 0},   // 12.5 goes to the even neighbour
                                            StarCase{8, 3, 38, 50},  // 37.5 likewise
                                            StarCase{0, 0, 0, 0}, StarCase{4, 4, 100, 100}));
 
@@ -62,7 +62,8 @@ TEST_F(StarsGameTest, MoreRightAnswersThanQuestionsGivesNoScoreAndStays) {
     game->goodAnswerCount = 3;
     StarsScoreHelper::LastScore = -5;
     game->die();
-    EXPECT_TRUE(log.has(engine::LogKind::Error, "Correct answer count cannot be bigger than the number of questions asked!"));
+    EXPECT_TRUE(
+        log.has(engine::LogKind::Error, "Correct answer count cannot be bigger than the number of questions asked!"));
     EXPECT_EQ(StarsScoreHelper::LastScore, -5);
     runner->step();
     EXPECT_EQ(activeScene(), "cap2game3");

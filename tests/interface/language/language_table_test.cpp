@@ -44,7 +44,10 @@ struct TextCase {
 // comma-below letters (C8 99, C8 9B), ă is C4 83, î is C3 AE.
 TEST(LanguageTables, TextsAreExactToTheByte) {
     const TextCase cases[] = {
-        {"ANDROID_VIDEO_ERROR_ACKNOWLEDGE", "Am \xC3\xAEn\xC8\x9B" "eles!", "I understand"},
+        {"ANDROID_VIDEO_ERROR_ACKNOWLEDGE",
+         "Am \xC3\xAEn\xC8\x9B"
+         "eles!",
+         "I understand"},
         {"MOBILE_VIDEO_PLAYBACK_MODE_FILE", "din fi\xC8\x99ier", "from file"},
         {"VIDEO_DOWNLOADING", "Se descarc\xC4\x83 anima\xC8\x9Biile...", "Downloading files..."},
         {"UPDATE_ETA", "Timp ramas: ", "Time remaining: "},
@@ -73,12 +76,15 @@ TEST(LanguageTables, RomanianUsesCommaBelowLettersOnly) {
 
 TEST(LanguageTables, EveryKeyTheCodeLooksUpHasATextInBothLanguages) {
     using Android::VideoDownloader;
-    std::vector<std::string> used = {"ANDROID_VIDEO_ERROR_TEXT", "ANDROID_VIDEO_ERROR_ACKNOWLEDGE", "DONT_ASK_AGAIN",
-                                     std::string(Android::VIDEO_CEHCK_NOT_RUN), std::string(Android::VIDEO_DOWNLOAD_CHECK),
+    std::vector<std::string> used = {"ANDROID_VIDEO_ERROR_TEXT",
+                                     "ANDROID_VIDEO_ERROR_ACKNOWLEDGE",
+                                     "DONT_ASK_AGAIN",
+                                     std::string(Android::VIDEO_CEHCK_NOT_RUN),
+                                     std::string(Android::VIDEO_DOWNLOAD_CHECK),
                                      std::string(Android::VIDEO_DOWNLOADING)};
-    for (auto state : {VideoDownloader::State::CEHCK_NOT_RUN, VideoDownloader::State::FILES_VERIFIED,
-                       VideoDownloader::State::NO_SPACE, VideoDownloader::State::ERROR,
-                       VideoDownloader::State::COULD_NOT_VERIFY})
+    for (auto state :
+         {VideoDownloader::State::CEHCK_NOT_RUN, VideoDownloader::State::FILES_VERIFIED,
+          VideoDownloader::State::NO_SPACE, VideoDownloader::State::ERROR, VideoDownloader::State::COULD_NOT_VERIFY})
         if (!VideoDownloader::messageKey(state).empty()) used.emplace_back(VideoDownloader::messageKey(state));
     const RomanianLanguageProvider romanian;
     const EnglishLanguageProvider english;

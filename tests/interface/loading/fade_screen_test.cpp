@@ -16,8 +16,7 @@ using namespace VimoUtils::Visual::FadeScreen;
 using engine::LogKind;
 
 constexpr const char* kBusy = "Cannot start new fade operation because one is already in progress!";
-constexpr const char* kKilled =
-    "Fade screen instance cannot be re-used after kill! Method call will be ignored!";
+constexpr const char* kKilled = "Fade screen instance cannot be re-used after kill! Method call will be ignored!";
 constexpr double kStep = 0.05;
 
 struct Change {
@@ -26,12 +25,10 @@ struct Change {
 };
 
 class FadeScreenTest : public ::testing::Test {
-  protected:
+protected:
     FadeScreen& create(FadeState initial) {
         FadeScreen& f = FadeScreen::CreateFadeScreen(initial, "Overlay");
-        f.addFadeEventHandler([this](FadeScreen&, FadeState s) {
-            changes.push_back({s, world.time().time});
-        });
+        f.addFadeEventHandler([this](FadeScreen&, FadeState s) { changes.push_back({s, world.time().time}); });
         return f;
     }
     float alpha(const FadeScreen& f) const { return f.renderer()->color().a; }

@@ -12,7 +12,7 @@
 namespace loadingtest {
 
 class LoadingScreenFixture : public interfacetest::InterfaceFixture {
-  protected:
+protected:
     void SetUp() override {
         InterfaceFixture::SetUp();
         VimoUtils::Interface::PointerCaptureSeam::setCaptureEvents = [this](bool on) {

@@ -19,7 +19,7 @@ using Events::NavigationParamsPtr;
 using Navigation::SceneInitMonitor;
 
 class LoadingScreenTest : public loadingtest::LoadingScreenFixture {
-  protected:
+protected:
     void SetUp() override {
         LoadingScreenFixture::SetUp();
         for (const char* name : {"Start", "A", "Interface"})
@@ -98,8 +98,7 @@ TEST_F(LoadingScreenTest, FadeOutSwitchesPointerEventsOnOutsideTheMenuAndNeverWi
         ASSERT_TRUE(navigator().LoadLevel(c.scene));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_EQ(activeScene(), c.scene);
-        const std::vector<bool> expected =
-            c.switchedOn ? std::vector<bool>{false, true} : std::vector<bool>{false};
+        const std::vector<bool> expected = c.switchedOn ? std::vector<bool>{false, true} : std::vector<bool>{false};
         EXPECT_EQ(captureCalls, expected);
         EXPECT_EQ(captureEvents, c.switchedOn);
         runner->step();

@@ -19,13 +19,12 @@ using VimoUtils::Interface::LoadingScreenTextConfig;
 constexpr const char* kAlignmentWarning = "Invalid TextAlignment value, defaulting to Center";
 
 class TextConfigTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::platform::Folders f{folder / "data", folder / "assets", folder / "docs", folder / "appdata"};
         std::filesystem::create_directories(f.assets);
         engine::platform::PlatformServices::of(world).configure(
-            f,
-            std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{"1.0.0", {}}));
+            f, std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{"1.0.0", {}}));
     }
     void writeResource(const std::string& text) {
         std::ofstream(folder / "assets" / "loadingScreenTextConfig.json", std::ios::binary) << text;

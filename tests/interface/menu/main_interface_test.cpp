@@ -8,9 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/toggle.h"
+#include "src/interface/messagebox/fallback_message_box.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
-#include "src/interface/messagebox/fallback_message_box.h"
 #include "src/sound/sound_layer.h"
 #include "tests/interface/menu/menu_fixture.h"
 
@@ -18,10 +18,10 @@ namespace menutest {
 namespace {
 
 using VimoUtils::Data::SettingsType;
-using VimoUtils::Visual::UI::FallbackMessageBox;
 using VimoUtils::Interface::Video::MovieConfig;
 using VimoUtils::Interface::Video::MovieType;
 using VimoUtils::Sound::SoundManager;
+using VimoUtils::Visual::UI::FallbackMessageBox;
 
 class MainInterfaceTest : public MenuFixture {};
 
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntroChoice,
 // The menu is loaded by the navigator, which is still busy fading out when the menu starts.
 TEST_F(MainInterfaceTest, TheIntroductionWaitsForTheNavigatorToFinish) {
     installLoadingScreenTemplate();
-    world->scenes().registerScene("Interface",
-                                  [](engine::World& w) { w.createObject("MainInterface").addComponent<MainInterface>(); });
+    world->scenes().registerScene(
+        "Interface", [](engine::World& w) { w.createObject("MainInterface").addComponent<MainInterface>(); });
     ASSERT_TRUE(navigator().LoadLevel("Interface"));
     ASSERT_TRUE(runner->runUntil([&] { return activeScene() == "Interface"; }, 10));
     runner->step();
@@ -105,8 +105,14 @@ protected:
         return text ? text->text() : "(missing)";
     }
     static void press(FallbackMessageBox& box) {
-        box.transform().find("Overlay")->find("Dialog")->find("Buttons")->find("Button")->gameObject()
-            .getComponent<engine::ui::Button>()->onClick.raise();
+        box.transform()
+            .find("Overlay")
+            ->find("Dialog")
+            ->find("Buttons")
+            ->find("Button")
+            ->gameObject()
+            .getComponent<engine::ui::Button>()
+            ->onClick.raise();
     }
 };
 
@@ -117,18 +123,19 @@ TEST_P(VideoErrorNotice, ComesUnlessTheUserBlockedItWithinThreeDays) {
     EXPECT_EQ(pointerOn(), !GetParam().shown);
     if (!GetParam().shown) return;
     FallbackMessageBox& box = *notices()[0];
-    EXPECT_EQ(textOf(box, {"Overlay", "Dialog", "MessageViewport", "MessageContent", "Message"}).rfind("Am detectat o EROARE", 0), 0u);
+    EXPECT_EQ(textOf(box, {"Overlay", "Dialog", "MessageViewport", "MessageContent", "Message"})
+                  .rfind("Am detectat o EROARE", 0),
+              0u);
     EXPECT_EQ(textOf(box, {"Overlay", "Dialog", "Buttons", "Button", "Label"}), "Am înțeles!");
     EXPECT_EQ(textOf(box, {"Overlay", "Dialog", "Toggle", "Label"}), "Nu mai afișa acest mesaj!");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VideoErrorNotice,
-    ::testing::Values(NoticeCase{"Absent", std::nullopt, true}, NoticeCase{"Never", "-1", true},
-                      NoticeCase{"TwoDaysAgo", std::to_string(kNow - 2 * kDay), false},
-                      NoticeCase{"FourDaysAgo", std::to_string(kNow - 4 * kDay), true},
-                      NoticeCase{"Unreadable", "soon", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VideoErrorNotice,
+                         ::testing::Values(NoticeCase{"Absent", std::nullopt, true}, NoticeCase{"Never", "-1", true},
+                                           NoticeCase{"TwoDaysAgo", std::to_string(kNow - 2 * kDay), false},
+                                           NoticeCase{"FourDaysAgo", std::to_string(kNow - 4 * kDay), true},
+                                           NoticeCase{"Unreadable", "soon", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VideoErrorNotice, IsShownOncePerRunAndATickedBoxBlocksItFromNow) {
     buildMenu();

@@ -86,8 +86,8 @@ TEST_F(MenuComponents, FolderButtonHidesItselfAndOpensTheFolderBesideTheDataFold
     folder.folderName = "Resurse; echo x";
     folder.HandleMouseEvent(nullptr, MouseEventType::CLICK);
     ASSERT_EQ(launched.size(), 1u);
-    const std::vector<std::string> expected{"xdg-open",
-                                            (std::filesystem::absolute(temp.path()) / "Resurse; echo x").lexically_normal().string()};
+    const std::vector<std::string> expected{
+        "xdg-open", (std::filesystem::absolute(temp.path()) / "Resurse; echo x").lexically_normal().string()};
     EXPECT_EQ(launched[0], expected);
 }
 

@@ -34,12 +34,12 @@
 
 namespace menutest {
 
+using VimoUtils::Events::MouseEventProccessor;
+using VimoUtils::Events::MouseEventSystem;
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::MenuPointer;
 using VimoUtils::Interface::MenuServices;
-using VimoUtils::Events::MouseEventProccessor;
-using VimoUtils::Events::MouseEventSystem;
 using VimoUtils::Interface::UI::MessageBox;
 
 // Closes at once and reports it, as the settings panel does.
@@ -118,7 +118,8 @@ protected:
         platform().configure(folders, application);
         VimoUtils::Data::installStorageEnvironment(
             {folders.persistentData, folders.documents, folders.assets, &preferences(), "t3stK3y!"});
-        VimoUtils::Data::SettingsFactory::SetSettingsReference(&VimoUtils::Interface::Data::SaveDataManager::getInstance());
+        VimoUtils::Data::SettingsFactory::SetSettingsReference(
+            &VimoUtils::Interface::Data::SaveDataManager::getInstance());
         MenuServices::get().unixTimeNow = [] { return kNow; };
         registerScenes({"VideoPlayer", "Interface_Capitol"});
     }

@@ -1,5 +1,7 @@
 // The code-built message box: what it builds, its layout for screens and safe areas, the press that
 // closes it, and staying in front of everything.
+#include "src/interface/messagebox/fallback_message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +19,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/common/exceptions.h"
-#include "src/interface/messagebox/fallback_message_box.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {
@@ -75,13 +76,16 @@ TEST_F(FallbackMessageBoxTest, BuildsAnOverlayCanvasInFrontWithTheDialogAndAnEve
     EXPECT_EQ(scaler->matchWidthOrHeight(), 0);
     ASSERT_NE(world->find("FallbackMessageBoxEventSystem"), nullptr);
 
-    for (const char* path : {"Overlay/Dialog/MessageViewport/MessageContent/Message", "Overlay/Dialog/Toggle/Checkbox/Checkmark/CheckShortStroke",
+    for (const char* path : {"Overlay/Dialog/MessageViewport/MessageContent/Message",
+                             "Overlay/Dialog/Toggle/Checkbox/Checkmark/CheckShortStroke",
                              "Overlay/Dialog/Toggle/Checkbox/Checkmark/CheckLongStroke", "Overlay/Dialog/Toggle/Label",
                              "Overlay/Dialog/Buttons/Button/Label"})
         EXPECT_NE(find(box, path), nullptr) << path;
-    EXPECT_EQ(find(box, "Overlay/Dialog/MessageViewport/MessageContent/Message")->getComponent<engine::ui::Text>()->text(),
-              "Mesaj");
-    EXPECT_EQ(find(box, "Overlay/Dialog/Buttons/Button/Label")->getComponent<engine::ui::Text>()->text(), "Am înțeles!");
+    EXPECT_EQ(
+        find(box, "Overlay/Dialog/MessageViewport/MessageContent/Message")->getComponent<engine::ui::Text>()->text(),
+        "Mesaj");
+    EXPECT_EQ(find(box, "Overlay/Dialog/Buttons/Button/Label")->getComponent<engine::ui::Text>()->text(),
+              "Am înțeles!");
 }
 
 TEST_F(FallbackMessageBoxTest, TheCheckBoxStartsUntickedAndShowsItsMarkOnlyWhileTicked) {
@@ -173,14 +177,15 @@ TEST_P(FallbackLayout, TheDialogSitsInTheSafeAreaScaledToTheReferenceWidthAndCla
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FallbackLayout,
-    ::testing::Values(LayoutCase{"Reference", 1024, 720, {}, {0.5f, 0.5f}, {921.6f, 590.4f}},
-                      LayoutCase{"DoubleSize", 2048, 1440, {}, {0.5f, 0.5f}, {921.6f, 590.4f}},
-                      LayoutCase{"NotchOnTheLeft", 1280, 720, {120, 0, 1160, 720}, {0.546875f, 0.5f}, {835.2f, 472.32f}},
-                      LayoutCase{"BarAtTheBottom", 1024, 720, {0, 100, 1024, 620}, {0.5f, 0.5694444f}, {921.6f, 508.4f}},
-                      LayoutCase{"PortraitClampsTheHeight", 720, 1280, {}, {0.5f, 0.5f}, {921.6f, 760}},
-                      LayoutCase{"FlatScreenClampsToTheMinimum", 1024, 200, {}, {0.5f, 0.5f}, {921.6f, 240}},
-                      LayoutCase{"NarrowSafeAreaLimitsTheButtons", 1024, 720, {312, 0, 400, 720}, {0.5f, 0.5f}, {360, 590.4f}},
-                      LayoutCase{"TinySafeAreaClampsBoth", 1024, 720, {500, 300, 24, 24}, {0.5f, 0.4333333f}, {240, 240}}),
+    ::testing::Values(
+        LayoutCase{"Reference", 1024, 720, {}, {0.5f, 0.5f}, {921.6f, 590.4f}},
+        LayoutCase{"DoubleSize", 2048, 1440, {}, {0.5f, 0.5f}, {921.6f, 590.4f}},
+        LayoutCase{"NotchOnTheLeft", 1280, 720, {120, 0, 1160, 720}, {0.546875f, 0.5f}, {835.2f, 472.32f}},
+        LayoutCase{"BarAtTheBottom", 1024, 720, {0, 100, 1024, 620}, {0.5f, 0.5694444f}, {921.6f, 508.4f}},
+        LayoutCase{"PortraitClampsTheHeight", 720, 1280, {}, {0.5f, 0.5f}, {921.6f, 760}},
+        LayoutCase{"FlatScreenClampsToTheMinimum", 1024, 200, {}, {0.5f, 0.5f}, {921.6f, 240}},
+        LayoutCase{"NarrowSafeAreaLimitsTheButtons", 1024, 720, {312, 0, 400, 720}, {0.5f, 0.5f}, {360, 590.4f}},
+        LayoutCase{"TinySafeAreaClampsBoth", 1024, 720, {500, 300, 24, 24}, {0.5f, 0.4333333f}, {240, 240}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FallbackMessageBoxTest, RotatingTheDeviceReLaysTheDialogInTheNextFrame) {

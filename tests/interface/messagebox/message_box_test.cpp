@@ -1,5 +1,7 @@
 // The scene's message box: the countdown, the answer a frame after the press, pointer events off
 // while it is open, listeners replaced at every opening.
+#include "src/interface/messagebox/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "src/interface/menu/menu_pointer.h"
-#include "src/interface/messagebox/message_box.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {

@@ -18,7 +18,9 @@ public:
     LogCapture() {
         engine::ConsoleLog::setEcho(false);
         token_ = engine::ConsoleLog::lineLogged().add(
-            [this](engine::LogKind kind, const std::string& text, const std::string&) { lines.push_back({kind, text}); });
+            [this](engine::LogKind kind, const std::string& text, const std::string&) {
+                lines.push_back({kind, text});
+            });
     }
     ~LogCapture() {
         engine::ConsoleLog::lineLogged().remove(token_);

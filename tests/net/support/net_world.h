@@ -17,7 +17,8 @@ namespace vimo_test {
 struct NetWorld {
     NetWorld() {
         engine::platform::Folders f{folder / "data", folder / "assets", folder / "documents", folder / "appdata"};
-        application = std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{"1.0.0", {"vimo"}});
+        application =
+            std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{"1.0.0", {"vimo"}});
         engine::platform::PlatformServices::of(world).configure(f, application);
     }
 
@@ -46,7 +47,7 @@ struct NetWorld {
     engine::World world;
     engine::HeadlessRunner runner{world};
 
-  private:
+private:
     engine::Component* host_ = nullptr;
 };
 

@@ -13,8 +13,7 @@ constexpr const char* kLandingPath = "/landed";
 
 ProbeServer::ProbeServer(ProbeAnswer answer) : server_(std::make_unique<httplib::Server>()) { start(answer); }
 
-ProbeServer::ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert,
-                         const std::filesystem::path& key)
+ProbeServer::ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert, const std::filesystem::path& key)
     : server_(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str())) {
     if (!server_->is_valid()) throw std::runtime_error("TLS probe server could not load its certificate");
     start(answer);
@@ -27,8 +26,7 @@ void ProbeServer::start(ProbeAnswer answer) {
         if (request.path == kLandingPath) return;
         if (answer.hangs)  // the bound only keeps a broken test from hanging the shutdown
             released_.wait_for(lock, std::chrono::seconds(20), [this] { return releasedFlag_; });
-        if (answer.status >= 300 && answer.status < 400)
-            response.set_redirect(kLandingPath, answer.status);
+        if (answer.status >= 300 && answer.status < 400) response.set_redirect(kLandingPath, answer.status);
         else
             response.status = answer.status;
     });

@@ -21,7 +21,7 @@ struct ProbeAnswer {
 };
 
 class ProbeServer {
-  public:
+public:
     explicit ProbeServer(ProbeAnswer answer);  // plain HTTP
     ProbeServer(ProbeAnswer answer, const std::filesystem::path& cert,
                 const std::filesystem::path& key);  // HTTPS
@@ -32,7 +32,7 @@ class ProbeServer {
     std::string host() const;  // "127.0.0.1:<port>"
     std::vector<std::string> paths() const;
 
-  private:
+private:
     void start(ProbeAnswer answer);
 
     std::unique_ptr<httplib::Server> server_;

@@ -53,7 +53,7 @@ const char* const kBadLists[] = {
 };
 
 class DownloadListTest : public testsupport::SteppedWorldFixture {
-  protected:
+protected:
     // The two list components read the same text the same way.
     std::vector<IDownloadList*> lists() {
         auto& go = world.createObject("lists");

@@ -13,7 +13,8 @@ class HeldTempFiles final : public VimoUtils::Interface::Video::ITempFileProvide
 public:
     using Extraction = VimoUtils::Interface::Video::TempFileExtraction;
 
-    HeldTempFiles(std::filesystem::path assets, std::filesystem::path temp) : files(std::move(assets), std::move(temp)) {}
+    HeldTempFiles(std::filesystem::path assets, std::filesystem::path temp)
+        : files(std::move(assets), std::move(temp)) {}
 
     std::shared_ptr<const Extraction> GetRawFileFromPackagedAsset(const std::string& assetName) override {
         requests.push_back(assetName);

@@ -17,12 +17,12 @@ using VimoUtils::Visual::TweenCleaner;
 
 // Runs a callback in update and records, after update, whether the named object still exists.
 class Probe : public engine::Component {
-  public:
+public:
     std::function<void()> onUpdate;
     std::vector<bool> presentAfterUpdate;
     const char* watched = "";
 
-  protected:
+protected:
     void update() override {
         if (onUpdate) onUpdate();
     }
@@ -30,7 +30,7 @@ class Probe : public engine::Component {
 };
 
 class CleanersTest : public visualtest::VisualFixture {
-  protected:
+protected:
     Probe& probe(const char* watched) {
         auto& p = world.createObject("probe").addComponent<Probe>();
         p.watched = watched;

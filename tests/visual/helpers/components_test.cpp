@@ -33,7 +33,7 @@ using namespace VimoUtils::Visual;
 class VisualComponentsTest : public visualtest::VisualFixture {};
 
 class GrayscaleTest : public visualtest::VisualFixture {
-  protected:
+protected:
     void TearDown() override {
         VIMOGrayscale::GrayScaleMaterial.reset();
         VIMOGrayscale::ShaderExists = &engine::Material::shaderExists;
@@ -179,7 +179,7 @@ TEST_F(VisualComponentsTest, FloatingTextFliesUpAndRight) {
 }
 
 class FakeNativeHelper : public Native::Helpers::AbstractNativeHelper {
-  public:
+public:
     bool ShowYesNoMessageBoxWithCheckbox(const std::string&, int, const std::string&, const std::string&,
                                          const std::string&, const std::string&, bool& checked) override {
         checked = true;
@@ -204,8 +204,7 @@ TEST_F(VisualComponentsTest, NativeHelpersAreRefusedOnThisPlatform) {
     NativeHelper::PlatformFactory = [] { return std::make_unique<FakeNativeHelper>(); };
     EXPECT_TRUE(NativeHelper::Instance().ShowYesNoDialog("yes?", "title"));
     expectThrowsWithMessage<NotSupportedException>([] { NativeHelper::Instance().Download("u", "f"); }, refused);
-    expectThrowsWithMessage<NotSupportedException>([] { NativeHelper::Instance().GetProgressBarInstance(); },
-                                                   refused);
+    expectThrowsWithMessage<NotSupportedException>([] { NativeHelper::Instance().GetProgressBarInstance(); }, refused);
     NativeHelper::PlatformFactory = nullptr;
     NativeHelper::ResetInstance();
 }

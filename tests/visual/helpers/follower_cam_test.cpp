@@ -11,7 +11,7 @@ using engine::Vec3;
 using VimoUtils::Visual::FollowerCam;
 
 class FollowerCamTest : public visualtest::VisualFixture {
-  protected:
+protected:
     void SetUp() override {
         auto& camObject = world.createObject("camera");
         camObject.transform().setPosition({0, 1, -10});

@@ -45,12 +45,10 @@ TEST(GeomTest, NormalRotationLandsInRangeForEveryFloat) {
         EXPECT_EQ(Geom::normalRotation(a), stepBy360(a)) << a;
 }
 
-TEST(GeomTest, MidpointIsHalfway) {
-    EXPECT_EQ(Geom::getMidPont({0, 0, 0}, {4, -2, 6}), (Vec3{2, -1, 3}));
-}
+TEST(GeomTest, MidpointIsHalfway) { EXPECT_EQ(Geom::getMidPont({0, 0, 0}, {4, -2, 6}), (Vec3{2, -1, 3})); }
 
 class LaunchTest : public visualtest::VisualFixture {
-  protected:
+protected:
     engine::Rigidbody2D& body() {
         auto& rb = world.createObject("ball").addComponent<engine::Rigidbody2D>();
         rb.setGravityScale(0);
@@ -74,8 +72,11 @@ TEST_F(LaunchTest, ForceAlongTheDirectionScaledByVelocityAndNoneForCoincidentPoi
 
 TEST_F(LaunchTest, ObjectWithoutRigidBodyCannotBeLaunched) {
     auto& plain = world.createObject("plain");
-    expectThrowsWithMessage<ArgumentException>([&] { Geom::launchObj(plain, {}, {1, 0, 0}, 1); },
-                                               "Only an object with a Rigidbody2D can be launched.");
+    expectThrowsWithMessage<ArgumentException>(
+        [&] {
+            Geom::launchObj(plain, {}, {1, 0, 0}, 1);
+        },
+        "Only an object with a Rigidbody2D can be launched.");
 }
 
 TEST(TimeCalculatorTest, TimesAreProportionalToTheReference) {
@@ -91,7 +92,9 @@ TEST(TimeCalculatorTest, TimesAreProportionalToTheReference) {
 
 TEST(TimeCalculatorTest, ZeroDistanceOrTimeIsRefused) {
     for (auto make : {+[] { TimeCalculator(0, 1); }, +[] { TimeCalculator(1, 0); },
-                      +[] { TimeCalculator({2, 2, 0}, {2, 2, 0}, 1); }})
+                      +[] {
+                          TimeCalculator({2, 2, 0}, {2, 2, 0}, 1);
+                      }})
         expectThrowsWithMessage<ArgumentException>(make, "Distance and/or time cannot be 0");
 }
 

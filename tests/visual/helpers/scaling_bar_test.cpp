@@ -14,7 +14,7 @@ using engine::Vec3;
 using VimoUtils::Visual::ScalingBar;
 
 class ScalingBarTest : public visualtest::VisualFixture {
-  protected:
+protected:
     ScalingBar& bar(Vec3 scale, ScalingBar::ScaleOn axis = ScalingBar::ScaleOn::Y) {
         auto& go = world.createObject("bar");
         go.transform().setLocalScale(scale);

@@ -49,14 +49,12 @@ struct Recipe {
     const char* order;  // the clip that speaks it; "SB" ones are the boy's
 };
 // In set order, one order clip each.
-const Recipe kPizzas[] = {{"rosie", "branza", "SB_pizza_1"},
-                          {"ciuperca", "branza", "pizza_2"},
-                          {"slanina", "branza", "SB_pizza_3"}};
-const Recipe kPancakes[] = {{"capsuna", "miere", "clatite_1"},
-                            {"banana", "ciocolata", "SB_clatite_2"},
-                            {"afine", "miere", "clatite_3"}};
-const char* const kCounter[] = {"rosie", "branza", "ciuperca", "slanina", "capsuna",
-                                "miere", "banana",  "ciocolata", "afine"};
+const Recipe kPizzas[] = {
+    {"rosie", "branza", "SB_pizza_1"}, {"ciuperca", "branza", "pizza_2"}, {"slanina", "branza", "SB_pizza_3"}};
+const Recipe kPancakes[] = {
+    {"capsuna", "miere", "clatite_1"}, {"banana", "ciocolata", "SB_clatite_2"}, {"afine", "miere", "clatite_3"}};
+const char* const kCounter[] = {"rosie", "branza", "ciuperca",  "slanina", "capsuna",
+                                "miere", "banana", "ciocolata", "afine"};
 
 constexpr float kProductHeight = 1.4f;
 constexpr float kProductStep = 2.4f;
@@ -157,12 +155,13 @@ engine::GameObject& dish(engine::World& world, const pictures::PictureCatalogue&
     picture(world, dishPicture, std::string(setsName) + "Dish", {}, kDishHeight, &sets.transform());
     std::vector<engine::GameObject*> children;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        engine::GameObject& set = emptyObject(world, std::string(setsName) + "Set" + std::to_string(i + 1), {},
-                                              &sets.transform());
+        engine::GameObject& set =
+            emptyObject(world, std::string(setsName) + "Set" + std::to_string(i + 1), {}, &sets.transform());
         const char* ingredients[] = {recipes[i].first, recipes[i].second};
         for (int k = 0; k < 2; ++k) {
-            engine::GameObject& tag = picture(world, ingredients[k], ingredients[k], {k == 0 ? -0.55f : 0.55f, 0.15f, -0.01f},
-                                              kIngredientHeight, &set.transform(), kSceneOrder + 1);
+            engine::GameObject& tag =
+                picture(world, ingredients[k], ingredients[k], {k == 0 ? -0.55f : 0.55f, 0.15f, -0.01f},
+                        kIngredientHeight, &set.transform(), kSceneOrder + 1);
             tag.addComponent<KavoKitchener_ProductID>().itsHealthy = isHealthy(catalogue, ingredients[k]);
             tag.setActive(false);
         }
@@ -196,8 +195,8 @@ void kavo(engine::World& world) {
     for (const char* face : {"fata_trista", "fata_linistita", "fata_vesela"})
         looks.push_back(&picture(world, face, face, {}, 2.4f, &faces.transform()));
     auto& faceSequence = sequenceOf(faces, looks, KavoKitchener_KavoController::kNeutralFace);
-    engine::GameObject& arm = picture(world, "mana_kavo", "KavoArm", {-1.3f, -0.9f, -0.02f}, 1.2f,
-                                      &kavoObject.transform(), kSceneOrder + 2);
+    engine::GameObject& arm =
+        picture(world, "mana_kavo", "KavoArm", {-1.3f, -0.9f, -0.02f}, 1.2f, &kavoObject.transform(), kSceneOrder + 2);
     auto& reach = arm.addComponent<engine::TweenPreset>();
     reach.kind = engine::TweenPreset::Kind::LocalMove;
     reach.from = arm.transform().localPosition();
@@ -244,9 +243,9 @@ KavoKitchener_ProductsSanityScreenChecker& sanityScreen(engine::World& world) {
     auto& checker = screen.addComponent<KavoKitchener_ProductsSanityScreenChecker>();
     const char* handPictures[] = {"deget_sus", "deget_jos"};
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject& hand = tappablePicture(world, handPictures[i], i == 0 ? "HealthyHand" : "UnhealthyHand",
-                                                   {i == 0 ? -4.0f : 4.0f, -0.3f, -0.01f}, 2.0f, &panel.transform(),
-                                                   kScreenOrder + 1);
+        engine::GameObject& hand =
+            tappablePicture(world, handPictures[i], i == 0 ? "HealthyHand" : "UnhealthyHand",
+                            {i == 0 ? -4.0f : 4.0f, -0.3f, -0.01f}, 2.0f, &panel.transform(), kScreenOrder + 1);
         const engine::Vec3 size = hand.transform().localScale();
         auto& grow = scalePreset(hand, {0, 0, 1}, size, 0.4f);
         grow.delay = 0.15f;
@@ -284,8 +283,8 @@ void buildKitchenScene(engine::World& world) {
     const auto catalogue = pictures::PictureCatalogue::fromAssets(world);
 
     engine::GameObject& orders = emptyObject(world, "FoodType", kDishPlace);
-    engine::GameObject& pizza = dish(world, catalogue, KavoKitchener_LevelGenerator::kPizzaSetsName, "pizza", kPizzas,
-                                     orders.transform());
+    engine::GameObject& pizza =
+        dish(world, catalogue, KavoKitchener_LevelGenerator::kPizzaSetsName, "pizza", kPizzas, orders.transform());
     engine::GameObject& pancake = dish(world, catalogue, KavoKitchener_LevelGenerator::kPancakeSetsName, "clatite",
                                        kPancakes, orders.transform());
     auto& foodType = sequenceOf(orders, {&pizza, &pancake});

@@ -80,8 +80,9 @@ VowelsElement& pictureTemplate(engine::World& world, const pictures::PictureCata
 // A wand: a stick under a star with the wand's number, hit anywhere on the star or the stick.
 VowelsWandEventListener& wand(engine::World& world, int number, float x) {
     const std::string name = "Wand" + std::to_string(number);
-    engine::SpriteRenderer& star = spriteObject(world, name, engine::shapes::star(static_cast<int>(kWandStarSize * 100), kWandGold),
-                                                {x, kWandDownY, 0}, nullptr, kWandOrder);
+    engine::SpriteRenderer& star =
+        spriteObject(world, name, engine::shapes::star(static_cast<int>(kWandStarSize * 100), kWandGold),
+                     {x, kWandDownY, 0}, nullptr, kWandOrder);
     spriteObject(world, name + "Stick",
                  engine::shapes::roundedRect(36, static_cast<int>(kWandStickLength * 100), kWandStick),
                  {0, -kWandStickLength / 2 - kWandStarSize * 0.3f, 0.01f}, &star.transform(), kWandOrder - 1);

@@ -15,9 +15,9 @@ inline constexpr int kVowelsGame = 1;
 // The catalogue words the game asks about: one to four vowels, each vowel its own syllable, so the
 // count a child hears is the count of letters.
 inline constexpr std::array<std::string_view, 23> kVowelsWords{
-    "mar",    "melc",      "cal",       "lup",       "urs",      "tren",    "vulpe",   "vaca",
-    "balon",  "casa",      "luna",      "morcov",    "banana",   "pisica",  "elefant", "masina",
-    "avion",  "salata",    "castravete", "buburuza", "veverita", "televizor", "bicicleta"};
+    "mar",   "melc",   "cal",        "lup",      "urs",      "tren",      "vulpe",    "vaca",
+    "balon", "casa",   "luna",       "morcov",   "banana",   "pisica",    "elefant",  "masina",
+    "avion", "salata", "castravete", "buburuza", "veverita", "televizor", "bicicleta"};
 inline constexpr int kVowelsPicturesPerGame = 5;
 inline constexpr int kVowelsHearts = 3;
 inline constexpr int kVowelsWandCount = 4;

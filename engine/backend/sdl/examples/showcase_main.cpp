@@ -1,6 +1,7 @@
 // Opens the window with the rendering showcase.
 //   render_showcase [--screenshot FILE.png --at SECONDS] [--frames N] [--fullscreen] [--resolution WxH] [--at-rest]
-// --software-renderer uses SDL's CPU renderer; --at-rest freezes the animations (time scale 0): an idle scene, for measuring the loop's cost.
+// --software-renderer uses SDL's CPU renderer; --at-rest freezes the animations (time scale 0): an idle scene, for
+// measuring the loop's cost.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +24,25 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
         if (a == "--screenshot" && hasValue) screenshot = argv[++i];
-        else if (a == "--at" && hasValue) at = std::atof(argv[++i]);
-        else if (a == "--frames" && hasValue) frames = std::atol(argv[++i]);
-        else if (a == "--at-rest") atRest = true;
-        else if (a == "--software-renderer") options.softwareRenderer = true;
-        else if (a == "--fullscreen") options.fullScreen = true;
-        else if (a == "--windowed") options.fullScreen = false;
-        else if (a == "--resolution" && hasValue && std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
+        else if (a == "--at" && hasValue)
+            at = std::atof(argv[++i]);
+        else if (a == "--frames" && hasValue)
+            frames = std::atol(argv[++i]);
+        else if (a == "--at-rest")
+            atRest = true;
+        else if (a == "--software-renderer")
+            options.softwareRenderer = true;
+        else if (a == "--fullscreen")
+            options.fullScreen = true;
+        else if (a == "--windowed")
+            options.fullScreen = false;
+        else if (a == "--resolution" && hasValue &&
+                 std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
         } else {
-            std::fprintf(stderr, "usage: %s [--screenshot FILE.png --at SECONDS] [--frames N] [--fullscreen|--windowed] [--resolution WxH] [--at-rest] [--software-renderer]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--screenshot FILE.png --at SECONDS] [--frames N] [--fullscreen|--windowed] "
+                         "[--resolution WxH] [--at-rest] [--software-renderer]\n",
+                         argv[0]);
             return 2;
         }
     }

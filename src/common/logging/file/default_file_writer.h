@@ -5,7 +5,7 @@ namespace VimoUtils::Common::Logging::File {
 
 // The general file, "GENERAL_<start time>.log" in the persistent data folder: every message goes here.
 class DefaultFileWriter : public LogFileWriter {
-  public:
+public:
     static constexpr const char* BASE_FILE_NAME = "GENERAL";
     static constexpr int MAX_FILE_COUNT = 10;
 

@@ -80,12 +80,8 @@ void FileLogger::Dispose() {
     defaultFileWriter_->Dispose();
 }
 
-void FileLogger::LogError(const Tags& tags, const MessageText& message) {
-    Log(AddTag(tags, "ERROR"), message);
-}
-void FileLogger::LogError(const Tags& tags, const MessageText& message, LogContext) {
-    LogError(tags, message);
-}
+void FileLogger::LogError(const Tags& tags, const MessageText& message) { Log(AddTag(tags, "ERROR"), message); }
+void FileLogger::LogError(const Tags& tags, const MessageText& message, LogContext) { LogError(tags, message); }
 
 void FileLogger::LogException(const Tags& tags, const LoggedException& exception) {
     if (exception.IsNull()) return;
@@ -95,12 +91,8 @@ void FileLogger::LogException(const Tags& tags, const LoggedException& exception
     LogException(tags, exception);
 }
 
-void FileLogger::LogWarning(const Tags& tags, const MessageText& message) {
-    Log(AddTag(tags, "WARNING"), message);
-}
-void FileLogger::LogWarning(const Tags& tags, const MessageText& message, LogContext) {
-    LogWarning(tags, message);
-}
+void FileLogger::LogWarning(const Tags& tags, const MessageText& message) { Log(AddTag(tags, "WARNING"), message); }
+void FileLogger::LogWarning(const Tags& tags, const MessageText& message, LogContext) { LogWarning(tags, message); }
 
 void FileLogger::Log(const Tags& tags, const MessageText& message) {
     // The general file first, so an entry precedes any failure report a custom writer makes about it.
@@ -109,15 +101,14 @@ void FileLogger::Log(const Tags& tags, const MessageText& message) {
     std::vector<std::shared_ptr<LogFileWriter>> targets;
     {
         std::lock_guard lock(lock_);
-        const bool onlyGeneral = std::none_of(tags.begin(), tags.end(),
-                                              [&](const auto& tag) { return writersByTags_.contains(tag); });
+        const bool onlyGeneral =
+            std::none_of(tags.begin(), tags.end(), [&](const auto& tag) { return writersByTags_.contains(tag); });
         if (!onlyGeneral) targets.push_back(defaultFileWriter_);
         for (const auto& tag : tags) {
             const auto found = writersByTags_.find(tag);
             if (found == writersByTags_.end()) continue;
             for (const auto& writer : found->second) {
-                if (std::find(targets.begin(), targets.end(), writer) == targets.end())
-                    targets.push_back(writer);
+                if (std::find(targets.begin(), targets.end(), writer) == targets.end()) targets.push_back(writer);
             }
         }
     }

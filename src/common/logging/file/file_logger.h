@@ -20,7 +20,7 @@
 namespace VimoUtils::Common::Logging::File {
 
 class FileLogger : public UnfilteredLogger {
-  public:
+public:
     // Opens the general file at once.
     explicit FileLogger(LogFileEnvironment environment);
 
@@ -81,7 +81,7 @@ class FileLogger : public UnfilteredLogger {
     using AbstractLogger::LogException;
     using AbstractLogger::LogWarning;
 
-  private:
+private:
     using WriterSet = std::set<std::shared_ptr<LogFileWriter>>;
 
     // Registrations one at a time; a new writer's constructor may report (and so log) while it runs,

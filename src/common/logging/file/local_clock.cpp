@@ -40,8 +40,8 @@ std::string FormatStartTime(LocalTime time) {
     const TimeOfDay clock = SplitDay(time);
     char text[64];
     std::snprintf(text, sizeof text, "%02u-%02u-%04d-%02ld-%02ld-%02ld", static_cast<unsigned>(date.day()),
-                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()), clock.hours,
-                  clock.minutes, clock.seconds);
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()), clock.hours, clock.minutes,
+                  clock.seconds);
     return text;
 }
 

@@ -37,8 +37,7 @@ bool IsOwnLogFileName(std::string_view fileName, std::string_view baseFileName) 
     if (!HasStartTimeShape(fileName.substr(0, START_TIME_SHAPE.size()))) return false;
     std::string_view suffix = fileName.substr(START_TIME_SHAPE.size());
     if (suffix.empty()) return true;
-    return suffix.size() > 1 && suffix.front() == '_' &&
-           std::all_of(suffix.begin() + 1, suffix.end(), IsDigit);
+    return suffix.size() > 1 && suffix.front() == '_' && std::all_of(suffix.begin() + 1, suffix.end(), IsDigit);
 }
 
 }  // namespace VimoUtils::Common::Logging::File

@@ -97,8 +97,8 @@ void LogFileWriter::Write(std::string_view text) {
     }
     if (!file_->usable.load()) return;
     const LocalTime now = environment_.clock ? environment_.clock() : SystemLocalNow();
-    const std::string entry = ComposeLogEntry(
-        FormatEntryTime(now), text, environment_.callStack ? environment_.callStack() : std::string());
+    const std::string entry =
+        ComposeLogEntry(FormatEntryTime(now), text, environment_.callStack ? environment_.callStack() : std::string());
     int error = 0;
     {
         std::lock_guard lock(file_->writeLock);
@@ -107,8 +107,8 @@ void LogFileWriter::Write(std::string_view text) {
         // Silenced before the report below, which is captured and comes back here.
         file_->usable = false;
     }
-    engine::ConsoleLog::warning("Error during file writing (" + baseFileName_ + ") - " + ErrnoText(error) +
-                                " - " + std::string(text));
+    engine::ConsoleLog::warning("Error during file writing (" + baseFileName_ + ") - " + ErrnoText(error) + " - " +
+                                std::string(text));
 }
 
 void LogFileWriter::CreateFile() {
@@ -118,11 +118,9 @@ void LogFileWriter::CreateFile() {
         engine::ConsoleLog::warning("BaseFileName or FolderPath is null or empty (" + baseFileName_ + ")");
         return;
     }
-    const std::string startTime =
-        FormatStartTime(environment_.clock ? environment_.clock() : SystemLocalNow());
+    const std::string startTime = FormatStartTime(environment_.clock ? environment_.clock() : SystemLocalNow());
     if (!EnforceFileCountGuard()) {
-        engine::ConsoleLog::warning("Failed to enforce file count guard, will not log to file (" +
-                                    baseFileName_ + ")");
+        engine::ConsoleLog::warning("Failed to enforce file count guard, will not log to file (" + baseFileName_ + ")");
         return;
     }
     OpenFirstFreeName(folder, startTime);

@@ -17,7 +17,7 @@
 namespace VimoUtils::Common::Logging::File {
 
 class LogFileWriter {
-  public:
+public:
     LogFileWriter(std::string baseFileName, LogFileEnvironment environment);
     virtual ~LogFileWriter();
     LogFileWriter(const LogFileWriter&) = delete;
@@ -49,11 +49,11 @@ class LogFileWriter {
     const LogFileEnvironment& Environment() const { return environment_; }
     std::filesystem::path GetDefaultLogFolder() const { return environment_.folder; }
 
-  protected:
+protected:
     // Creates and opens a new file for appending; -1 with errno set when it cannot (EEXIST: taken).
     virtual int OpenNewFile(const std::filesystem::path& path);
 
-  private:
+private:
     struct OpenFile;
     void OpenFirstFreeName(const std::filesystem::path& folder, const std::string& startTime);
 

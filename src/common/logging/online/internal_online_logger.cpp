@@ -15,9 +15,9 @@
 #include "engine/platform/web_request.h"
 #include "src/common/base64.h"
 #include "src/common/logging/call_stack.h"
-#include "src/common/logging/vimo_logger.h"
 #include "src/common/logging/online/secure_random.h"
 #include "src/common/logging/online/upload_body.h"
+#include "src/common/logging/vimo_logger.h"
 #include "src/net/cert_handler_manager.h"
 
 namespace VimoUtils::Common::Logging::Online {
@@ -171,8 +171,9 @@ std::string InternalOnlineLogger::uuidFromPreferences() const {
 
 void InternalOnlineLogger::WriteLog(const std::string& message, const Tags& tags, LogLevel level,
                                     const std::string& stackTrace) {
-    LogData entry{UUID, ProductID, message, tags, level, stackTrace, static_cast<std::int32_t>(::getpid()),
-                  secondsSinceEpoch(), {}};
+    LogData entry{
+        UUID, ProductID, message, tags, level, stackTrace, static_cast<std::int32_t>(::getpid()), secondsSinceEpoch(),
+        {}};
     try {
         entry.NOnce = NewNOnce();
     } catch (const std::exception&) {

@@ -20,7 +20,7 @@
 namespace VimoUtils::Common::Logging::Online {
 
 class InternalOnlineLogger : public engine::Component {
-  public:
+public:
     // Start-up gives the deployment's settings before Init(); without them nothing is sent.
     static void Configure(OnlineLoggerSettings settings);
     // Creates the "OnlineLogger" object (kept across scenes) with the component, unless one exists.
@@ -48,11 +48,11 @@ class InternalOnlineLogger : public engine::Component {
     std::atomic<bool> IsQuitting{false};
     std::atomic<bool> CanSend{false};
 
-  protected:
+protected:
     void awake() override;
     void onDestroy() override;
 
-  private:
+private:
     enum class Switch { ASKING, ON, OFF };
 
     engine::Routine CheckCanSend();

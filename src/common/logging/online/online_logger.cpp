@@ -31,8 +31,7 @@ OnlineLogger::OnlineLogger() : FilteredLogger({std::string(CommonTags::FILE_TAG)
 bool OnlineLogger::CheckinInit(bool silent) {
     if (initialized_.load()) return true;
     if (!silent)
-        engine::ConsoleLog::error(
-            "InternalLogger not initialized, call OnlineLogger.InitializeInternalLogger() first");
+        engine::ConsoleLog::error("InternalLogger not initialized, call OnlineLogger.InitializeInternalLogger() first");
     accepting_.store(false);
     return false;
 }
@@ -49,9 +48,7 @@ void OnlineLogger::Forward(const Tags& tags, const std::string& text, LogLevel l
 void OnlineLogger::LogError(const Tags& tags, const MessageText& message) {
     Forward(tags, message.str(), errorLevel(tags));
 }
-void OnlineLogger::LogError(const Tags& tags, const MessageText& message, LogContext) {
-    LogError(tags, message);
-}
+void OnlineLogger::LogError(const Tags& tags, const MessageText& message, LogContext) { LogError(tags, message); }
 void OnlineLogger::LogException(const Tags& tags, const LoggedException& exception) {
     if (exception.IsNull()) return;
     Forward(tags, exception.Text(), errorLevel(tags));
@@ -62,9 +59,7 @@ void OnlineLogger::LogException(const Tags& tags, const LoggedException& excepti
 void OnlineLogger::LogWarning(const Tags& tags, const MessageText& message) {
     Forward(tags, message.str(), LogLevel::WARNING);
 }
-void OnlineLogger::LogWarning(const Tags& tags, const MessageText& message, LogContext) {
-    LogWarning(tags, message);
-}
+void OnlineLogger::LogWarning(const Tags& tags, const MessageText& message, LogContext) { LogWarning(tags, message); }
 void OnlineLogger::Log(const Tags& tags, const MessageText& message) { Forward(tags, message.str(), LogLevel::INFO); }
 void OnlineLogger::Log(const Tags& tags, const MessageText& message, LogContext) { Log(tags, message); }
 

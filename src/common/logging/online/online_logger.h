@@ -10,7 +10,7 @@
 namespace VimoUtils::Common::Logging::Online {
 
 class OnlineLogger : public FilteredLogger {
-  public:
+public:
     // Once per run; a second call only warns "Internal logger already initialized".
     static void InitializeInternalLogger();
     static bool InternalLoggerInitialized() { return initialized_.load(); }
@@ -33,7 +33,7 @@ class OnlineLogger : public FilteredLogger {
     void Log(const Tags& tags, const MessageText& message) override;
     void Log(const Tags& tags, const MessageText& message, LogContext context) override;
 
-  private:
+private:
     void Forward(const Tags& tags, const std::string& text, LogLevel level);
 
     static inline std::atomic<bool> initialized_{false};

@@ -37,8 +37,7 @@ std::string OnlineLoggerCrypto::EncryptPayload(const std::string& originalString
     std::vector<unsigned char> cipher(originalString.size() + kVectorBytes);
     int written = 0;
     int last = 0;
-    if (!context ||
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key_.data(), iv_.data()) != 1 ||
+    if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key_.data(), iv_.data()) != 1 ||
         EVP_EncryptUpdate(context.get(), cipher.data(), &written,
                           reinterpret_cast<const unsigned char*>(originalString.data()),
                           static_cast<int>(originalString.size())) != 1 ||

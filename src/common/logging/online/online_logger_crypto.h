@@ -7,7 +7,7 @@
 namespace VimoUtils::Common::Logging::Online {
 
 class OnlineLoggerCrypto {
-  public:
+public:
     // key: Base64 of the 32-byte AES key; iv: Base64 of the 16-byte vector. Throws ArgumentException
     // (naming neither value) when they do not decode to those sizes.
     OnlineLoggerCrypto(const std::string& key, const std::string& iv);
@@ -19,7 +19,7 @@ class OnlineLoggerCrypto {
     // Base64 to text.
     static std::string Base64Decode(const std::string& base64EncodedData);
 
-  private:
+private:
     std::vector<unsigned char> key_;
     std::vector<unsigned char> iv_;
 };

@@ -56,8 +56,8 @@ ScoreKeeper::~ScoreKeeper() = default;
 
 void ScoreKeeper::open(bool forceNew) {
     saveFile.reset();
-    saveFile = std::make_unique<Data::SaveFile>(saveFolderName(), scoreFileName(profileName), true, forceNew, nullptr,
-                                                false);
+    saveFile =
+        std::make_unique<Data::SaveFile>(saveFolderName(), scoreFileName(profileName), true, forceNew, nullptr, false);
     (*saveFile)[kProfileKey] = profileName;
     saveFile->Flush();
 }
@@ -74,11 +74,13 @@ float ScoreKeeper::getScore(const std::string& game) {
 
 std::vector<float> ScoreKeeper::getScoresForCap(int cap, int expected) {
     // Matching the parsed chapter keeps chapter 1 apart from chapters 10 to 19.
-    return collectScores("cap", [cap](const std::array<int, 2>& numbers) { return numbers[0] == cap; }, expected);
+    return collectScores(
+        "cap", [cap](const std::array<int, 2>& numbers) { return numbers[0] == cap; }, expected);
 }
 
 std::vector<float> ScoreKeeper::getScoresStartingWith(const std::string& startWith, int expectedCount) {
-    return collectScores(startWith, [](const std::array<int, 2>&) { return true; }, expectedCount);
+    return collectScores(
+        startWith, [](const std::array<int, 2>&) { return true; }, expectedCount);
 }
 
 std::vector<float> ScoreKeeper::collectScores(const std::string& keyStart, const KeyFilter& keep, int expectedCount) {

@@ -1,8 +1,7 @@
 #pragma once
 // Turns the areas drawn while authoring into the data of an area file.
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 

@@ -51,10 +51,9 @@ void DrawnArea::start() {
         listen(metadataInput->onValueChanged, [this](const std::string& text) { metadata_ = text; });
     }
     placeParts();
-    Events::listenToPointer(*this, removeButton.get(),
-                            [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
-                                HandleRemove(target, type);
-                            });
+    Events::listenToPointer(
+        *this, removeButton.get(),
+        [this](engine::GameObject* target, VimoUtils::Events::MouseEventType type) { HandleRemove(target, type); });
 }
 
 void DrawnArea::SetAreaRect(const Metadata::AreaRect& rect) {
@@ -65,7 +64,8 @@ void DrawnArea::SetAreaRect(const Metadata::AreaRect& rect) {
 void DrawnArea::placeParts() {
     const float left = rect_.x, bottom = rect_.y, right = rect_.x + rect_.width, top = rect_.y + rect_.height;
     if (outline)
-        outline->setPositions({{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}});
+        outline->setPositions(
+            {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}});
     if (removeButton) removeButton->transform().setPosition({right, bottom, 0});
     if (!metadataInput) return;
     const Common::VIMOCam* cam = Common::VIMOCam::Instance();

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 namespace VimoUtils::Interface::VirtualRevista::Areas::Metadata {

@@ -4,11 +4,10 @@
 // "Areas", an area without an object "Rect", a number that is no finite float) is skipped with a
 // warning; negative sizes are turned into the same rectangle with positive ones.
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "src/magazine/areas/metadata/virtual_revist_areas.h"
 

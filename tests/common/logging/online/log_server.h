@@ -25,7 +25,7 @@ struct Upload {
 };
 
 class LogServer {
-  public:
+public:
     LogServer(SwitchAnswer answer, const std::filesystem::path& cert, const std::filesystem::path& key);
     ~LogServer();
     LogServer(const LogServer&) = delete;
@@ -35,7 +35,7 @@ class LogServer {
     int requests() const;      // of any kind
     std::vector<Upload> uploads() const;
 
-  private:
+private:
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;

@@ -24,10 +24,10 @@
 namespace {
 
 using namespace VimoUtils::Common::Logging::Online;
+using engine::LogKind;
 using VimoUtils::Common::Logging::Tags;
 using VimoUtils::Common::Logging::VIMOLogger;
 using VimoUtils::Data::CertHandler::CertHandlerManager;
-using engine::LogKind;
 using namespace std::chrono_literals;
 
 struct LoggerSetup {
@@ -38,7 +38,7 @@ struct LoggerSetup {
 };
 
 class OnlineLoggerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         resetAll();
         CertHandlerManager::Instance().SetCertificatePolicy({vimo_test::testCertificates().caCert});
@@ -56,7 +56,8 @@ class OnlineLoggerTest : public ::testing::Test {
     // The world with the started logger, as start-up leaves it.
     void start(const LoggerSetup& setup) {
         const auto& certs = vimo_test::testCertificates();
-        server = std::make_unique<vimo_test::LogServer>(setup.answer, setup.selfSigned ? certs.selfSignedCert : certs.serverCert,
+        server = std::make_unique<vimo_test::LogServer>(setup.answer,
+                                                        setup.selfSigned ? certs.selfSignedCert : certs.serverCert,
                                                         setup.selfSigned ? certs.selfSignedKey : certs.serverKey);
         InternalOnlineLogger::Configure(
             {server->host(), server->host(), vimo_test::kTestKey, vimo_test::kTestIv, vimo_test::kTestSecret, 3000ms});
@@ -86,7 +87,8 @@ class OnlineLoggerTest : public ::testing::Test {
     std::vector<nlohmann::ordered_json> entries() {
         std::vector<nlohmann::ordered_json> all;
         for (const auto& upload : server->uploads()) {
-            const auto read = vimo_test::readUpload(upload.body, vimo_test::kTestKey, vimo_test::kTestIv, vimo_test::kTestSecret);
+            const auto read =
+                vimo_test::readUpload(upload.body, vimo_test::kTestKey, vimo_test::kTestIv, vimo_test::kTestSecret);
             EXPECT_TRUE(read.signatureMatches);
             if (!read.json) {
                 ADD_FAILURE() << "an upload did not decrypt";
@@ -116,7 +118,8 @@ TEST_F(OnlineLoggerTest, EntriesGoOutEncryptedAndSignedInOneBatchInQueueingOrder
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(server->requests(), 2) << "the switch and one upload; an empty queue sends nothing";
     EXPECT_EQ(uploads[0].contentType, "text/plain");
-    const auto read = vimo_test::readUpload(uploads[0].body, vimo_test::kTestKey, vimo_test::kTestIv, vimo_test::kTestSecret);
+    const auto read =
+        vimo_test::readUpload(uploads[0].body, vimo_test::kTestKey, vimo_test::kTestIv, vimo_test::kTestSecret);
     EXPECT_TRUE(read.signatureMatches);
     ASSERT_TRUE(read.json);
     EXPECT_NE(read.json->find(R"("level":2,)"), std::string::npos) << "the level is a number";
@@ -188,8 +191,7 @@ TEST_F(OnlineLoggerTest, IdentifierIsTheSecondFieldOfThePreferenceOrANewOne) {
         SCOPED_TRACE(preference.value_or("<absent>"));
         start({{200, "0"}, false, preference});
         const std::string uuid = InternalOnlineLogger::Instance()->UUID;
-        if (expected)
-            EXPECT_EQ(uuid, *expected);
+        if (expected) EXPECT_EQ(uuid, *expected);
         else
             EXPECT_EQ(uuid.size(), 36u) << uuid;
         stop();

@@ -16,8 +16,15 @@ namespace {
 using namespace VimoUtils::Common::Logging::Online;
 
 TEST(OnlineLogUploadTest, BodyDecryptsToTheBatchAndCarriesTheSignatureOfTheBase64) {
-    LogDataContainer batch{{{"u-1", "", "say \"hi\"\\\n\tend ăîș \x01", {"SAVE_FILE", "CRITICAL"}, LogLevel::CRITICAL,
-                             "at a\nat b", 42, 1700000000, "7"},
+    LogDataContainer batch{{{"u-1",
+                             "",
+                             "say \"hi\"\\\n\tend ăîș \x01",
+                             {"SAVE_FILE", "CRITICAL"},
+                             LogLevel::CRITICAL,
+                             "at a\nat b",
+                             42,
+                             1700000000,
+                             "7"},
                             {"u-1", "", "second", {}, LogLevel::INFO, "", 42, 1700000001, "8"}}};
     const std::string json = ToJson(batch);
     EXPECT_EQ(json.rfind(R"({"logs":[{"uuid":"u-1","productID":"","message":"say \"hi\"\\\n\tend )", 0), 0u) << json;
@@ -27,8 +34,8 @@ TEST(OnlineLogUploadTest, BodyDecryptsToTheBatchAndCarriesTheSignatureOfTheBase6
         << json;
     EXPECT_NE(json.find(R"("tags":[],"level":6)"), std::string::npos) << "missing tags are [] " << json;
 
-    const std::string body = BuildUploadBody(json, OnlineLoggerCrypto(vimo_test::kTestKey, vimo_test::kTestIv),
-                                             vimo_test::kTestSecret);
+    const std::string body =
+        BuildUploadBody(json, OnlineLoggerCrypto(vimo_test::kTestKey, vimo_test::kTestIv), vimo_test::kTestSecret);
     EXPECT_EQ(body.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~%;"),
               std::string::npos);
     const auto read = vimo_test::readUpload(body, vimo_test::kTestKey, vimo_test::kTestIv, vimo_test::kTestSecret);

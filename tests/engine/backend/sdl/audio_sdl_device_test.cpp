@@ -29,8 +29,7 @@ std::unique_ptr<SdlAudioDevice> openDummy(bool paused) {
 
 // Waits, with a bound on iterations rather than on time, until the audio thread has pulled `frames`.
 bool waitForPulls(const std::atomic<long>& pulled, long frames) {
-    for (int i = 0; i < 20000 && pulled.load() < frames; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 20000 && pulled.load() < frames; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return pulled.load() >= frames;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/engine/platform/support/local_http_server.h"
 
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -9,8 +10,6 @@
 #include <chrono>
 #include <stdexcept>
 #include <vector>
-
-#include <httplib.h>
 
 #include "engine/platform/process_launcher.h"
 #include "engine/platform/testing/temp_folder.h"
@@ -58,8 +57,9 @@ const TestCertificates& testCertificates() {
         TestCertificates c;
         fs::path caKey = folder / "ca.key";
         c.caCert = folder / "ca.pem";
-        selfSigned(c.caCert, caKey, "Vimo Test CA",
-                   {"-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+        selfSigned(
+            c.caCert, caKey, "Vimo Test CA",
+            {"-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
         c.serverCert = folder / "server.pem";
         c.serverKey = folder / "server.key";
         signedBy(c.caCert, caKey, c.serverCert, c.serverKey, "127.0.0.1", "IP:127.0.0.1");

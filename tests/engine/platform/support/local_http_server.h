@@ -14,9 +14,9 @@ class Server;
 namespace vimo_test {
 
 struct TestCertificates {
-    std::filesystem::path caCert;  // the test authority
-    std::filesystem::path serverCert, serverKey;        // for 127.0.0.1, signed by the test authority
-    std::filesystem::path wrongHostCert, wrongHostKey;  // for another host, signed by the test authority
+    std::filesystem::path caCert;                         // the test authority
+    std::filesystem::path serverCert, serverKey;          // for 127.0.0.1, signed by the test authority
+    std::filesystem::path wrongHostCert, wrongHostKey;    // for another host, signed by the test authority
     std::filesystem::path selfSignedCert, selfSignedKey;  // for 127.0.0.1, signed by itself
 };
 
@@ -28,7 +28,7 @@ const TestCertificates& testCertificates();
 // Connection header), /big (100000 bytes); POST /echo ("content type|body|X-Test header").
 class LocalHttpServer {
 public:
-    LocalHttpServer();  // plain HTTP
+    LocalHttpServer();                                                                     // plain HTTP
     LocalHttpServer(const std::filesystem::path& cert, const std::filesystem::path& key);  // HTTPS
     ~LocalHttpServer();
 

@@ -17,10 +17,11 @@ public:
 
     LogCapture() {
         engine::ConsoleLog::setEcho(false);
-        token_ = engine::ConsoleLog::lineLogged().add([this](engine::LogKind kind, const std::string& text, const std::string&) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back({kind, text});
-        });
+        token_ = engine::ConsoleLog::lineLogged().add(
+            [this](engine::LogKind kind, const std::string& text, const std::string&) {
+                std::lock_guard lock(mutex_);
+                lines_.push_back({kind, text});
+            });
     }
     ~LogCapture() {
         engine::ConsoleLog::lineLogged().remove(token_);
