@@ -1,5 +1,6 @@
-// Cost of one frame: 1,000 updating objects, 200 running tweens, 200 waiting routines,
-// with and without 10,000 idle objects beside them.
+// Cost of one frame: 1,000, 10,000 or 100,000 updating objects, 200 running tweens, 200 waiting routines,
+// and 1,000 updating objects beside 10,000 idle ones. per_updating_object is the frame's time divided by
+// the updating objects, so growth beyond linear shows as a rising figure.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/world.h"
@@ -16,8 +17,8 @@ struct Idle : engine::Component {};
 
 engine::Routine waitLong() { co_await engine::Seconds{1e9}; }
 
-void buildScene(engine::World& world, int idleObjects) {
-    for (int i = 0; i < 1000; ++i) world.createObject("spinner").addComponent<Spinner>();
+void buildScene(engine::World& world, int updatingObjects, int idleObjects) {
+    for (int i = 0; i < updatingObjects; ++i) world.createObject("spinner").addComponent<Spinner>();
     for (int i = 0; i < 200; ++i) {
         auto& o = world.createObject("tweened");
         engine::tweens::move(o, {10, 10, 0}, 1e6f);
@@ -27,13 +28,23 @@ void buildScene(engine::World& world, int idleObjects) {
 }
 
 void frame(benchmark::State& state) {
+    const auto updating = static_cast<int>(state.range(0));
+    const auto idle = static_cast<int>(state.range(1));
     engine::World world;
-    buildScene(world, static_cast<int>(state.range(0)));
+    buildScene(world, updating, idle);
     world.step(1.0 / 60);
     for (auto _ : state) world.step(1.0 / 60);
-    state.SetLabel(state.range(0) ? "with 10,000 idle objects" : "baseline");
+    state.counters["per_updating_object"] =
+        benchmark::Counter(updating, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(idle ? "with 10,000 idle objects" : "");
 }
 
 }  // namespace
 
-BENCHMARK(frame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frame)
+    ->ArgNames({"updating", "idle"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({1000, 10000})
+    ->Unit(benchmark::kMicrosecond);

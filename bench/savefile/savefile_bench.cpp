@@ -1,5 +1,6 @@
-// Cost of one durable flush of a settings-sized save file, beside a bare write + fsync + rename of
-// the same stored bytes. Run with --benchmark_repetitions to get medians.
+// Cost of one durable flush of a settings-sized save file, beside a bare write + fsync + rename + folder
+// fsync of the same stored bytes (the steps an atomic replace needs to survive a power cut). Run with
+// --benchmark_repetitions to get medians.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -87,9 +88,12 @@ void bareDurableWrite(const fs::path& target, const std::string& bytes) {
         std::abort();
     ::close(fd);
     if (std::rename(temporary.c_str(), target.c_str()) != 0) std::abort();
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || ::fsync(folder) != 0) std::abort();
+    ::close(folder);
 }
 
-void BM_BareWriteFsyncRename(benchmark::State& state) {
+void BM_BareWriteFsyncRenameFsyncFolder(benchmark::State& state) {
     engine::platform::testing::TempFolder folder;
     const std::string bytes = storedSettingsCopy();
     for (auto _ : state) bareDurableWrite(folder / "Settings.sav", bytes);
@@ -97,7 +101,7 @@ void BM_BareWriteFsyncRename(benchmark::State& state) {
 }
 
 // A flush stores two copies; this is the bare cost of two.
-void BM_BareWriteFsyncRenameTwoCopies(benchmark::State& state) {
+void BM_BareWriteFsyncRenameFsyncFolderTwoCopies(benchmark::State& state) {
     engine::platform::testing::TempFolder folder;
     const std::string bytes = storedSettingsCopy();
     for (auto _ : state) {
@@ -110,6 +114,12 @@ void BM_BareWriteFsyncRenameTwoCopies(benchmark::State& state) {
 
 BENCHMARK(BM_FlushBothBackEnds)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FlushFileBackEndOnly)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareWriteFsyncRename)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareWriteFsyncRenameTwoCopies)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareWriteFsyncRenameFsyncFolder)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareWriteFsyncRenameFsyncFolderTwoCopies)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -1,9 +1,12 @@
-// Decode speed of our player's decoder against `ffmpeg -f null -` on the same 720p clip, in the
-// same run. speed_ratio = ffmpeg time / our time (goal: at least 0.8).
+// Decode speed of our player's decoder against FFmpeg's own decode loop in the same process, on the
+// same 720p clip: every packet decoded with the codec's own threading, pictures converted to RGBA and
+// sound to 48 kHz float stereo, as our decoder delivers them. No process start-up on either side.
+// speed_ratio = FFmpeg loop time / our time (goal: at least 0.8).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/ffmpeg/av_handles.h"
 #include "engine/backend/ffmpeg/media_decoder.h"
 
 extern char** environ;
@@ -71,18 +75,90 @@ long decodeWithOurDecoder(const fs::path& clip) {
     }
 }
 
+// The plain FFmpeg loop: demux, decode, convert, nothing else. Returns the pictures, or -1.
+long decodeWithFfmpegLoop(const fs::path& clip) {
+    using namespace engine::ffmpeg;
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, clip.c_str(), nullptr, nullptr) < 0) return -1;
+    FormatHandle format(raw);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0) return -1;
+    const int videoIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int audioIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (videoIndex < 0 || audioIndex < 0) return -1;
+    auto openDecoder = [&](int index) -> CodecHandle {
+        const AVStream* stream = format->streams[index];
+        CodecHandle ctx{avcodec_alloc_context3(avcodec_find_decoder(stream->codecpar->codec_id))};
+        if (!ctx || avcodec_parameters_to_context(ctx.get(), stream->codecpar) < 0) return nullptr;
+        ctx->thread_count = 0;
+        ctx->pkt_timebase = stream->time_base;
+        if (avcodec_open2(ctx.get(), ctx->codec, nullptr) < 0) return nullptr;
+        return ctx;
+    };
+    CodecHandle video = openDecoder(videoIndex);
+    CodecHandle audio = openDecoder(audioIndex);
+    if (!video || !audio) return -1;
+    SwrContext* swr = nullptr;
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_FLT, 48000, &audio->ch_layout, audio->sample_fmt,
+                            audio->sample_rate, 0, nullptr) < 0)
+        return -1;
+    ResamplerHandle resampler(swr);
+    if (swr_init(swr) < 0) return -1;
+    ScalerHandle scaler;
+    FrameHandle frame{av_frame_alloc()};
+    PacketHandle packet{av_packet_alloc()};
+    std::vector<uint8_t> pixels;
+    std::vector<float> sound;
+    long pictures = 0;
+
+    auto drain = [&](AVCodecContext* codec) {
+        while (avcodec_receive_frame(codec, frame.get()) >= 0) {
+            if (codec == video.get()) {
+                const int w = frame->width, h = frame->height;
+                scaler.reset(sws_getCachedContext(scaler.release(), w, h, static_cast<AVPixelFormat>(frame->format), w,
+                                                  h, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+                uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
+                int strides[4] = {w * 4, 0, 0, 0};
+                sws_scale(scaler.get(), frame->data, frame->linesize, 0, h, planes, strides);
+                ++pictures;
+            } else {
+                const int capacity = swr_get_out_samples(resampler.get(), frame->nb_samples);
+                sound.resize(static_cast<std::size_t>(std::max(capacity, 0)) * 2);
+                auto* out = reinterpret_cast<uint8_t*>(sound.data());
+                swr_convert(resampler.get(), &out, capacity, const_cast<const uint8_t**>(frame->extended_data),
+                            frame->nb_samples);
+            }
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        AVCodecContext* codec = packet->stream_index == videoIndex   ? video.get()
+                                : packet->stream_index == audioIndex ? audio.get()
+                                                                     : nullptr;
+        if (codec && avcodec_send_packet(codec, packet.get()) >= 0) drain(codec);
+        av_packet_unref(packet.get());
+    }
+    for (AVCodecContext* codec : {video.get(), audio.get()}) {
+        avcodec_send_packet(codec, nullptr);
+        drain(codec);
+    }
+    return pictures;
+}
+
 void BM_DecodeSpeedVersusFfmpeg(benchmark::State& state) {
     double ours = 0.0;
     double theirs = 0.0;
     long pictures = 0;
+    long reference = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        if (!runTool({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-i", gClip.string(), "-f", "null",
-                      "-"})) {
-            state.SkipWithError("ffmpeg could not decode the clip");
+        reference = decodeWithFfmpegLoop(gClip);
+        const double baseline = secondsSince(start);
+        if (reference <= 0) {
+            state.SkipWithError("the FFmpeg loop could not decode the clip");
             return;
         }
-        const double baseline = secondsSince(start);
         start = Clock::now();
         pictures = decodeWithOurDecoder(gClip);
         const double measured = secondsSince(start);
@@ -98,8 +174,9 @@ void BM_DecodeSpeedVersusFfmpeg(benchmark::State& state) {
     state.counters["ours_s"] = benchmark::Counter(ours, benchmark::Counter::kAvgIterations);
     state.counters["speed_ratio"] = theirs / ours;
     state.counters["pictures"] = static_cast<double>(pictures);
+    state.counters["ffmpeg_pictures"] = static_cast<double>(reference);
 }
-BENCHMARK(BM_DecodeSpeedVersusFfmpeg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DecodeSpeedVersusFfmpeg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

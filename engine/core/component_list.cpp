@@ -21,8 +21,9 @@ void ComponentList::remove(std::size_t& slot) {
 
 void ComponentList::compact() {
     if (iterating_ > 0 || holes_ == 0) return;
-    // Compacting on every removal would be quadratic for mass destroys; wait for enough holes.
-    if (holes_ * 4 < items_.size() && holes_ < 64) return;
+    // A pass costs the whole list, so it waits until holes are a quarter of it: destroying N entries then
+    // moves each survivor a bounded number of times instead of making N/64 passes.
+    if (holes_ * 4 < items_.size()) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!items_[i].c) continue;

@@ -18,7 +18,7 @@ RoutineHandle RoutineScheduler::start(Routine routine, std::weak_ptr<const void>
     s->owner = std::move(owner);
     s->ownerKey = ownerKey;
     s->hasOwner = ownerKey != nullptr;
-    routines_.push_back(s);
+    track(s);
     step(s);
     return RoutineHandle(s);
 }
@@ -27,8 +27,13 @@ void RoutineScheduler::adopt(const std::shared_ptr<RoutineState>& child, Routine
     child->owner = parent.self ? parent.self->owner : std::weak_ptr<const void>{};
     child->ownerKey = parent.self ? parent.self->ownerKey : nullptr;
     child->hasOwner = parent.self && parent.self->hasOwner;
-    routines_.push_back(child);
+    track(child);
     step(child);
+}
+
+void RoutineScheduler::track(const std::shared_ptr<RoutineState>& s) {
+    routines_.push_back(s);
+    if (s->ownerKey) byOwner_[s->ownerKey].push_back(s);
 }
 
 void RoutineScheduler::step(const std::shared_ptr<RoutineState>& s) {
@@ -63,10 +68,11 @@ void RoutineScheduler::stop(const std::shared_ptr<RoutineState>& s) {
 
 void RoutineScheduler::stopAllOf(const void* ownerKey) {
     if (!ownerKey) return;
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->ownerKey == ownerKey) stop(s);
-    }
+    auto found = byOwner_.find(ownerKey);
+    if (found == byOwner_.end()) return;
+    auto owned = std::move(found->second);
+    byOwner_.erase(found);
+    for (auto& s : owned) stop(s);
 }
 
 bool RoutineScheduler::ready(const RoutineState& s, bool endOfFrame) const {
@@ -110,7 +116,18 @@ void RoutineScheduler::resume(const Clock& clock, bool endOfFrame) {
 }
 
 void RoutineScheduler::sweep() {
-    std::erase_if(routines_, [](const auto& s) { return s->finished; });
+    std::erase_if(routines_, [this](const auto& s) {
+        if (!s->finished) return false;
+        if (s->ownerKey) forget(*s);
+        return true;
+    });
+}
+
+void RoutineScheduler::forget(const RoutineState& s) {
+    auto found = byOwner_.find(s.ownerKey);
+    if (found == byOwner_.end()) return;  // already dropped when its owner's routines were stopped
+    std::erase_if(found->second, [&](const auto& owned) { return owned.get() == &s; });
+    if (found->second.empty()) byOwner_.erase(found);
 }
 
 std::size_t RoutineScheduler::running() const {

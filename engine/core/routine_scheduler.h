@@ -2,6 +2,7 @@
 // Runs frame routines at the two resume points of a frame (after Update, and at the end of the frame).
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -46,8 +47,13 @@ private:
     void step(const std::shared_ptr<RoutineState>& s);
     bool ready(const RoutineState& s, bool endOfFrame) const;
     void sweep();
+    void track(const std::shared_ptr<RoutineState>& s);
+    void forget(const RoutineState& s);
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Routines by owner key, so stopping an owner's routines does not scan every routine: unloading a
+    // scene stops them for each of its components.
+    std::unordered_map<const void*, std::vector<std::shared_ptr<RoutineState>>> byOwner_;
     Clock clock_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 
@@ -43,8 +44,10 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::detach() {
     if (!parent_) return;
+    // Searched from the end: children are destroyed last first, so a wide parent stays linear to empty.
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (found != siblings.rend()) siblings.erase(std::next(found).base());
     parent_ = nullptr;
 }
 

@@ -178,11 +178,21 @@ void World::destroyNow(GameObject& object) {
 }
 
 void World::removeDestroyedObjects() {
-    // Moved out first: destructors must not run while the list is being rearranged.
+    // Moved out first: destructors must not run while the list is being rearranged. One sized buffer and
+    // one pass, so a whole scene leaving does not make the allocator regroup its free memory repeatedly.
     std::vector<std::unique_ptr<GameObject>> doomed;
-    auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](auto& p) { return !p->destroyed(); });
-    std::move(keep, objects_.end(), std::back_inserter(doomed));
-    objects_.erase(keep, objects_.end());
+    doomed.reserve(static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](auto& p) { return p->destroyed(); })));
+    auto kept = objects_.begin();
+    for (auto& p : objects_) {
+        if (p->destroyed()) {
+            doomed.push_back(std::move(p));
+            continue;
+        }
+        if (&*kept != &p) *kept = std::move(p);
+        ++kept;
+    }
+    objects_.erase(kept, objects_.end());
 }
 
 void World::unloadSceneObjects() {

@@ -101,6 +101,28 @@ TEST_F(RoutineTest, DeactivatingTheObjectEndsItsRoutines) {
     EXPECT_EQ(a, 2);
 }
 
+engine::Routine nextFrameOnly(int* ticks) {
+    co_await engine::NextFrame{};
+    ++*ticks;
+}
+
+// An owner's routines that ended on their own must not hide the ones it starts later from a stop.
+TEST_F(RoutineTest, StoppingAnOwnerAfterSomeOfItsRoutinesEndedStopsTheRest) {
+    int ended = 0, later = 0, bystander = 0;
+    host.startRoutine(nextFrameOnly(&ended));
+    auto& other = world.createObject("other").addComponent<Host>();
+    other.startRoutine(forever(&bystander));
+    runner.step(2);
+    ASSERT_EQ(ended, 1);
+    host.startRoutine(forever(&later));
+    runner.step(1);
+    host.stopAllRoutines();
+    runner.step(2);
+    EXPECT_EQ(later, 2);
+    EXPECT_EQ(bystander, 6);
+    EXPECT_EQ(world.routines().running(), 1u);
+}
+
 TEST_F(RoutineTest, TimedAndRepeatingCalls) {
     int once = 0, repeated = 0;
     host.invoke([&] { ++once; }, 0.25);

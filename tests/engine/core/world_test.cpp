@@ -271,3 +271,61 @@ TEST(WorldUnload, CallbacksMayDestroyAndCreateObjectsWhileTheSceneGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+bool endsWith(const std::string& line, std::string_view suffix) { return line.ends_with(suffix); }
+
+std::vector<std::string> linesEndingWith(const Journal& journal, std::initializer_list<std::string_view> suffixes) {
+    std::vector<std::string> out;
+    for (const auto& line : journal.lines)
+        for (auto suffix : suffixes)
+            if (endsWith(line, suffix)) out.push_back(line);
+    return out;
+}
+
+// Enough objects that the update lists are compacted several times while the scene goes, with kept
+// objects between the departing ones so the lists' order and slots must survive the compactions.
+TEST(WorldUnload, ALargeSceneLeavesInOrderAndTheKeptObjectsUpdateAsBefore) {
+    constexpr int kChildren = 150, kFlat = 150;
+    Journal journal;
+    engine::World world;
+    engine::HeadlessRunner runner(world);
+    world.scenes().registerScene("A", [&](engine::World& w) {
+        auto& menu = w.createObject("menu");
+        for (int i = 0; i < kChildren; ++i)
+            w.createObject("c", &menu.transform()).addComponent<Recorder>(&journal, "c" + std::to_string(i));
+        for (int i = 0; i < kFlat; ++i) {
+            const bool kept = i % 3 == 0;
+            auto& o = w.createObject("f");
+            o.addComponent<Recorder>(&journal, (kept ? "k" : "f") + std::to_string(i));
+            if (kept) w.keepAcrossScenes(o);
+        }
+    });
+    world.scenes().registerScene("B", [](engine::World&) {});
+    world.scenes().loadScene("A");
+    runner.step();
+    journal.lines.clear();
+    world.scenes().loadScene("B");
+    runner.step();
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < kChildren; ++i) expected.push_back("c" + std::to_string(i) + ".onDisable");
+    for (int i = kChildren - 1; i >= 0; --i) expected.push_back("c" + std::to_string(i) + ".onDestroy");
+    for (int i = 0; i < kFlat; ++i)
+        if (i % 3 != 0) {
+            expected.push_back("f" + std::to_string(i) + ".onDisable");
+            expected.push_back("f" + std::to_string(i) + ".onDestroy");
+        }
+    EXPECT_EQ(linesEndingWith(journal, {".onDisable", ".onDestroy"}), expected);
+
+    journal.lines.clear();
+    runner.step(2);
+    std::vector<std::string> updates;
+    for (int frame = 0; frame < 2; ++frame)
+        for (int i = 0; i < kFlat; i += 3) updates.push_back("k" + std::to_string(i) + ".update");
+    EXPECT_EQ(linesEndingWith(journal, {".update"}), updates);
+    EXPECT_EQ(world.objectCount(), static_cast<std::size_t>(kFlat / 3));
+}
+
+}  // namespace

@@ -96,9 +96,14 @@ void FileLogger::LogWarning(const Tags& tags, const MessageText& message, LogCon
 
 void FileLogger::Log(const Tags& tags, const MessageText& message) {
     // The general file first, so an entry precedes any failure report a custom writer makes about it.
-    std::vector<std::shared_ptr<LogFileWriter>> targets{defaultFileWriter_};
+    // Most entries carry no tag with a writer of its own: no list to build for them. Writers are called
+    // outside the map lock either way.
+    std::vector<std::shared_ptr<LogFileWriter>> targets;
     {
         std::lock_guard lock(lock_);
+        const bool onlyGeneral =
+            std::none_of(tags.begin(), tags.end(), [&](const auto& tag) { return writersByTags_.contains(tag); });
+        if (!onlyGeneral) targets.push_back(defaultFileWriter_);
         for (const auto& tag : tags) {
             const auto found = writersByTags_.find(tag);
             if (found == writersByTags_.end()) continue;
@@ -107,6 +112,7 @@ void FileLogger::Log(const Tags& tags, const MessageText& message) {
             }
         }
     }
+    if (targets.empty()) return defaultFileWriter_->Write(tags, message);
     for (const auto& writer : targets) writer->Write(tags, message);
 }
 void FileLogger::Log(const Tags& tags, const MessageText& message, LogContext) { Log(tags, message); }

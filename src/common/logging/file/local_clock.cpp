@@ -20,13 +20,19 @@ TimeOfDay SplitDay(LocalTime time) {
 }  // namespace
 
 LocalTime SystemLocalNow() {
+    // Every entry asks; the zone lookup is redone only when the second changes.
+    thread_local std::time_t lastSecond = -1;
+    thread_local LocalTime lastLocal{};
     const std::time_t now = std::time(nullptr);
+    if (now == lastSecond) return lastLocal;
     std::tm local{};
     localtime_r(&now, &local);
     using namespace std::chrono;
     const local_days date{year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
                           day{static_cast<unsigned>(local.tm_mday)}};
-    return date + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+    lastLocal = date + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+    lastSecond = now;
+    return lastLocal;
 }
 
 std::string FormatStartTime(LocalTime time) {
@@ -39,10 +45,15 @@ std::string FormatStartTime(LocalTime time) {
     return text;
 }
 
+// Written by hand: this runs for every entry, and the fields are always two digits.
 std::string FormatEntryTime(LocalTime time) {
     const TimeOfDay clock = SplitDay(time);
-    char text[48];
-    std::snprintf(text, sizeof text, "%02ld-%02ld-%02ld", clock.hours, clock.minutes, clock.seconds);
+    std::string text = "00-00-00";
+    const long fields[] = {clock.hours, clock.minutes, clock.seconds};
+    for (std::size_t i = 0; i < 3; ++i) {
+        text[i * 3] = static_cast<char>('0' + fields[i] / 10);
+        text[i * 3 + 1] = static_cast<char>('0' + fields[i] % 10);
+    }
     return text;
 }
 
