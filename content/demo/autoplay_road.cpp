@@ -6,6 +6,8 @@
 #include "content/demo/games/bear/bear_scene.h"
 #include "content/demo/games/fairy/fairy_driver.h"
 #include "content/demo/games/fairy/fairy_scene.h"
+#include "content/demo/games/game_menu/game_menu_driver.h"
+#include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/games/jars/jars_driver.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
@@ -46,6 +48,7 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
     road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
+    road.addGameDriver(games::game_menu::kGameMenuScene, games::game_menu::leaveGameMenu);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);

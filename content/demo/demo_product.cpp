@@ -5,6 +5,7 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
+#include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/games/soccer/soccer_scene.h"
@@ -40,6 +41,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
     scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
+    scenes.registerScene(games::game_menu::kGameMenuScene, games::game_menu::buildGameMenuScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);

@@ -198,8 +198,8 @@ TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAs
     EXPECT_EQ(endVideo(), "c1o10g.mp4");
 
     choose(false);
-    // The game is the chapter's last entry: continue ends the playlist in the main menu.
-    ASSERT_TRUE(settledIn("Interface", 60));
+    // The chapter's game menu follows the last game.
+    ASSERT_TRUE(settledIn("cap1meniu", 60));
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), bear::kBearScene), 1);
 }
 

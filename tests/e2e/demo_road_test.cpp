@@ -59,7 +59,9 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     EXPECT_EQ(visits("cap2song4"), 1);
     // Chapter 3 ends with the magazine, whose close button does the same.
     EXPECT_EQ(visits("cap3revista5"), 1);
-    EXPECT_EQ(visits("Interface_Capitol"), 5);
+    // Chapter 1 ends with its game menu, left by its back button.
+    EXPECT_EQ(visits("cap1meniu"), 1);
+    EXPECT_EQ(visits("Interface_Capitol"), 6);
     EXPECT_EQ(visits("DifficultySelector"), 1);
     ASSERT_FALSE(navigation.empty());
     EXPECT_EQ(navigation.back(), "Interface");

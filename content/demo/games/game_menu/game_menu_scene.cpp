@@ -1,0 +1,81 @@
+#include "content/demo/games/game_menu/game_menu_scene.h"
+
+#include "content/demo/games/game_backgrounds.h"
+#include "content/demo/games/game_menu/game_menu_grid.h"
+#include "content/demo/pictures/picture_library.h"
+#include "content/demo/scene_parts.h"
+#include "content/demo/voices/voice_clips.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/text_mesh.h"
+#include "src/events/pointer_subscription.h"
+#include "src/games/game_menu/game_button.h"
+#include "src/games/game_menu/interface_clickable_button.h"
+#include "src/games/game_menu/interface_clickable_objects_manager.h"
+#include "src/games/game_menu/shiny_reflect.h"
+#include "src/interface/navigation/navigation_event_system.h"
+
+namespace demo::games::game_menu {
+
+namespace {
+constexpr engine::Color kButtonColour{0.16f, 0.45f, 0.75f, 1};
+
+void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manager, const MenuGame& game,
+                   engine::Vec2 centre, float scale) {
+    engine::GameObject& button = createButton(world, gameButtonName(game.game), "", {centre.x, centre.y, 0},
+                                              kMenuButtonSize * scale, kButtonColour);
+    pictures::pictureObject(world, game.picture, button.name() + "Picture", {0, 0.35f * scale, 0}, 2.1f * scale,
+                            &button.transform(), 1);
+    createLabel(world, button.name() + "Name", std::string(game.name), {0, -1.25f * scale, 0}, 4.5f * scale,
+                {1, 1, 1, 1})
+        .gameObject()
+        .transform()
+        .setParent(&button.transform(), false);
+    button.addComponent<ShinyReflect>();
+    button.addComponent<InterfaceClickableButton>();
+    button.addComponent<GameButton>();
+    VimoUtils::Events::listenToPointer(manager, &button,
+                                       [&manager](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
+                                           using VimoUtils::Events::MouseEventType;
+                                           if (type == MouseEventType::ENTER)
+                                               manager.OnClickableButtonEnterEvent(target);
+                                           if (type == MouseEventType::CLICK)
+                                               manager.OnClickableButtonClickEvent(target);
+                                       });
+}
+}  // namespace
+
+std::string gameButtonName(int game) { return "game" + std::to_string(game); }
+
+void buildGameMenuScene(engine::World& world) {
+    createSceneCamera(world, {0.55f, 0.8f, 0.95f, 1});
+    gameBackground(world, GameTheme::Meadow);
+    createLabel(world, "Title", "Alege un joc!", {0, 4.1f, 0}, 8, {0.1f, 0.2f, 0.45f, 1});
+
+    auto& managerObject = world.createObject("GameMenu");
+    auto& manager = managerObject.addComponent<InterfaceClickableObjectsManager>();
+    manager.occurrenceType = OccurrenceType::SCALE;
+    manager.easeType = engine::Ease::OutBack;
+    manager.scaleDuration = 0.5f;
+    manager.delay = 0.2f;
+    manager.enterFXClip = voices::loadGameSound(world, voices::GameSound::Tap);
+    manager.clickFXClip = voices::loadGameSound(world, voices::GameSound::Good);
+    manager.onLoadClip = voices::loadVoice(world, "alege_jocul");
+    manager.onLoadSoundclipVolume = 1;
+    manager.buttonMouseEnterVolume = 0.6f;
+
+    const MenuGrid grid = menuGrid(kMenuGames.size());
+    for (std::size_t i = 0; i < kMenuGames.size(); ++i)
+        addGameButton(world, manager, kMenuGames[i], menuButtonCentre(grid, i), grid.scale);
+
+    engine::GameObject& back =
+        createButton(world, "Back", "◀ Înapoi", {-6.9f, 4.1f, 0}, {2.8f, 1.4f}, {0.5f, 0.5f, 0.55f, 1});
+    VimoUtils::Events::listenToPointer(manager, &back, [](engine::GameObject*, VimoUtils::Events::MouseEventType type) {
+        if (type != VimoUtils::Events::MouseEventType::CLICK) return;
+        namespace Nav = VimoUtils::Interface::Events;
+        Nav::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
+            Nav::makeNavigationRequest(Nav::NavigationTargetType::CAPITOL));
+    });
+}
+
+}  // namespace demo::games::game_menu
