@@ -1,9 +1,15 @@
 #include "tests/e2e/support/game_road.h"
 
+#include <algorithm>
+
 #include "app/product_setup.h"
+#include "content/demo/tap.h"
 #include "engine/core/console_log.h"
+#include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/sound/audible_sound.h"
+#include "src/sound/sound_clip.h"
+#include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
@@ -14,6 +20,8 @@
 namespace e2etest {
 
 using VimoUtils::Interface::InterfacePlayList::ActionList;
+using VimoUtils::Interface::Navigation::Navigator;
+using VimoUtils::Interface::Video::FullscreenPlayer;
 
 void GameRoad::SetUp() {
     resetProcessState();
@@ -27,6 +35,7 @@ void GameRoad::SetUp() {
     keepRequestsLocal();
     world->scenes().loadScene(first);
     world->scenes().sceneLoaded.add([this](const std::string& scene) { scenes.push_back(scene); });
+    world->addHook(engine::FramePhase::Render, [this] { listen(); });
     runner = std::make_unique<engine::HeadlessRunner>(*world);
     ASSERT_TRUE(settledIn("Interface", 60));
 }
@@ -42,7 +51,32 @@ void GameRoad::TearDown() {
 std::string GameRoad::active() const { return world->scenes().activeSceneName(); }
 
 bool GameRoad::settledIn(const std::string& scene, double seconds) {
-    return runner->runUntil([&] { return active() == scene && !world->scenes().loading(); }, seconds);
+    return runner->runUntil(
+        [&] { return active() == scene && !world->scenes().loading() && !Navigator::getInstance().isLoading(); },
+        seconds);
+}
+
+bool GameRoad::stayingIn(const std::string& scene, double seconds) {
+    constexpr double kMoment = 1.5;
+    for (double waited = 0; waited < seconds; waited += kMoment) {
+        if (!settledIn(scene, seconds)) return false;
+        runner->runFor(kMoment);
+        if (active() == scene && !world->scenes().loading() && !Navigator::getInstance().isLoading()) return true;
+    }
+    return false;
+}
+
+void GameRoad::openFromChapterScreen(int game) {
+    ASSERT_TRUE(stayingIn("Interface", 60));
+    ASSERT_TRUE(demo::tapObject(*world, "cap1"));
+    ASSERT_TRUE(settledIn("Interface_Capitol"));
+    runner->runFor(1.5);
+    ASSERT_TRUE(demo::tapObject(*world, "game" + std::to_string(game)));
+    runner->step(2);
+    ASSERT_TRUE(demo::tapObject(*world, "PlayButton"));
+    ASSERT_TRUE(settledIn("VideoPlayer"));
+    EXPECT_EQ(FullscreenPlayer::Instance()->config()->targetMovie, "c1i" + std::to_string(game) + ".mp4");
+    ASSERT_TRUE(settledIn("cap1game" + std::to_string(game), 60));
 }
 
 bool GameRoad::enterFromPlaylist(const std::string& introTarget, const std::string& scene) {
@@ -53,10 +87,7 @@ bool GameRoad::enterFromPlaylist(const std::string& introTarget, const std::stri
     return settledIn(scene, 60);
 }
 
-void GameRoad::step() {
-    runner->step();
-    countSoundStarts();
-}
+void GameRoad::step() { runner->step(); }
 
 bool GameRoad::playWhile(const std::string& scene, const std::function<bool()>& until,
                          const std::function<void()>& eachFrame, double seconds) {
@@ -69,22 +100,44 @@ bool GameRoad::playWhile(const std::string& scene, const std::function<bool()>& 
     return active() != scene || until();
 }
 
-void GameRoad::countSoundStarts() {
-    for (const auto& sound : VimoUtils::Sound::SoundManager::getInstance()->getAudibleSounds()) {
-        bool& was = wasPlaying_[sound.get()];
-        if (sound->isPlaying() && !was) ++soundStarts_[sound->Name()];
-        was = sound->isPlaying();
+// Only the sounds of this frame are kept, so a new sound at a freed one's address starts afresh.
+void GameRoad::listen() {
+    using VimoUtils::Sound::SoundManager;
+    std::map<const VimoUtils::Sound::AudibleSound*, bool> now;
+    for (const auto& sound : SoundManager::getInstance()->getAudibleSounds()) {
+        const bool playing = sound->isPlaying();
+        now[sound.get()] = playing;
+        const auto was = wasPlaying_.find(sound.get());
+        if (!playing || (was != wasPlaying_.end() && was->second)) continue;
+        const auto& clip = sound->Sound();
+        const bool voice = clip && clip->ParentLayer() && clip->ParentLayer()->Name() == SoundManager::VOICE;
+        (voice ? heard.voice : heard.sfx).push_back(sound->Name());
     }
+    wasPlaying_ = std::move(now);
 }
 
 int GameRoad::soundStarts(const std::string& clip) const {
-    const auto found = soundStarts_.find(clip);
-    return found == soundStarts_.end() ? 0 : found->second;
+    return static_cast<int>(std::count(heard.voice.begin(), heard.voice.end(), clip) +
+                            std::count(heard.sfx.begin(), heard.sfx.end(), clip));
 }
 
 std::string GameRoad::endVideo() const {
     const auto config = VimoUtils::Interface::Video::MovieConfig::lastInstance;
     return config ? config->targetMovie : std::string();
+}
+
+std::string GameRoad::endVideoShown() {
+    if (!settledIn("VideoPlayer")) return "";
+    runner->step();
+    return FullscreenPlayer::Instance()->config()->targetMovie;
+}
+
+void GameRoad::choose(bool restart) {
+    FullscreenPlayer* player = FullscreenPlayer::Instance();
+    ASSERT_NE(player, nullptr);
+    auto& button = restart ? player->restartButton : player->continueButton;
+    ASSERT_TRUE(runner->runUntil([&] { return button && button->visible(); }, 20));
+    button->click();
 }
 
 std::vector<std::string> GameRoad::leaveEndVideo(bool restart) {

@@ -1,7 +1,7 @@
 #pragma once
 // The whole product, headless, started to its main menu, for a test that plays one game of the
-// first chapter as a child would: from the game's introduction in the playlist into the game, then
-// its end video and the way on. Sounds that start are counted by clip name.
+// first chapter as a child would: into the game from the playlist or the chapter screen, then its
+// end video and the way on. Every sound that starts is heard, by layer and in order.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +22,11 @@ class AudibleSound;
 
 namespace e2etest {
 
+// Clip names of the sounds that started, in order: the voice layer's and all others.
+struct Heard {
+    std::vector<std::string> voice, sfx;
+};
+
 class GameRoad : public ::testing::Test {
 protected:
     explicit GameRoad(unsigned seed = 9) : seed_(seed) {}
@@ -31,9 +36,13 @@ protected:
     std::string active() const;
     // Waits until `scene` is active and nothing loads.
     bool settledIn(const std::string& scene, double seconds = 30);
+    // Settled in `scene` and still there a moment later (the first run's introduction video comes and goes).
+    bool stayingIn(const std::string& scene, double seconds);
     // Jumps the first chapter's playlist to the entry `introTarget` and plays it until `scene` is up.
     bool enterFromPlaylist(const std::string& introTarget, const std::string& scene);
-    // One frame, counting the sounds that started in it.
+    // From the menu through chapter 1's screen: taps game N and its play button, through its
+    // introduction into the game.
+    void openFromChapterScreen(int game);
     void step();
     // Steps while `scene` stays active and `until` is false, calling `eachFrame` after every frame.
     bool playWhile(const std::string& scene, const std::function<bool()>& until, const std::function<void()>& eachFrame,
@@ -41,6 +50,10 @@ protected:
     int soundStarts(const std::string& clip) const;
     // The video last asked for: the end video once the game has ended.
     std::string endVideo() const;
+    // Waits for the video player and names the video it shows ("" when none comes).
+    std::string endVideoShown();
+    // Taps the end video's restart or continue once it is offered.
+    void choose(bool restart);
     // From the end video: waits for the player, taps continue (or restart) and returns the scenes
     // that came after it.
     std::vector<std::string> leaveEndVideo(bool restart = false);
@@ -51,11 +64,11 @@ protected:
     std::unique_ptr<engine::HeadlessRunner> runner;
     std::vector<std::string> scenes;  // every scene loaded since the start
     interfacetest::LogCapture log;
+    Heard heard;
 
 private:
-    void countSoundStarts();
+    void listen();
     unsigned seed_;
-    std::map<std::string, int> soundStarts_;
     std::map<const VimoUtils::Sound::AudibleSound*, bool> wasPlaying_;
 };
 
