@@ -72,10 +72,11 @@ const std::vector<Room>& rooms() {
          {{"sub canapea", "soarece_sub_canapea"}, {"în coș", "soarece_in_cos"}}},
         {"Curte",
          GameTheme::Garden,
-         {{"copac", "după copac", {-3.4f, -0.4f, 0}, 4.8f, true, {{0, -1.4f, 0}, false, 1.9f}},
-          {"cos", "în coș", {1.0f, -2.6f, 0}, 1.7f, true, {{0, -0.2f, 0}, true, 1.2f}},
+         // Behind the crown: the trunk is too thin to hide a mouse.
+         {{"copac", "după copac", {-3.4f, -0.4f, 0}, 4.8f, true, {{0, 0.9f, 0}, false, 2.0f}},
+          {"cos", "în coș", {1.0f, -2.6f, 0}, 1.7f, false, {}},
           {"cutie", "în cutie", {4.4f, -2.5f, 0}, 1.8f, true, {{0, -0.2f, 0}, true, 1.2f}}},
-         {{"după copac", "soarece_dupa_copac"}, {"în coș", "soarece_in_cos"}, {"în cutie", "soarece_in_cutie"}}},
+         {{"după copac", "soarece_dupa_copac"}, {"în cutie", "soarece_in_cutie"}}},
     };
     return content;
 }
