@@ -12,6 +12,10 @@
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/matching/matching_driver.h"
+#include "content/demo/games/matching/matching_scene.h"
+#include "content/demo/games/mouse/mouse_driver.h"
+#include "content/demo/games/mouse/mouse_scene.h"
 #include "content/demo/games/soccer/soccer_driver.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
@@ -48,6 +52,8 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
     road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
+    road.addGameDriver(games::matching::kMatchingScene, games::matching::playMatching);
+    road.addGameDriver(games::mouse::kMouseScene, games::mouse::playMouse);
     road.addGameDriver(games::game_menu::kGameMenuScene, games::game_menu::leaveGameMenu);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);

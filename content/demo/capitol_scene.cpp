@@ -1,5 +1,6 @@
 #include "content/demo/capitol_scene.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,6 +31,8 @@ constexpr engine::Color kGame{0.90f, 0.45f, 0.12f, 1};
 constexpr engine::Color kMarker{1.00f, 0.85f, 0.20f, 1};
 constexpr engine::Color kInk{0.10f, 0.12f, 0.20f, 1};
 constexpr float kSpacing = 2.3f;
+constexpr std::size_t kPerRow = 6;
+constexpr float kRowStep = 2.0f;
 
 // The elements a chapter's playlist shows, in playlist order, each once.
 std::vector<std::pair<CapElementType, int>> elementsOf(const ActionList& chapter) {
@@ -49,15 +52,19 @@ engine::GameObject& chapterRoot(engine::World& world, int index, const ActionLis
     auto& root = world.createObject("capitol" + std::to_string(index + 1));
     root.setActive(false);
     auto elements = elementsOf(chapter);
-    const float left = -kSpacing * static_cast<float>(elements.size() - 1) / 2;
+    // Rows of at most kPerRow keep every element inside a 4:3 window.
+    const std::size_t rows = (elements.size() + kPerRow - 1) / kPerRow;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         auto [type, id] = elements[i];
+        const std::size_t row = i / kPerRow, inRow = std::min(kPerRow, elements.size() - row * kPerRow);
+        const float left = -kSpacing * static_cast<float>(inRow - 1) / 2;
+        const float y = 0.3f + kRowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(row));
         bool lesson = type == CapElementType::LESSON;
         std::string text = (lesson ? "L" : "J") + std::to_string(id);
         auto picture =
             lesson ? engine::shapes::letterTile(text, 160, kLesson) : engine::shapes::letterDisc(text, 160, kGame);
         auto& sprite = spriteObject(world, (lesson ? "lesson" : "game") + std::to_string(id), picture,
-                                    {left + kSpacing * static_cast<float>(i), 0.3f, 0}, &root.transform(), 10);
+                                    {left + kSpacing * static_cast<float>(i % kPerRow), y, 0}, &root.transform(), 10);
         sprite.gameObject().addComponent<Element>(type, id);
         VimoUtils::Interface::CapitolInterface::addElementCollider(sprite.gameObject(), type);
     }

@@ -13,6 +13,7 @@
 #include "app/product_setup.h"
 #include "content/demo/games/bear/bear_driver.h"
 #include "content/demo/games/bear/bear_scene.h"
+#include "content/demo/games/matching/matching_scene.h"
 #include "content/demo/tap.h"
 #include "content/demo/voices/voice_clips.h"
 #include "engine/backend/null/headless_runner.h"
@@ -198,8 +199,8 @@ TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAs
     EXPECT_EQ(endVideo(), "c1o10g.mp4");
 
     choose(false);
-    // The chapter's game menu follows the last game.
-    ASSERT_TRUE(settledIn("cap1meniu", 60));
+    // The chapter's next game follows.
+    ASSERT_TRUE(settledIn(demo::games::matching::kMatchingScene, 60));
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), bear::kBearScene), 1);
 }
 

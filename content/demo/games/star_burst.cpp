@@ -6,9 +6,11 @@
 #include "content/demo/pictures/picture_library.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/particle_effect.h"
 #include "engine/render/color_tweens.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "src/visual/particle_system_cleaner.h"
 
 namespace demo::games {
 
@@ -45,6 +47,25 @@ StarBurst& playStarBurst(engine::World& world, engine::Vec3 position) {
     engine::GameObject& object = world.createObject("StarBurst");
     object.transform().setPosition(position);
     return object.addComponent<StarBurst>();
+}
+
+engine::GameObject& starBurstTemplate(engine::World& world, const std::string& name, StarBurstLook look,
+                                      engine::Transform* parent) {
+    engine::GameObject& fx = world.createObject(name, parent);
+    engine::ParticleEffect::Settings settings;
+    settings.duration = 0.3f;
+    settings.burstCount = look.stars;
+    settings.startLifetime = look.duration;
+    fx.addComponent<engine::ParticleEffect>(settings);
+    fx.addComponent<VimoUtils::Visual::ParticleSystemCleaner>();
+    engine::GameObject& burst = world.createObject(name + "Stars", &fx.transform());
+    auto& stars = burst.addComponent<StarBurst>();
+    stars.stars = look.stars;
+    stars.radius = look.radius;
+    stars.duration = look.duration;
+    stars.starSize = look.starSize;
+    fx.setActive(false);
+    return fx;
 }
 
 }  // namespace demo::games

@@ -1,6 +1,8 @@
 #include "content/demo/voices/voice_clips.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
@@ -33,6 +35,12 @@ std::optional<engine::AudioClip> load(const std::filesystem::path& file) {
     return clip;
 }
 
+engine::AudioClip silence(std::string name, float seconds) {
+    constexpr int kRate = 22050;
+    return engine::AudioClip(
+        std::move(name), engine::PcmBuffer{kRate, 1, std::vector<float>(static_cast<std::size_t>(kRate * seconds))});
+}
+
 const std::filesystem::path* assetsOf(engine::World& world) {
     auto* platform = world.findService<engine::platform::PlatformServices>();
     return platform && platform->configured() ? &platform->folders().assets : nullptr;
@@ -47,6 +55,16 @@ std::optional<engine::AudioClip> loadVoice(engine::World& world, std::string_vie
 std::optional<engine::AudioClip> loadGameSound(engine::World& world, GameSound sound) {
     const auto* assets = assetsOf(world);
     return assets ? load(gameSoundPath(*assets, sound)) : std::nullopt;
+}
+
+engine::AudioClip voiceOrSilence(engine::World& world, std::string_view clipName) {
+    if (auto clip = loadVoice(world, clipName)) return *clip;
+    return silence(std::string(clipName), 1);
+}
+
+engine::AudioClip gameSoundOrSilence(engine::World& world, GameSound sound) {
+    if (auto clip = loadGameSound(world, sound)) return *clip;
+    return silence(gameSoundPath({}, sound).stem().string(), 0.1f);
 }
 
 }  // namespace demo::voices

@@ -27,4 +27,8 @@ std::filesystem::path gameSoundPath(const std::filesystem::path& assets, GameSou
 std::optional<engine::AudioClip> loadVoice(engine::World& world, std::string_view clipName);
 std::optional<engine::AudioClip> loadGameSound(engine::World& world, GameSound sound);
 
+// The same, or a short silence of the same name, so a scene builds and plays without the media.
+engine::AudioClip voiceOrSilence(engine::World& world, std::string_view clipName);
+engine::AudioClip gameSoundOrSilence(engine::World& world, GameSound sound);
+
 }  // namespace demo::voices

@@ -100,20 +100,20 @@ bool GameRoad::playWhile(const std::string& scene, const std::function<bool()>& 
     return active() != scene || until();
 }
 
-// Only the sounds of this frame are kept, so a new sound at a freed one's address starts afresh.
+// The sounds playing last frame are held for a frame: one cleaned up meanwhile cannot hand its address
+// to a new one.
 void GameRoad::listen() {
     using VimoUtils::Sound::SoundManager;
-    std::map<const VimoUtils::Sound::AudibleSound*, bool> now;
+    std::vector<std::shared_ptr<VimoUtils::Sound::AudibleSound>> now;
     for (const auto& sound : SoundManager::getInstance()->getAudibleSounds()) {
-        const bool playing = sound->isPlaying();
-        now[sound.get()] = playing;
-        const auto was = wasPlaying_.find(sound.get());
-        if (!playing || (was != wasPlaying_.end() && was->second)) continue;
+        if (!sound->isPlaying()) continue;
+        now.push_back(sound);
+        if (std::find(playing_.begin(), playing_.end(), sound) != playing_.end()) continue;
         const auto& clip = sound->Sound();
         const bool voice = clip && clip->ParentLayer() && clip->ParentLayer()->Name() == SoundManager::VOICE;
         (voice ? heard.voice : heard.sfx).push_back(sound->Name());
     }
-    wasPlaying_ = std::move(now);
+    playing_ = std::move(now);
 }
 
 int GameRoad::soundStarts(const std::string& clip) const {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +68,7 @@ protected:
 private:
     void listen();
     unsigned seed_;
-    std::map<const VimoUtils::Sound::AudibleSound*, bool> wasPlaying_;
+    std::vector<std::shared_ptr<VimoUtils::Sound::AudibleSound>> playing_;
 };
 
 }  // namespace e2etest

@@ -23,6 +23,7 @@ struct MenuGame {
 inline constexpr std::array kMenuGames{
     MenuGame{1, "Vocalele", "albina"}, MenuGame{2, "Bucătăria", "farfurie"}, MenuGame{3, "Borcanele", "capsuna"},
     MenuGame{4, "Zânele", "zana"},     MenuGame{9, "Fotbal", "minge"},       MenuGame{10, "Ursulețul", "urs"},
+    MenuGame{11, "Perechi", "pisica"}, MenuGame{12, "Șoricelul", "soarece"},
 };
 
 // "game" + N, the name the menu button of game N carries.

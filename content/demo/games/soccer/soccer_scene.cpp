@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/camera_home.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
@@ -101,24 +102,6 @@ engine::SpriteRenderer& sideOverlay(engine::World& world, const std::string& nam
     return overlay;
 }
 
-// An inactive template: a particle run that reports its end and removes itself, shown as stars.
-engine::GameObject& splashTemplate(engine::World& world) {
-    engine::GameObject& fx = world.createObject("SplashFX");
-    engine::ParticleEffect::Settings settings;
-    settings.duration = 0.3f;
-    settings.burstCount = 16;
-    settings.startLifetime = 1.0f;
-    fx.addComponent<engine::ParticleEffect>(settings);
-    fx.addComponent<VimoUtils::Visual::ParticleSystemCleaner>();
-    auto& stars = emptyObject(world, "SplashStars", {}, &fx.transform()).addComponent<StarBurst>();
-    stars.stars = 16;
-    stars.radius = 4.0f;
-    stars.duration = 1.0f;
-    stars.starSize = 1.0f;
-    fx.setActive(false);
-    return fx;
-}
-
 Soccer_TeamController& pitchTemplate(engine::World& world) {
     engine::GameObject& pitch = world.createObject("Pitch");
     pitch.setActive(false);
@@ -146,27 +129,8 @@ Soccer_TeamController& pitchTemplate(engine::World& world) {
                             kPlayerOrder + 6);
     check.gameObject().setActive(false);
     controller.checkButton = &check.gameObject();
-    controller.splashFX = &splashTemplate(world);
+    controller.splashFX = &starBurstTemplate(world, "SplashFX");
     return controller;
-}
-
-// The start-up camera is kept for every scene: after the pans it goes back where the next scene expects it.
-class CameraHome : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> camera;
-    engine::Vec3 home{0, 0, Soccer_TeamMain::kCameraDepth};
-
-protected:
-    void onDestroy() override {
-        if (!camera) return;
-        engine::tweens::kill(*camera);
-        camera->transform().setPosition(home);
-    }
-};
-
-engine::AudioClip soundOrSilence(engine::World& world, voices::GameSound sound, const char* name) {
-    if (auto clip = voices::loadGameSound(world, sound)) return *clip;
-    return engine::AudioClip(name, engine::PcmBuffer{22050, 1, std::vector<float>(2205, 0.f)});
 }
 
 }  // namespace
@@ -185,18 +149,16 @@ void buildSoccerScene(engine::World& world) {
     engine::GameObject& game = world.createObject("SoccerGame");
     auto& main = game.addComponent<Soccer_TeamMain>();
     main.lifeHud = &lifeHud;
-    main.clickClip = soundOrSilence(world, voices::GameSound::Tap, "tap");
-    main.goodClip = soundOrSilence(world, voices::GameSound::Good, "good");
-    main.badClip = soundOrSilence(world, voices::GameSound::Bad, "bad");
+    main.clickClip = voices::gameSoundOrSilence(world, voices::GameSound::Tap);
+    main.goodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    main.badClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     main.teamController = &pitch;
     main.toAsk = kSoccerPitchesAfterFirst;
     for (int i = 1; i <= kSoccerPitchesAfterFirst; ++i)
         main._positions.push_back({kSoccerPitchStep * static_cast<float>(i), 0, 0});
     if (engine::Camera* camera = engine::Camera::main(world)) {
         main._cam = &camera->gameObject();
-        auto& home = game.addComponent<CameraHome>();
-        home.camera = &camera->gameObject();
-        home.home = camera->transform().position();
+        keepCameraHome(game, *camera);
     }
 }
 

@@ -1,0 +1,55 @@
+#include "src/games/matching/clickable_objects_game_controller.h"
+
+#include "engine/core/console_log.h"
+#include "src/games/matching/clickable_object_gameplay_manager.h"
+#include "src/gameutil/life_hud.h"
+#include "src/sound/sound_clip.h"
+#include "src/sound/sound_manager.h"
+
+using VimoUtils::Sound::SoundManager;
+
+void ClickableObjectsGameController::start() {
+    MainGameScript::start();
+    SoundManager::reset();
+    _sManager = SoundManager::getInstance();
+    elementApearSoundclip = _sManager->addSound(_elementApearClip, SoundManager::SFX);
+    elementGoodSoundclip = _sManager->addSound(_elementGoodClickClip, SoundManager::SFX);
+    elementPickupSoundclip = _sManager->addSound(_elementPickupClip, SoundManager::SFX);
+    elementBadSoudClip = _sManager->addSound(_elementBadClickClip, SoundManager::SFX);
+    if (!clickableManager) return;
+    listen(clickableManager->ShapeClickEvent, [this](bool good) { ShapeClicked(good); });
+    listen(clickableManager->OnGameDone, [this] { Die(); });
+}
+
+void ClickableObjectsGameController::ShapeClicked(bool goodClick) {
+    if (gameIsDead) return;
+    _sManager->Play(goodClick ? elementGoodSoundclip : elementBadSoudClip);
+    if (goodClick || !lifeHud) return;
+    if (lifeHud->decreaseLifes() <= 0) {
+        engine::ConsoleLog::log("END GAME BAD!");
+        // The cards still on the screen take no more taps.
+        if (clickableManager) clickableManager->StopCards();
+        die(0);
+    }
+}
+
+void ClickableObjectsGameController::Die() { startRoutine(waitForSoundCompletion()); }
+
+engine::Routine ClickableObjectsGameController::waitForSoundCompletion() {
+    while (true) {
+        co_await engine::EndOfFrame{};
+        if (!isAnySoundPlaying()) break;
+    }
+    die(1);
+}
+
+bool ClickableObjectsGameController::isAnySoundPlaying() const {
+    return _sManager && (_sManager->IsPlaying(elementPickupSoundclip) || _sManager->IsPlaying(elementGoodSoundclip) ||
+                         _sManager->IsPlaying(elementApearSoundclip));
+}
+
+void ClickableObjectsGameController::remapReferences(const engine::ReferenceMap& map) {
+    MainGameScript::remapReferences(map);
+    map.remap(lifeHud);
+    map.remap(clickableManager);
+}

@@ -1,0 +1,137 @@
+// The picture matching game in the whole product, headless, as a child plays it: from the first
+// chapter's playlist through the game's introduction to the cards, and the end video with its way on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/demo/games/matching/matching_driver.h"
+#include "content/demo/games/matching/matching_scene.h"
+#include "content/demo/tap.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/games/matching/clickable_object_gameplay_manager.h"
+#include "src/games/matching/clickable_object_sequence.h"
+#include "src/games/matching/clickable_objects_game_controller.h"
+#include "src/gameutil/life_hud.h"
+#include "src/visual/vimo_grayscale.h"
+#include "tests/e2e/support/game_road.h"
+
+namespace {
+
+namespace matching = demo::games::matching;
+using VimoUtils::Visual::VIMOGrayscale;
+
+struct GamePlayed {
+    int heartsLeft = -1;
+    std::string endVideo;
+    std::vector<std::string> scenesAfter;  // after the game ended
+};
+
+class MatchingE2E : public e2etest::GameRoad {
+protected:
+    bool enter() { return enterFromPlaylist("c1i11", matching::kMatchingScene); }
+    ClickableObjectsGameController* game() { return world->findObjectOfType<ClickableObjectsGameController>(); }
+    ClickableObjectGameplayManager& cards() { return *world->findObjectOfType<ClickableObjectGameplayManager>(); }
+    int lives() { return game()->lifeHud->currentLifes(); }
+    bool waitForCards() {
+        playWhile(
+            matching::kMatchingScene, [&] { return matching::cardsLive(*world); }, {}, 10);
+        return matching::cardsLive(*world);
+    }
+    void settle(double seconds = 0.3) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) step();
+    }
+    // Plays on with `slips` from wherever the game is to its end video and the way on.
+    GamePlayed finish(matching::MatchingPlay slips) {
+        GamePlayed record;
+        auto driver = matching::matchingDriver(slips);
+        playWhile(
+            matching::kMatchingScene, [&] { return game() && game()->gameIsDead; },
+            [&] {
+                if (game() && !game()->gameIsDead) driver(*world);
+            },
+            120);
+        if (game() && game()->gameIsDead) {
+            record.heartsLeft = lives();
+            record.endVideo = endVideo();
+        }
+        record.scenesAfter = leaveEndVideo();
+        return record;
+    }
+    static float greyOf(const ClickableObjectSequence& card) {
+        const engine::GameObject* shown = card.CurrentChild();
+        const auto* grey = shown ? shown->getComponent<VIMOGrayscale>() : nullptr;
+        return grey ? grey->Intensity() : 0;
+    }
+};
+
+TEST_F(MatchingE2E, EveryRightCardWinsAfterToAskPictures) {
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
+    GamePlayed game = finish({});
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good answer!"), matching::kMatchingQuestions);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 1);
+    EXPECT_EQ(soundStarts("good"), matching::kMatchingQuestions);
+    EXPECT_EQ(soundStarts("bad"), 0);
+    EXPECT_EQ(soundStarts("gaseste_la_fel"), 1);
+    EXPECT_EQ(game.heartsLeft, matching::kMatchingHearts);
+    EXPECT_EQ(game.endVideo, "c1o11g.mp4");
+    ASSERT_FALSE(game.scenesAfter.empty());
+    EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
+    EXPECT_GE(game.scenesAfter.size(), 2u) << "continue goes on";
+}
+
+// The elf over a card swallows the tap; a wrong card greys, takes no second tap, and is in colour
+// again when the cards come back for the next picture.
+TEST_F(MatchingE2E, TheCharBlocksTapsAndAWrongCardStaysGreyUntilTheCardsFlyOut) {
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(waitForCards());
+    engine::Vec3 overChar;
+    ASSERT_TRUE(matching::pointOverChar(*world, overChar));
+    ASSERT_TRUE(demo::tapWorldPoint(*world, overChar));
+    settle();
+    EXPECT_EQ(log.count(engine::LogKind::Log, "answer!"), 0);
+    EXPECT_EQ(soundStarts("good") + soundStarts("bad"), 0);
+    EXPECT_EQ(lives(), matching::kMatchingHearts);
+    for (const auto& card : cards().clickableObjects) EXPECT_TRUE(card->CanClick);
+
+    ClickableObjectSequence* wrong = matching::wrongCard(*world);
+    ASSERT_NE(wrong, nullptr);
+    ASSERT_TRUE(matching::tapCard(*world, *wrong));
+    settle();
+    EXPECT_EQ(soundStarts("bad"), 1);
+    EXPECT_EQ(lives(), matching::kMatchingHearts - 1);
+    EXPECT_FLOAT_EQ(greyOf(*wrong), 1);
+    EXPECT_FALSE(wrong->overlay->activeSelf()) << "the first tap takes the shine off";
+    ASSERT_TRUE(matching::tapCard(*world, *wrong));
+    settle();
+    EXPECT_EQ(soundStarts("bad"), 1) << "a judged card takes no second tap";
+    EXPECT_EQ(lives(), matching::kMatchingHearts - 1);
+
+    ASSERT_TRUE(matching::tapCard(*world, *matching::rightCard(*world)));
+    settle();
+    EXPECT_EQ(soundStarts("good"), 1);
+    EXPECT_FLOAT_EQ(greyOf(*wrong), 1) << "grey while the stars play";
+    playWhile(
+        matching::kMatchingScene, [&] { return cards().asked == 1 && matching::cardsLive(*world); }, {}, 10);
+    for (const auto& card : cards().clickableObjects)
+        for (const auto& picture : card->children) EXPECT_EQ(picture->getComponent<VIMOGrayscale>(), nullptr);
+
+    GamePlayed game = finish({});
+    EXPECT_EQ(game.heartsLeft, matching::kMatchingHearts - 1);
+    EXPECT_EQ(game.endVideo, "c1o11g.mp4");
+}
+
+TEST_F(MatchingE2E, AWrongCardOnEveryPictureLosesTheGame) {
+    ASSERT_TRUE(enter());
+    GamePlayed game = finish({.wrongCards = matching::kMatchingHearts});
+    EXPECT_EQ(game.heartsLeft, 0);
+    EXPECT_EQ(game.endVideo, "c1o11b.mp4");
+    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good answer!"), matching::kMatchingHearts - 1);
+}
+
+}  // namespace
