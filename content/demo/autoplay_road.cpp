@@ -42,8 +42,6 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     world.keepAcrossScenes(object);
     auto& road = object.addComponent<AutoplayRoad>();
     road.out_ = out;
-    for (const DemoGameScene g : kDemoGames)
-        road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
