@@ -45,7 +45,7 @@ const char* usageText() {
            "  --headless             no window, null back-ends, simulated clock at a fixed step\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds (simulated when headless)\n"
-           "  --scene NAME           start in the named scene instead of the start-up scene\n"
+           "  --scene NAME           after the start-up and the logo, the named scene instead of the menu\n"
            "  --autoplay             a scripted child plays the demo road; exits 0 when it was completed\n"
            "  --seed N               seed of the random source (default: random)\n"
            "  --data-dir DIR         persistent data folder\n"

@@ -11,6 +11,7 @@
 #include "engine/platform/platform_services.h"
 #include "src/data/settings_services.h"
 #include "src/interface/loading/pointer_capture_seam.h"
+#include "src/interface/scene_names.h"
 #include "src/interface/startup/global_init.h"
 #include "src/interface/startup_services.h"
 #include "src/video/services/video_services.h"
@@ -39,6 +40,18 @@ engine::platform::Folders foldersFrom(const Options& o) {
     return folders;
 }
 
+// A scene started by name still goes through the start-up (settings, loading screen, the player
+// out of its debug mode, so a game's own videos play), and the logo leads to it. Only the player
+// itself starts on its own, with its test video.
+std::string firstScene(engine::World& world, const Options& options) {
+    const std::string& named = options.scene ? *options.scene : std::string();
+    if (named.empty() || named == demo::kStartupScene || named == VimoUtils::Interface::SceneNames::VIDEO_PLAYER ||
+        !world.scenes().hasScene(named))
+        return options.scene.value_or(demo::kStartupScene);
+    VimoUtils::Interface::StartupServices::get().sceneAfterLogo = named;
+    return demo::kStartupScene;
+}
+
 // Shared with the process: the file logger listens to its quit notification for the whole run.
 std::shared_ptr<engine::platform::Application>& processApplication() {
     static std::shared_ptr<engine::platform::Application> application;
@@ -59,7 +72,7 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
     wireVideo(world, realPlayback);
     VimoUtils::Interface::AndroidInit::DisableAnalytcs();
     demo::registerScenes(world, product);
-    return options.scene.value_or(demo::kStartupScene);
+    return firstScene(world, options);
 }
 
 namespace {

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 // Simulated seconds the scripted child may take for the whole road.
-constexpr double kAutoplayLimitSeconds = 900;
+constexpr double kAutoplayLimitSeconds = 7200;
 }  // namespace
 
 int runHeadless(const Options& options, const std::vector<std::string>& arguments) {

@@ -46,15 +46,13 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     world.keepAcrossScenes(object);
     auto& road = object.addComponent<AutoplayRoad>();
     road.out_ = out;
-    for (const DemoGameScene g : kDemoGames)
-        road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
     road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
     road.addGameDriver(games::matching::kMatchingScene, games::matching::playMatching);
     road.addGameDriver(games::mouse::kMouseScene, games::mouse::playMouse);
-    road.addGameDriver(games::game_menu::kGameMenuScene, games::game_menu::leaveGameMenu);
+    road.addGameDriver(games::game_menu::kGameMenuScene, [&road](engine::World& w) { road.menuTour_.visit(w); });
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);
@@ -65,6 +63,17 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame),
                        games::playJarsToWin);
     return road;
+}
+
+bool AutoplayRoad::hasFirstChapterDriver(int game) const {
+    return drivers_.count(VimoUtils::Interface::gameSceneName(1, game)) > 0;
+}
+
+int AutoplayRoad::gameMenuChapter() {
+    for (int chapter = 0; chapter < ActionList::chapterCount(); ++chapter)
+        for (const auto& action : ActionList::chapterAt(chapter)->actions)
+            if (action.target == games::game_menu::kGameMenuScene) return chapter;
+    return -1;
 }
 
 void AutoplayRoad::start() {
@@ -92,6 +101,11 @@ void AutoplayRoad::update() {
 void AutoplayRoad::act(const std::string& scene) {
     auto& w = world();
     if (scene == SceneNames::MAIN_MENU) {
+        // A game opened from the game menu ends here: back to the menu before the next chapter.
+        if (menuTour_.started() && !menuTour_.finished() && gameMenuChapter() >= 0) {
+            tapObject(w, "cap" + std::to_string(gameMenuChapter() + 1));
+            return;
+        }
         for (int chapter = 0; chapter < ActionList::chapterCount(); ++chapter)
             if (!chaptersPlayed_.count(chapter)) {
                 tapObject(w, "cap" + std::to_string(chapter + 1));
@@ -101,10 +115,7 @@ void AutoplayRoad::act(const std::string& scene) {
         std::fprintf(out_, "road completed: %d chapters\n", ActionList::chapterCount());
         std::fflush(out_);
     } else if (scene == SceneNames::CHAPTER_SCREEN) {
-        const int chapter = ActionList::currentChapterIndex;
-        if (chaptersPlayed_.insert(chapter).second) tapObject(w, "PlayButton");
-        else
-            tapObject(w, "BackButton");
+        actInChapterScreen();
     } else if (scene == SceneNames::VIDEO_PLAYER) {
         // An end video waits for the child's choice: go on.
         auto* player = VimoUtils::Interface::Video::FullscreenPlayer::Instance();
@@ -112,6 +123,15 @@ void AutoplayRoad::act(const std::string& scene) {
     } else if (auto it = drivers_.find(scene); it != drivers_.end()) {
         it->second(w);
     }
+}
+
+void AutoplayRoad::actInChapterScreen() {
+    auto& w = world();
+    const int chapter = ActionList::currentChapterIndex;
+    if (chaptersPlayed_.insert(chapter).second) tapObject(w, "PlayButton");
+    else if (!(chapter == gameMenuChapter() && menuTour_.started() && !menuTour_.finished() &&
+               games::game_menu::walkBackToGameMenu(w)))
+        tapObject(w, "BackButton");
 }
 
 }  // namespace demo

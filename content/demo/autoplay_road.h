@@ -1,12 +1,14 @@
 #pragma once
 // A scripted child that plays the demo's road: start-up, logo, menu, each chapter's playlist with
-// every game won by its driver, and back to the menu. One line per navigation goes to `out`.
+// every game won by its driver, every game of the game menu once more from there, and back to the
+// menu. One line per navigation goes to `out`.
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 
+#include "content/demo/games/game_menu/game_menu_driver.h"
 #include "engine/core/component.h"
 
 namespace demo {
@@ -21,6 +23,7 @@ public:
 
     bool completed() const { return completed_; }
     void addGameDriver(const std::string& scene, GameDriver driver) { drivers_[scene] = std::move(driver); }
+    bool hasFirstChapterDriver(int game) const;
 
 protected:
     void start() override;
@@ -28,9 +31,13 @@ protected:
 
 private:
     void act(const std::string& scene);
+    void actInChapterScreen();
+    // The chapter whose playlist holds the game menu, or -1.
+    static int gameMenuChapter();
 
     std::FILE* out_ = stdout;
     std::map<std::string, GameDriver> drivers_;
+    games::game_menu::GameMenuTour menuTour_{[this](int game) { return hasFirstChapterDriver(game); }};
     std::set<int> chaptersPlayed_;
     std::string scene_;
     double enteredAt_ = 0;

@@ -37,9 +37,6 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
     scenes.registerScene(SceneNames::OUTRO, buildOutro);
     scenes.registerScene(std::string(pictures::kPictureSheetScene), pictures::buildPictureSheet);
-    for (const DemoGameScene g : kDemoGames)
-        scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
-                             [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
     scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/demo/demo_game.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
 #include "engine/core/world.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr engine::Color kSky{0.55f, 0.78f, 0.95f, 1};
 constexpr engine::Color kInk{0.1f, 0.12f, 0.25f, 1};
 constexpr engine::Color kGreen{0.2f, 0.65f, 0.3f, 1};
-constexpr engine::Color kRed{0.85f, 0.3f, 0.25f, 1};
 constexpr engine::Color kBlue{0.2f, 0.45f, 0.85f, 1};
 constexpr engine::Color kOrange{0.95f, 0.55f, 0.1f, 1};
 constexpr engine::Color kGold{1, 0.8f, 0.1f, 1};
@@ -60,21 +58,6 @@ void buildOutro(engine::World& world) {
     control.restartButton = &createButton(world, "Restart", "Din nou", {-2.6f, -2.8f, 0}, kButtonSize, kBlue);
 }
 
-void buildDemoGame(engine::World& world, int chapter, int game) {
-    createSceneCamera(world, kSky);
-    createLabel(world, "Title", "Capitolul " + std::to_string(chapter) + " - Jocul " + std::to_string(game),
-                {0, 3.4f, 0}, 8, kInk);
-    createLabel(world, "Hint", "Atinge butonul verde ca să câștigi!", {0, 2.2f, 0}, 5, kInk);
-    auto& controller = world.createObject("DemoGame").addComponent<DemoGame>();
-    controller.winButton = &createButton(world, "Win", "Câștig", {-2.6f, -1.2f, 0}, kButtonSize, kGreen);
-    createStar(world, "WinStar", {-2.6f, 0.6f, 0}, 1.4f, kGold)
-        .transform()
-        .setParent(&controller.winButton->transform(), true);
-    controller.loseButton = &createButton(world, "Lose", "Pierd", {2.6f, -1.2f, 0}, kButtonSize, kRed);
-    createCloseButton(world);
-}
-
-void winDemoGame(engine::World& world) { tapObject(world, "Win"); }
 void chooseMediumDifficulty(engine::World& world) { tapObject(world, "Medie"); }
 void continueFromOutro(engine::World& world) { tapObject(world, "Continue"); }
 

@@ -54,6 +54,8 @@ struct StartupServices {
     // video player
     std::function<void(bool)> setPlayerDebug;  // FullscreenPlayer.isDebug
     std::function<void()> playerTakeConfig;    // FullscreenPlayer.GetConfig() of the player in the scene
+    // Where the logo leads: empty for the main menu, or the scene a debug start names.
+    std::string sceneAfterLogo;
 
     // platform
     std::function<void()> disableAnalytics;

@@ -1,13 +1,17 @@
 // The whole demo road, headless, as a child plays it: start-up, logo, menu, every chapter's playlist
-// with its lessons, game introductions, games (won by tapping) and end videos, back to the menu.
+// with its lessons, game introductions, games (won by tapping) and end videos, every game of the
+// game menu once more from there, back to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/product_setup.h"
 #include "content/demo/autoplay_road.h"
+#include "content/demo/games/game_menu/game_menu_scene.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
@@ -35,6 +39,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     options.seed = 7;
 
     std::vector<std::string> navigation;
+    std::vector<std::string> menuGames;  // the menu's games the road has a driver for
     {
         engine::World world;
         const std::string first = app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
@@ -43,8 +48,10 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
         world.scenes().sceneLoaded.add([&](const std::string& scene) { navigation.push_back(scene); });
         std::FILE* sink = std::tmpfile();
         auto& road = demo::AutoplayRoad::start(world, sink);
+        for (const auto& game : demo::games::game_menu::kMenuGames)
+            if (road.hasFirstChapterDriver(game.game)) menuGames.push_back("cap1game" + std::to_string(game.game));
         engine::HeadlessRunner runner(world);
-        EXPECT_TRUE(runner.runUntil([&] { return road.completed(); }, 900));
+        EXPECT_TRUE(runner.runUntil([&] { return road.completed(); }, 7200));
         app::shutDown(world);
         std::fclose(sink);
         resetProcessState();
@@ -52,16 +59,20 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     engine::ConsoleLog::setEcho(true);
 
     auto visits = [&](const std::string& scene) { return std::count(navigation.begin(), navigation.end(), scene); };
-    for (const char* game : {"cap1game1", "cap1game2", "cap1game3", "cap1game4", "cap1game9", "cap1game10",
-                             "cap1game11", "cap1game12", "cap2game3", "cap3game4"})
-        EXPECT_EQ(visits(game), 1) << game;
+    EXPECT_EQ(visits("cap2game3"), 1);
+    // Each game of the menu: once from chapter 1's playlist and once from the menu.
+    EXPECT_FALSE(menuGames.empty());
+    for (const std::string& game : menuGames) EXPECT_GE(visits(game), 2) << game;
+    // The menu, the end of chapter 1's playlist: shown for each of its games and once more to be left
+    // by its back button. A game opened there ends on the main menu, and the way back to the menu
+    // goes through chapter 1's screen.
+    const auto tours = static_cast<long>(menuGames.size()) + 1;
+    EXPECT_EQ(visits("cap1meniu"), tours);
+    EXPECT_EQ(visits("Interface_Capitol"), 5 + tours);
     // Chapter 2 ends with its song, whose back button returns to the chapter screen once more.
     EXPECT_EQ(visits("cap2song4"), 1);
     // Chapter 3 ends with the magazine, whose close button does the same.
     EXPECT_EQ(visits("cap3revista5"), 1);
-    // Chapter 1 ends with its game menu, left by its back button.
-    EXPECT_EQ(visits("cap1meniu"), 1);
-    EXPECT_EQ(visits("Interface_Capitol"), 6);
     EXPECT_EQ(visits("DifficultySelector"), 1);
     ASSERT_FALSE(navigation.empty());
     EXPECT_EQ(navigation.back(), "Interface");

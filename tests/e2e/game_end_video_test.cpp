@@ -1,12 +1,11 @@
-// A chapter playlist reaches a demo game; winning and losing show the end videos, whose restart
-// and continue buttons play the game again or go on to the main menu.
+// A chapter playlist reaches a game; winning and losing show the end videos, whose restart and
+// continue buttons play the game again or go on to the main menu.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "content/demo/demo_game.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/tap.h"
@@ -17,8 +16,8 @@
 #include "src/interface/game/dificulty_level.h"
 #include "src/interface/game/dificulty_selector.h"
 #include "src/interface/game/game_control.h"
-#include "src/interface/game/game_scene_name.h"
 #include "src/interface/game/product_game_close_button.h"
+#include "src/interface/game/product_main_game_script.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/playlist/virtual_element.h"
@@ -66,6 +65,9 @@ private:
     MovieConfig config_;
 };
 
+// A game without rules of its own: the test ends it, won or lost, as often as it likes.
+class EndingGame : public Scripts::Interface::MainGameScript {};
+
 class GameEndVideoTest : public gametest::GameFixture {
 protected:
     void SetUp() override {
@@ -74,21 +76,18 @@ protected:
         registerScenes({"Interface", "Interface_Capitol"});
         world->scenes().registerScene(
             "VideoPlayer", [](engine::World& w) { w.createObject("FullscreenPlayer").addComponent<StandInPlayer>(); });
-        for (const demo::DemoGameScene g : demo::kDemoGames)
-            world->scenes().registerScene(gameSceneName(g.chapter, g.game),
-                                          [g](engine::World& w) { demo::buildDemoGame(w, g.chapter, g.game); });
         world->scenes().registerScene(demo::games::kitchen::kKitchenScene, demo::games::kitchen::buildKitchenScene);
-        // Game 1 is a real game now; its stand-in keeps this road free of a game's own rules.
-        world->scenes().registerScene("cap1game1", [](engine::World& w) { demo::buildDemoGame(w, 1, 1); });
+        // Game 1 without its own rules keeps this road about the ends alone.
+        world->scenes().registerScene("cap1game1",
+                                      [](engine::World& w) { w.createObject("Game").addComponent<EndingGame>(); });
         installLoadingScreenTemplate();
         enterScene("Interface_Capitol");
     }
-    demo::DemoGame& game() { return *world->findObjectOfType<demo::DemoGame>(); }
+    EndingGame& game() { return *world->findObjectOfType<EndingGame>(); }
     StandInPlayer& player() { return *world->findObjectOfType<StandInPlayer>(); }
     bool reach(const std::string& scene, double limit = 10) {
         return runner->runUntil([&] { return activeScene() == scene && !navigator().isLoading(); }, limit);
     }
-    void tap(engine::GameObject* button) { game().HandleMouseEvent(button, MouseEventType::CLICK); }
 };
 
 TEST_F(GameEndVideoTest, PlaylistReachesTheGameAndTheEndVideosRestartOrContinue) {
@@ -104,13 +103,13 @@ TEST_F(GameEndVideoTest, PlaylistReachesTheGameAndTheEndVideosRestartOrContinue)
     ASSERT_TRUE(reach("cap1game1"));
     EXPECT_EQ(StandInPlayer::played, std::vector<std::string>{"c1i1.mp4"});
 
-    tap(game().winButton.get());
+    game().die(1);
     ASSERT_TRUE(MovieConfig::lastInstance);
     EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "c1o1g.mp4");
     EXPECT_EQ(MovieConfig::lastInstance->prevScene, "cap1game1");
     EXPECT_TRUE(MovieConfig::lastInstance->showRestartAndContinue);
     EXPECT_EQ(navigator().sceneToLoad(), "VideoPlayer");
-    tap(game().loseButton.get());  // the game has ended: no second end
+    game().die(0);  // the game has ended: no second end
     ASSERT_TRUE(reach("VideoPlayer"));
     EXPECT_EQ(StandInPlayer::played.back(), "c1o1g.mp4");
     runner->runFor(2);
@@ -120,7 +119,7 @@ TEST_F(GameEndVideoTest, PlaylistReachesTheGameAndTheEndVideosRestartOrContinue)
     player().restart();
     ASSERT_TRUE(reach("cap1game1"));
     EXPECT_FALSE(game().gameIsDead);
-    tap(game().loseButton.get());
+    game().die(0);
     ASSERT_TRUE(reach("VideoPlayer"));
     EXPECT_EQ(StandInPlayer::played.back(), "c1o1b.mp4");
 
@@ -180,8 +179,8 @@ TEST_F(GameEndVideoTest, TheDifficultySceneIsLeftByItsCloseButtonOrEscapeLikeAGa
     }
 }
 
-TEST_F(GameEndVideoTest, CloseButtonOfTheDemoGameLeavesForTheMainMenu) {
-    enterScene("cap3game4", [](engine::World& w) { demo::buildDemoGame(w, 3, 4); });
+TEST_F(GameEndVideoTest, CloseButtonOfAGameLeavesForTheMainMenu) {
+    enterScene(demo::games::kitchen::kKitchenScene, demo::games::kitchen::buildKitchenScene);
     runner->step();
     auto* close = world->findObjectOfType<Scripts::Interface::GameCloseButton>();
     ASSERT_NE(close, nullptr);

@@ -1,5 +1,6 @@
-// The first chapter's game menu as a child meets it, headless: a game button plays the game's
-// introduction and then opens the game, a second tap while that loads changes nothing, and the
+// The first chapter's game menu as a child meets it at the end of the chapter's playlist, headless:
+// a game button plays the game's introduction and then opens the game, a second tap while that
+// loads changes nothing, the game's end video restarts it or goes on to the main menu, and the
 // hover sound keeps quiet while the greeting plays.
 #include <gtest/gtest.h>
 
@@ -19,10 +20,13 @@
 #include "engine/platform/testing/temp_folder.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/games/game_menu/interface_clickable_objects_manager.h"
+#include "src/interface/game/product_main_game_script.h"
 #include "src/interface/navigation/navigator.h"
+#include "src/interface/playlist/action_list.h"
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
+#include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
 #include "src/video/movie_config.h"
 #include "tests/e2e/support/local_connectivity.h"
@@ -30,6 +34,7 @@
 
 namespace {
 
+using VimoUtils::Interface::InterfacePlayList::ActionList;
 using VimoUtils::Interface::Navigation::Navigator;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Sound::SoundManager;
@@ -60,13 +65,21 @@ protected:
         world.scenes().sceneLoaded.add([&](const std::string& scene) { scenes.push_back(scene); });
         ASSERT_TRUE(settledIn("Interface", 60));
         runner.runFor(2);
-        ASSERT_TRUE(Navigator::getInstance().LoadLevel(menu::kGameMenuScene));
-        ASSERT_TRUE(settledIn(menu::kGameMenuScene));
+        openMenuFromThePlaylist();
     }
     void TearDown() override {
         app::shutDown(world);
         engine::ConsoleLog::setEcho(true);
         resetProcessState();
+    }
+    // As the road reaches it: chapter 1's playlist walked on to its last stop.
+    void openMenuFromThePlaylist() {
+        ActionList::currentChapterIndex = 0;
+        ActionList& chapter = *ActionList::currentChapter();
+        for (chapter.currentIndex = 0; chapter.CurrentAction()->target != menu::kGameMenuScene;
+             ++chapter.currentIndex) {}
+        chapter.ProccessAction(false);
+        ASSERT_TRUE(settledIn(menu::kGameMenuScene));
     }
     bool settledIn(const std::string& scene, double limit = 30) {
         return runner.runUntil(
@@ -89,10 +102,7 @@ protected:
 TEST_F(GameMenuRoad, EveryGameButtonPlaysItsIntroductionThenOpensItsGame) {
     for (const menu::MenuGame& game : menu::kMenuGames) {
         SCOPED_TRACE(game.game);
-        if (world.scenes().activeSceneName() != menu::kGameMenuScene) {
-            ASSERT_TRUE(Navigator::getInstance().LoadLevel(menu::kGameMenuScene));
-            ASSERT_TRUE(settledIn(menu::kGameMenuScene));
-        }
+        if (world.scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();
         runner.runFor(1);
         ASSERT_TRUE(menu::openGame(world, game.game));
         ASSERT_TRUE(settledIn("VideoPlayer"));
@@ -100,6 +110,27 @@ TEST_F(GameMenuRoad, EveryGameButtonPlaysItsIntroductionThenOpensItsGame) {
         EXPECT_EQ(config.targetMovie, "c1i" + std::to_string(game.game) + ".mp4");
         EXPECT_EQ(config.prevScene, "Interface");
         ASSERT_TRUE(settledIn("cap1game" + std::to_string(game.game), 60));
+    }
+}
+
+TEST_F(GameMenuRoad, AGameFromTheMenuRestartsFromItsEndVideoAndGoesOnToTheMainMenu) {
+    for (const menu::MenuGame& game : menu::kMenuGames) {
+        const std::string n = std::to_string(game.game), scene = "cap1game" + n;
+        SCOPED_TRACE(scene);
+        if (world.scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();
+        runner.runFor(1);
+        ASSERT_TRUE(menu::openGame(world, game.game));
+        ASSERT_TRUE(settledIn(scene, 60));
+        for (const bool restart : {true, false}) {
+            world.findObjectOfType<Scripts::Interface::MainGameScript>()->die(restart ? 1 : 0);
+            ASSERT_TRUE(settledIn("VideoPlayer"));
+            auto* player = FullscreenPlayer::Instance();
+            EXPECT_EQ(player->config()->targetMovie, "c1o" + n + (restart ? "g" : "b") + ".mp4");
+            auto& button = restart ? player->restartButton : player->continueButton;
+            ASSERT_TRUE(runner.runUntil([&] { return button->visible(); }, 10));
+            button->click();
+            ASSERT_TRUE(settledIn(restart ? scene : "Interface", 60));
+        }
     }
 }
 

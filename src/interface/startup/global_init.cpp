@@ -65,8 +65,9 @@ void GlobalInit::versionCheckDone(VersionCheckState state) {
 }
 
 void GlobalInit::openLogo() {
-    MovieConfig::Create("logo.mp4", SceneNames::MAIN_MENU, SceneNames::MAIN_MENU, false, false, false, false, false,
-                        MovieType::FORCED_TEMP_FILE, true);
+    const std::string& named = StartupServices::get().sceneAfterLogo;
+    MovieConfig::Create("logo.mp4", named.empty() ? SceneNames::MAIN_MENU : named, SceneNames::MAIN_MENU, false, false,
+                        false, false, false, MovieType::FORCED_TEMP_FILE, true);
     Navigation::Navigator::getInstance().LoadLevel(SceneNames::VIDEO_PLAYER);
 }
 
