@@ -163,13 +163,15 @@ void DemoSettingsPanel::Activate() {
 void DemoSettingsPanel::ApplySettings() {
     SettingsCanvas::ApplySettings();
     if (!Settings) return;
+    auto& screen = engine::Screen::of(world());
+    // The size the panel showed: switching kiosk mode may change the window's, which is no new choice.
+    const engine::Resolution current = screen.currentResolution();
     auto& kiosk = VimoUtils::Interface::Kiosk::KioskMode::of(world());
     // Kiosk first: leaving it gives the screen back, and the screen mode chosen below then applies.
     if (TextOptionsUI* choice = KioskSelector.get()) {
         const bool on = choice->CurrentOptionIndex() == KIOSK_ON;
         if (on != kiosk.enabled()) kiosk.choose(on);
     }
-    auto& screen = engine::Screen::of(world());
     bool fullScreenChanged = false;
     if (TextOptionsUI* mode = ScreenModeSelector.get()) {
         const bool fullScreen = mode->CurrentOptionIndex() == FULL_SCREEN;
@@ -177,7 +179,6 @@ void DemoSettingsPanel::ApplySettings() {
         fullScreenChanged = fullScreen != screen.fullScreen() && !kiosk.enabled();
         if (fullScreen != Settings->isFullScreen()) Settings->setIsFullScreen(fullScreen);
     }
-    const engine::Resolution current = screen.currentResolution();
     TextOptionsUI* resolution = ResolutionSelector.get();
     if (resolution && resolution->TextOption() != resolutionText(current.width, current.height)) {
         // The menu switches with the stored screen mode and asks to keep the new size.

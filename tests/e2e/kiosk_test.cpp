@@ -23,6 +23,7 @@
 #include "src/interface/gate/parent_gate_lockout.h"
 #include "src/interface/kiosk/kiosk_mode.h"
 #include "src/interface/menu/main_interface.h"
+#include "src/interface/messagebox/message_box.h"
 #include "src/interface/settings/text_options_ui.h"
 #include "tests/e2e/support/game_road.h"
 
@@ -197,6 +198,10 @@ TEST_F(KioskRoad, ThreeWrongAnswersLockTheGateForThirtySecondsOfTheScaledClock) 
 TEST_F(KioskRoad, TheParentTurnsKioskModeOffAndOnInTheSettingsAndTheChoiceIsStored) {
     start(false);
     auto& preferences = engine::platform::PlatformServices::of(*world).preferences();
+    // A window on a larger desktop: full screen changes the size.
+    auto& screen = engine::Screen::of(*world);
+    screen.resolutionRequested.add(
+        [&screen](int, int, bool full) { screen.reportSize(full ? 1920 : 1280, full ? 1080 : 720, full); });
     tap("SettingsButton");
     ASSERT_EQ(gate(), nullptr);
     ASSERT_TRUE(panel().gameObject().activeSelf());
@@ -206,6 +211,8 @@ TEST_F(KioskRoad, TheParentTurnsKioskModeOffAndOnInTheSettingsAndTheChoiceIsStor
     EXPECT_TRUE(engine::Screen::of(*world).fullScreen());
     EXPECT_EQ(preferences.getInt(KioskMode::SETTING, 0), 1);
     runner->runFor(1);
+    EXPECT_EQ(world->findObjectOfType<VimoUtils::Interface::UI::MessageBox>(), nullptr)
+        << "the full screen of kiosk mode is no new resolution to confirm";
 
     tap("SettingsButton");
     ASSERT_NE(gate(), nullptr);
