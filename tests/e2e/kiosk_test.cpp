@@ -226,6 +226,18 @@ TEST_F(KioskRoad, TheParentTurnsKioskModeOffAndOnInTheSettingsAndTheChoiceIsStor
     EXPECT_EQ(preferences.getInt(KioskMode::SETTING, 1), 0);
 }
 
+TEST_F(KioskRoad, AStoredChoiceTurnsKioskModeOnWhenTheMenuOpens) {
+    start(false);
+    EXPECT_FALSE(KioskMode::of(*world).enabled());
+    engine::platform::PlatformServices::of(*world).preferences().setInt(KioskMode::SETTING, 1);
+    world->scenes().loadScene("Interface");
+    runner->step(3);
+    EXPECT_TRUE(KioskMode::of(*world).enabled());
+    tap("QuitButton");
+    EXPECT_NE(gate(), nullptr);
+    EXPECT_FALSE(application().quitRequested());
+}
+
 TEST_F(KioskRoad, WithoutKioskModeTheCloseButtonAndTheWindowQuitAtOnce) {
     start(false);
     EXPECT_TRUE(application().windowCloseRequested());
