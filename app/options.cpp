@@ -55,6 +55,7 @@ const char* usageText() {
            "  --screenshot FILE.png  write what the window shows (see --at)\n"
            "  --at S                 when to take the screenshot, in seconds (default 1)\n"
            "  --windowed | --fullscreen | --resolution WxH   window options\n"
+           "  --kiosk                full screen, kept awake; quitting and the settings ask a parent's question\n"
            "  --record FILE          write the session (input, outside results, what happened) to FILE\n"
            "  --replay FILE          run a recorded session again headless and report whether it matches\n"
            "  --check-content        list every scene, video, sound, picture, text key or file the product\n"
@@ -99,6 +100,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.fullscreen = false;
         else if (a == "--fullscreen")
             o.fullscreen = true;
+        else if (a == "--kiosk")
+            o.kiosk = true;
         else if (a == "--gpu-renderer")
             o.gpuRenderer = true;
         else if (a == "--record")

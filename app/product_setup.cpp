@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "src/data/settings_services.h"
+#include "src/interface/kiosk/kiosk_mode.h"
 #include "src/interface/loading/pointer_capture_seam.h"
 #include "src/interface/scene_names.h"
 #include "src/interface/startup/global_init.h"
@@ -67,6 +68,7 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
         std::make_shared<engine::platform::Application>(engine::platform::ApplicationInfo{VIMO_VERSION, arguments});
     auto& platform = engine::platform::PlatformServices::of(world);
     platform.configure(folders, processApplication());
+    if (options.kiosk) VimoUtils::Interface::Kiosk::KioskMode::of(world).setEnabled(true);
     auto product = demo::ProductFile::load(folders.assets / "product.json");
     wireStartupServices(world, product.deployment());
     wireVideo(world, realPlayback);

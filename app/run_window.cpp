@@ -8,6 +8,7 @@
 
 #include "app/product_setup.h"
 #include "app/session_recorder.h"
+#include "app/window_run_flags.h"
 #include "content/demo/autoplay_road.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/sdl/audio_sdl_device.h"
@@ -46,19 +47,21 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
     auto& application = engine::platform::PlatformServices::of(world).application();
     const auto cursorToken = application.cursorReset().add([] { SDL_SetCursor(SDL_GetDefaultCursor()); });
 
+    WindowRunFlags runFlags(application, *window);
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
-    runWindowFrames(world, *window, options, road);
+    runWindowFrames(world, *window, options, road, &runFlags);
     if (recorder) recorder->finish();
     application.cursorReset().remove(cursorToken);
     return road && !road->completed() ? 1 : 0;
 }
 
 long long runWindowFrames(engine::World& world, engine::SdlApp& window, const Options& options,
-                          const demo::AutoplayRoad* road) {
+                          const demo::AutoplayRoad* road, WindowRunFlags* runFlags) {
     bool shotRequested = false;
     long long frame = 0;
     while (window.runFrame()) {
         ++frame;
+        if (runFlags) runFlags->sync();
         if (quitRequested(world)) break;
         if (road && road->completed()) break;
         if (options.screenshot && !shotRequested && world.time().realtimeSinceStartup >= options.screenshotAt) {

@@ -15,6 +15,8 @@ class World;
 
 namespace app {
 
+class WindowRunFlags;
+
 // No window could be opened (no display, no video driver); the caller may run headless instead.
 class DisplayUnavailable : public std::runtime_error {
 public:
@@ -26,8 +28,8 @@ public:
 int runWindow(const Options& options, const std::vector<std::string>& arguments);
 
 // The frames of a window run, until the window closes, the product quits, the road is completed or
-// the options' frame or time limit is reached; returns the frames run.
+// the options' frame or time limit is reached; returns the frames run. `runFlags` are synced every frame.
 long long runWindowFrames(engine::World& world, engine::SdlApp& window, const Options& options,
-                          const demo::AutoplayRoad* road);
+                          const demo::AutoplayRoad* road, WindowRunFlags* runFlags = nullptr);
 
 }  // namespace app

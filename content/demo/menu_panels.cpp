@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "src/data/i_settings.h"
+#include "src/interface/kiosk/kiosk_mode.h"
 #include "src/interface/messagebox/message_box.h"
 
 namespace demo {
@@ -137,6 +138,7 @@ void DemoSettingsPanel::remapReferences(const engine::ReferenceMap& map) {
     SettingsCanvas::remapReferences(map);
     map.remap(ResolutionSelector);
     map.remap(ScreenModeSelector);
+    map.remap(KioskSelector);
 }
 
 void DemoSettingsPanel::Activate() {
@@ -153,19 +155,30 @@ void DemoSettingsPanel::Activate() {
     // The screen as it is: the command line may have overridden the stored mode.
     if (TextOptionsUI* mode = ScreenModeSelector.get())
         mode->SetOptionWithoutEvent(engine::Screen::of(world()).fullScreen() ? FULL_SCREEN : WINDOWED);
+    if (TextOptionsUI* kiosk = KioskSelector.get())
+        kiosk->SetOptionWithoutEvent(VimoUtils::Interface::Kiosk::KioskMode::of(world()).enabled() ? KIOSK_ON
+                                                                                                   : KIOSK_OFF);
 }
 
 void DemoSettingsPanel::ApplySettings() {
     SettingsCanvas::ApplySettings();
     if (!Settings) return;
     auto& screen = engine::Screen::of(world());
+    // The size the panel showed: switching kiosk mode may change the window's, which is no new choice.
+    const engine::Resolution current = screen.currentResolution();
+    auto& kiosk = VimoUtils::Interface::Kiosk::KioskMode::of(world());
+    // Kiosk first: leaving it gives the screen back, and the screen mode chosen below then applies.
+    if (TextOptionsUI* choice = KioskSelector.get()) {
+        const bool on = choice->CurrentOptionIndex() == KIOSK_ON;
+        if (on != kiosk.enabled()) kiosk.choose(on);
+    }
     bool fullScreenChanged = false;
     if (TextOptionsUI* mode = ScreenModeSelector.get()) {
         const bool fullScreen = mode->CurrentOptionIndex() == FULL_SCREEN;
-        fullScreenChanged = fullScreen != screen.fullScreen();
+        // Kiosk mode keeps the full screen; the choice is stored for later.
+        fullScreenChanged = fullScreen != screen.fullScreen() && !kiosk.enabled();
         if (fullScreen != Settings->isFullScreen()) Settings->setIsFullScreen(fullScreen);
     }
-    const engine::Resolution current = screen.currentResolution();
     TextOptionsUI* resolution = ResolutionSelector.get();
     if (resolution && resolution->TextOption() != resolutionText(current.width, current.height)) {
         // The menu switches with the stored screen mode and asks to keep the new size.
@@ -213,6 +226,10 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     mode.SetOptions({"în fereastră", "complet"});
     settings.ScreenModeSelector.reset(&mode);
     settings.MusicVolumeSlider.reset(&volumeSlider(left, "MusicVolumeSlider", "Muzica"));
+    // In the hidden music row's place.
+    TextOptionsUI& kiosk = chooser(left, "KioskSelector", "Mod chioșc");
+    kiosk.SetOptions({"oprit", "pornit"});
+    settings.KioskSelector.reset(&kiosk);
 
     settings.SFXVolumeSlider.reset(&volumeSlider(right, "SFXVolumeSlider", "Efecte sonore"));
     settings.VoiceVolumeSlider.reset(&volumeSlider(right, "VoiceVolumeSlider", "Vocea"));

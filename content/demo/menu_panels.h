@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's panels built for the demo: the message box and the settings panel, which adds the
-// screen's resolution and full-screen choice to the product's settings.
+// screen's resolution, the full-screen choice and kiosk mode to the product's settings.
 #include <string>
 
 #include "engine/core/event.h"
@@ -20,16 +20,19 @@ class DemoSettingsPanel : public VimoUtils::Interface::UI::SettingsCanvas {
 public:
     static constexpr int WINDOWED = 0;
     static constexpr int FULL_SCREEN = 1;
+    static constexpr int KIOSK_OFF = 0;
+    static constexpr int KIOSK_ON = 1;
 
     // A resolution other than the current one was applied, as "1024x768"; the menu confirms it.
     engine::Event<const std::string&> resolutionChosen;
 
     engine::Ref<VimoUtils::Interface::UI::TextOptionsUI> ResolutionSelector;
     engine::Ref<VimoUtils::Interface::UI::TextOptionsUI> ScreenModeSelector;
+    engine::Ref<VimoUtils::Interface::UI::TextOptionsUI> KioskSelector;
 
-    // Also shows the current resolution and screen mode.
+    // Also shows the current resolution, screen mode and kiosk mode.
     void Activate() override;
-    // Also stores the screen mode and asks for a changed resolution.
+    // Also switches kiosk mode, stores the screen mode and asks for a changed resolution.
     void ApplySettings() override;
 
     void remapReferences(const engine::ReferenceMap& map) override;

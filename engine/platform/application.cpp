@@ -18,6 +18,12 @@ void Application::notifyQuitting() {
     if (!quitNotified_.exchange(true)) quitting_.raise();
 }
 
+bool Application::windowCloseRequested() {
+    if (!holdWindowClose_.load()) return true;
+    windowCloseHeld_.raise();
+    return false;
+}
+
 bool Application::openURL(std::string_view url) {
     auto address = browsableUrl(url);
     if (!address) {

@@ -38,6 +38,16 @@ public:
     bool runInBackground() const { return runInBackground_.load(); }
     void setKeepScreenAwake(bool awake) { keepScreenAwake_.store(awake); }
     bool keepScreenAwake() const { return keepScreenAwake_.load(); }
+    // While held, the user closing the window (its close button, Alt+F4) does not quit: the window
+    // back-end asks windowCloseRequested(), which raises windowCloseHeld() for the program to decide.
+    void setHoldWindowClose(bool hold) { holdWindowClose_.store(hold); }
+    bool holdWindowClose() const { return holdWindowClose_.load(); }
+    Event<>& windowCloseHeld() { return windowCloseHeld_; }
+    // The window back-end's question when the user closes the window (main thread): true when it may close.
+    bool windowCloseRequested();
+    // The window keeps the desktop's keyboard shortcuts (Alt+Tab) to itself, as far as the desktop allows.
+    void setGrabKeyboard(bool grab) { grabKeyboard_.store(grab); }
+    bool grabKeyboard() const { return grabKeyboard_.load(); }
 
     // Puts the pointer cursor back to the system's default; the window back-end listens (a headless run
     // has no cursor).
@@ -62,10 +72,13 @@ private:
     ProcessLauncher launcher_;
     Event<> quitting_;
     Event<> cursorReset_;
+    Event<> windowCloseHeld_;
     std::atomic<bool> quitRequested_{false};
     std::atomic<bool> quitNotified_{false};
     std::atomic<bool> runInBackground_{false};
     std::atomic<bool> keepScreenAwake_{false};
+    std::atomic<bool> holdWindowClose_{false};
+    std::atomic<bool> grabKeyboard_{false};
     std::atomic<bool> analyticsEnabled_{false};
     mutable std::mutex metadataMutex_;
     std::map<std::string, std::string> metadata_;

@@ -5,9 +5,11 @@
 namespace {
 
 TEST(Options, ParsesEveryKind) {
-    auto o = app::parseOptions({"--headless", "--frames", "12", "--scene", "Interface", "--seed", "7", "--data-dir",
-                                "/tmp/d", "--resolution", "800x600", "--fullscreen", "disable_connectivity"});
+    auto o =
+        app::parseOptions({"--headless", "--frames", "12", "--scene", "Interface", "--seed", "7", "--data-dir",
+                           "/tmp/d", "--resolution", "800x600", "--fullscreen", "--kiosk", "disable_connectivity"});
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.kiosk);
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.scene, "Interface");
     EXPECT_EQ(o.seed, 7u);
@@ -48,6 +50,8 @@ TEST(Options, AcceptsTheLimits) {
     EXPECT_EQ(o.screenshotAt, 31536000.0);
     EXPECT_EQ(o.resolution, std::make_pair(1, 16384));
 }
+
+TEST(Options, HelpListsKioskMode) { EXPECT_NE(std::string(app::usageText()).find("--kiosk"), std::string::npos); }
 
 TEST(Options, TheMessageNamesTheOptionAndTheValue) {
     try {

@@ -65,7 +65,7 @@ void SdlApp::pumpEvents() {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 device_->forceRedraw();
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE && (!closeAllowed || closeAllowed())) quit_ = true;
         } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             device_->forceRedraw();  // the canvas texture lost its pixels
         } else {

@@ -8,6 +8,7 @@
 // waits for the display (vsync), and the loop sleeps away whatever is left of the frame time. A frame equal to the last
 // one is neither drawn nor presented, and of a changed frame only the changed areas are drawn (and, on the CPU
 // renderer, sent to the screen), so an idle scene costs little CPU.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,9 @@ public:
     bool quitRequested() const { return quit_; }
     // Raised once, when quitting is first noticed.
     Event<> quitting;
+    // Asked when the user closes the window (close button, Alt+F4); false keeps it open. A quit from
+    // outside (a signal, the session ending) is not asked.
+    std::function<bool()> closeAllowed;
 
     // Written at the end of the next frame, before it is presented.
     void requestScreenshot(std::string path);

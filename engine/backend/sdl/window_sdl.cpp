@@ -9,6 +9,8 @@ SdlWindow::SdlWindow(const SdlWindowOptions& o) {
         throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Closing the window comes as a window event the app may hold back; SDL_QUIT stays for signals.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (o.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -67,6 +69,19 @@ bool SdlWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_W
 void SdlWindow::setFullScreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
 void SdlWindow::setSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+void SdlWindow::setKeyboardGrab(bool on) {
+    // With the keyboard grabbed, a full-screen window also keeps Alt+Tab where the desktop lets it.
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, on ? "1" : "0");
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, on ? "0" : "1");
+    SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlWindow::setKeepAwake(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
 
 Rect SdlWindow::safeArea() const {
     Vec2 px = pixelSize();

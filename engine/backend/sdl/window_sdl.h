@@ -38,6 +38,10 @@ public:
     bool fullScreen() const;
     void setFullScreen(bool on);
     void setSize(int width, int height);
+    // The desktop's keyboard shortcuts (Alt+Tab) go to the window, as far as the desktop allows.
+    void setKeyboardGrab(bool on);
+    // No screen saver or display sleep while on.
+    void setKeepAwake(bool on);
     // The display's usable area inside the window, in pixels from the bottom left.
     Rect safeArea() const;
 

@@ -51,6 +51,22 @@ EnglishLanguageProvider::EnglishLanguageProvider() {
          "fails again, please try the other setting option."},
         {"ANDROID_VIDEO_ERROR_ACKNOWLEDGE", "I understand"},
         {"DONT_ASK_AGAIN", "Do not show this message again!"},
+        {"PARENT_GATE_TITLE", "Question for parents"},
+        {"PARENT_GATE_QUESTION", "Press and hold the number {0} for three seconds."},
+        {"PARENT_GATE_HOLD_LONGER", "Keep holding: three seconds."},
+        {"PARENT_GATE_WRONG", "That is not the number asked for. Tries left: {0}."},
+        {"PARENT_GATE_LOCKED", "Too many wrong tries. You can try again in {0} s."},
+        {"PARENT_GATE_BACK", "Back"},
+        {"PARENT_GATE_DIGIT_0", "zero"},
+        {"PARENT_GATE_DIGIT_1", "one"},
+        {"PARENT_GATE_DIGIT_2", "two"},
+        {"PARENT_GATE_DIGIT_3", "three"},
+        {"PARENT_GATE_DIGIT_4", "four"},
+        {"PARENT_GATE_DIGIT_5", "five"},
+        {"PARENT_GATE_DIGIT_6", "six"},
+        {"PARENT_GATE_DIGIT_7", "seven"},
+        {"PARENT_GATE_DIGIT_8", "eight"},
+        {"PARENT_GATE_DIGIT_9", "nine"},
     };
 }
 

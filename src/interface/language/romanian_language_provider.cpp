@@ -54,6 +54,22 @@ RomanianLanguageProvider::RomanianLanguageProvider() {
          "variantă a setării."},
         {"ANDROID_VIDEO_ERROR_ACKNOWLEDGE", "Am înțeles!"},
         {"DONT_ASK_AGAIN", "Nu mai afișa acest mesaj!"},
+        {"PARENT_GATE_TITLE", "Întrebare pentru părinți"},
+        {"PARENT_GATE_QUESTION", "Ține apăsat trei secunde pe numărul {0}."},
+        {"PARENT_GATE_HOLD_LONGER", "Ține apăsat mai mult: trei secunde."},
+        {"PARENT_GATE_WRONG", "Nu este numărul cerut. Încercări rămase: {0}."},
+        {"PARENT_GATE_LOCKED", "Prea multe încercări greșite. Poți încerca din nou peste {0} s."},
+        {"PARENT_GATE_BACK", "Înapoi"},
+        {"PARENT_GATE_DIGIT_0", "zero"},
+        {"PARENT_GATE_DIGIT_1", "unu"},
+        {"PARENT_GATE_DIGIT_2", "doi"},
+        {"PARENT_GATE_DIGIT_3", "trei"},
+        {"PARENT_GATE_DIGIT_4", "patru"},
+        {"PARENT_GATE_DIGIT_5", "cinci"},
+        {"PARENT_GATE_DIGIT_6", "șase"},
+        {"PARENT_GATE_DIGIT_7", "șapte"},
+        {"PARENT_GATE_DIGIT_8", "opt"},
+        {"PARENT_GATE_DIGIT_9", "nouă"},
     };
 }
 

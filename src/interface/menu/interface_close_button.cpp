@@ -6,6 +6,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/interface/interface_log.h"
+#include "src/interface/kiosk/kiosk_mode.h"
 #include "src/interface/menu/menu_pointer.h"
 
 namespace VimoUtils::Interface {
@@ -29,6 +30,14 @@ void InterfaceCloseButton::HandleMouseEvent(engine::GameObject*, MouseEventType 
 }
 
 void InterfaceCloseButton::quit() {
+    // In kiosk mode only a parent may quit.
+    engine::Ref<InterfaceCloseButton> self(this);
+    Kiosk::KioskMode::of(world()).guard([self] {
+        if (InterfaceCloseButton* button = self.get()) button->quitNow();
+    });
+}
+
+void InterfaceCloseButton::quitNow() {
     auto& platform = engine::platform::PlatformServices::of(world());
     if (!platform.configured()) {
         navWarning("Cannot quit: the platform services are not configured.");

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu's quit button; the Escape key (the phone's back key) quits as well.
+// The main menu's quit button; the Escape key (the phone's back key) quits as well. In kiosk mode
+// both ask the parent gate first.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,6 +31,7 @@ protected:
 
 private:
     void quit();
+    void quitNow();
 };
 
 }  // namespace VimoUtils::Interface

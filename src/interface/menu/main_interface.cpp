@@ -15,6 +15,7 @@
 #include "src/data/settings_factory.h"
 #include "src/interface/capitol/cap_button.h"
 #include "src/interface/interface_log.h"
+#include "src/interface/kiosk/kiosk_mode.h"
 #include "src/interface/language/language_provider.h"
 #include "src/interface/menu/cuprins_canvas.h"
 #include "src/interface/menu/menu_pointer.h"
@@ -97,6 +98,7 @@ void MainInterface::remapReferences(const engine::ReferenceMap& map) {
 void MainInterface::awake() {
     CapButton::isIntroOffline = introIsOffline;
     settings = SettingsFactory::Settings();
+    Kiosk::KioskMode::of(world()).restoreStoredChoice();
     InterfacePlayList::ActionList::currentChapterIndex = -1;
     if (ProductConfig* config = ProductConfig::getInstance(); config && config->showVersionText)
         UI::VersionDisplayUtility::ShowAppVersion(world());
@@ -238,9 +240,13 @@ void MainInterface::settingsButtonClick(engine::GameObject*, MouseEventType type
             resetting = false;
             break;
         case MouseEventType::PRESSED: resetting = true; break;
-        case MouseEventType::CLICK:
-            if (UI::SettingsCanvas* panel = settingsCanvas.get()) openPanel(*panel);
+        case MouseEventType::CLICK: {
+            engine::Ref<MainInterface> self(this);
+            Kiosk::KioskMode::of(world()).guard([self] {
+                if (MainInterface* menu = self.get()) menu->openSettingsPanel();
+            });
             break;
+        }
         default: break;
     }
 }
@@ -254,10 +260,26 @@ void MainInterface::update() {
     }
     pressingTime += static_cast<float>(world().time().deltaTime);
     if (pressingTime >= RESETTING_TIMEOUT) {
-        clearVideoFailureMemory();
         pressingTime = 0;
         resetting = false;
+        auto& kiosk = Kiosk::KioskMode::of(world());
+        if (!kiosk.enabled()) {
+            clearVideoFailureMemory();
+            return;
+        }
+        // The gate covers the button before the release, so the right answer does what the release would too.
+        engine::Ref<MainInterface> self(this);
+        kiosk.guard([self] {
+            if (MainInterface* menu = self.get()) {
+                menu->clearVideoFailureMemory();
+                menu->openSettingsPanel();
+            }
+        });
     }
+}
+
+void MainInterface::openSettingsPanel() {
+    if (UI::SettingsCanvas* panel = settingsCanvas.get()) openPanel(*panel);
 }
 
 void MainInterface::clearVideoFailureMemory() {

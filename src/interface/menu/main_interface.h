@@ -75,6 +75,7 @@ private:
     void showVideoErrorNotice();
     void wirePanels();
     void openPanel(UI::InterfaceCanvasElement& panel);
+    void openSettingsPanel();
     void switchResolution(Common::Resolution resolution);
     Common::Resolution actualResolution();
     void clearVideoFailureMemory();

@@ -21,6 +21,7 @@ MenuPointer::MenuPointer() {
         return object.getOrAddComponent<VimoUtils::Events::MouseEventSystem>().MouseEvent;
     };
     setCaptureEvents = [](bool on) { MouseEventProccessor::Instance().setCaptureEvents(on); };
+    capturesEvents = [] { return MouseEventProccessor::Instance().captureEvents(); };
     captureHoverEvents = [] { MouseEventProccessor::Instance().captureMouseMouveEvents = true; };
 }
 

@@ -20,6 +20,7 @@ struct MenuPointer {
     std::function<MouseHandlers&(engine::GameObject&)> handlersOf;
     // The processor's captureEvents switch.
     std::function<void(bool)> setCaptureEvents;
+    std::function<bool()> capturesEvents;
     // The processor's captureMouseMouveEvents = true (hover events wanted).
     std::function<void()> captureHoverEvents;
 

@@ -30,7 +30,7 @@ TEST(LanguageTables, RomanianIsCurrentAndAnUnknownKeyGivesNothingButAWarning) {
 
 TEST(LanguageTables, BothLanguagesHaveTheSameKeys) {
     const std::vector<std::string> romanian = keysOf(RomanianLanguageProvider());
-    EXPECT_EQ(romanian.size(), 30u);
+    EXPECT_EQ(romanian.size(), 46u);
     EXPECT_EQ(romanian, keysOf(EnglishLanguageProvider()));
 }
 
