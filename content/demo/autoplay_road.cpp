@@ -8,10 +8,14 @@
 #include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
+#include "content/demo/games/garden/garden_driver.h"
+#include "content/demo/games/garden/garden_scene.h"
 #include "content/demo/games/jars/jars_driver.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/leaves/leaves_driver.h"
+#include "content/demo/games/leaves/leaves_scene.h"
 #include "content/demo/games/soccer/soccer_driver.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
@@ -48,6 +52,8 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
     road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
+    road.addGameDriver(games::leaves::kLeavesScene, games::leaves::playLeaves);
+    road.addGameDriver(games::garden::kGardenScene, games::garden::playGarden);
     road.addGameDriver(games::game_menu::kGameMenuScene, games::game_menu::leaveGameMenu);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);

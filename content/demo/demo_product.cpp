@@ -6,8 +6,10 @@
 #include "content/demo/games/bear/bear_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
+#include "content/demo/games/garden/garden_scene.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/leaves/leaves_scene.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
@@ -41,6 +43,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
     scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
+    scenes.registerScene(games::leaves::kLeavesScene, games::leaves::buildLeavesScene);
+    scenes.registerScene(games::garden::kGardenScene, games::garden::buildGardenScene);
     scenes.registerScene(games::game_menu::kGameMenuScene, games::game_menu::buildGameMenuScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),

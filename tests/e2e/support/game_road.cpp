@@ -70,11 +70,15 @@ bool GameRoad::playWhile(const std::string& scene, const std::function<bool()>& 
 }
 
 void GameRoad::countSoundStarts() {
+    // Only sounds still listed are remembered: a cleaned-up player's place may go to a new one.
+    std::map<const VimoUtils::Sound::AudibleSound*, bool> now;
     for (const auto& sound : VimoUtils::Sound::SoundManager::getInstance()->getAudibleSounds()) {
-        bool& was = wasPlaying_[sound.get()];
+        const auto before = wasPlaying_.find(sound.get());
+        const bool was = before != wasPlaying_.end() && before->second;
         if (sound->isPlaying() && !was) ++soundStarts_[sound->Name()];
-        was = sound->isPlaying();
+        now[sound.get()] = sound->isPlaying();
     }
+    wasPlaying_ = std::move(now);
 }
 
 int GameRoad::soundStarts(const std::string& clip) const {

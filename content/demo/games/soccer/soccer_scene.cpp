@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/camera_home.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
@@ -13,11 +14,9 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/particle_effect.h"
-#include "engine/render/camera.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/tween/tweens.h"
 #include "src/games/soccer/soccer_team_controller.h"
 #include "src/games/soccer/soccer_team_main.h"
 #include "src/gameutil/life_hud.h"
@@ -150,20 +149,6 @@ Soccer_TeamController& pitchTemplate(engine::World& world) {
     return controller;
 }
 
-// The start-up camera is kept for every scene: after the pans it goes back where the next scene expects it.
-class CameraHome : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> camera;
-    engine::Vec3 home{0, 0, Soccer_TeamMain::kCameraDepth};
-
-protected:
-    void onDestroy() override {
-        if (!camera) return;
-        engine::tweens::kill(*camera);
-        camera->transform().setPosition(home);
-    }
-};
-
 engine::AudioClip soundOrSilence(engine::World& world, voices::GameSound sound, const char* name) {
     if (auto clip = voices::loadGameSound(world, sound)) return *clip;
     return engine::AudioClip(name, engine::PcmBuffer{22050, 1, std::vector<float>(2205, 0.f)});
@@ -192,12 +177,7 @@ void buildSoccerScene(engine::World& world) {
     main.toAsk = kSoccerPitchesAfterFirst;
     for (int i = 1; i <= kSoccerPitchesAfterFirst; ++i)
         main._positions.push_back({kSoccerPitchStep * static_cast<float>(i), 0, 0});
-    if (engine::Camera* camera = engine::Camera::main(world)) {
-        main._cam = &camera->gameObject();
-        auto& home = game.addComponent<CameraHome>();
-        home.camera = &camera->gameObject();
-        home.home = camera->transform().position();
-    }
+    main._cam = panningCamera(world, game);
 }
 
 }  // namespace demo::games::soccer
