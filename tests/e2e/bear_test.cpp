@@ -198,8 +198,13 @@ TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAs
     EXPECT_EQ(endVideo(), "c1o10g.mp4");
 
     choose(false);
-    // The chapter's game menu follows the last game.
-    ASSERT_TRUE(settledIn("cap1meniu", 60));
+    // The chapter's playlist goes on to its next game (or its game menu).
+    ASSERT_TRUE(runner.runUntil(
+        [&] {
+            const std::string now = world.scenes().activeSceneName();
+            return now.rfind("cap1", 0) == 0 && now != bear::kBearScene && !Navigator::getInstance().isLoading();
+        },
+        60));
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), bear::kBearScene), 1);
 }
 

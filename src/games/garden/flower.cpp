@@ -14,6 +14,7 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 void Flower::awake() {
     if (!picture) picture = gameObject().getComponent<engine::SpriteRenderer>();
     restScale_ = transform().localScale();
+    show(0);
 }
 
 void Flower::DoBlink() {
@@ -31,6 +32,10 @@ void Flower::StopBlink() {
 void Flower::show(float pulse) {
     if (picture) picture->setColor(engine::lerp(kWhite, blinkColor, pulse));
     transform().setLocalScale(restScale_ * (1 + (blinkScale - 1) * pulse));
+    if (halo) halo->setColor({1, 1, 1, pulse});
 }
 
-void Flower::remapReferences(const engine::ReferenceMap& map) { map.remap(picture); }
+void Flower::remapReferences(const engine::ReferenceMap& map) {
+    map.remap(picture);
+    map.remap(halo);
+}

@@ -23,9 +23,10 @@ public:
 
     std::string membershipName;
     engine::Ref<engine::SpriteRenderer> picture;  // the own sprite renderer when not set
+    engine::Ref<engine::SpriteRenderer> halo;     // optional glow behind the flower, seen only while blinking
     engine::Color blinkColor{1, 0.85f, 0.3f, 1};
     float blinkSeconds = 0.8f;  // one pulse to the blink colour and back
-    float blinkScale = 1.15f;
+    float blinkScale = 1.2f;
     engine::TweenHandle blinkTween;
 
 protected:

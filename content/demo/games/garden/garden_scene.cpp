@@ -29,6 +29,7 @@ namespace {
 
 constexpr engine::Color kSky{0.72f, 0.88f, 0.98f, 1};
 constexpr engine::Color kSoil{0.5f, 0.33f, 0.2f, 1};
+constexpr engine::Color kHalo{1, 0.96f, 0.45f, 0.85f};
 constexpr int kBedOrder = 5, kFlowerOrder = 10, kCanOrder = 20;
 
 // Each character grows its own kind of flower; a bed shows its owner beside it.
@@ -82,7 +83,7 @@ GardenFlower& gardenObject(engine::World& world, int index, engine::GameObject* 
         const float x = kBedX[b];
         spriteObject(world, bedName + "_Soil", engine::shapes::roundedRect(400, 70, kSoil), {x, kBedY - 0.9f, 0.1f},
                      &object.transform(), kBedOrder);
-        pictures::pictureObject(world, bed.owner, bedName + "_Owner", {x, kBedY + 1.9f, 0}, kOwnerHeight,
+        pictures::pictureObject(world, bed.owner, bedName + "_Owner", {x, kBedY + 2.25f, 0}, kOwnerHeight,
                                 &object.transform(), kBedOrder);
         MultidimensionalFlowerArray section;
         for (int f = 0; f < 2; ++f) {
@@ -93,6 +94,9 @@ GardenFlower& gardenObject(engine::World& world, int index, engine::GameObject* 
             auto& flower = picture.gameObject().addComponent<Flower>();
             flower.membershipName = std::string(bed.owner);
             flower.picture = &picture;
+            flower.halo = &spriteObject(world, picture.gameObject().name() + "_Halo",
+                                        engine::shapes::circle(230, kHalo), {0, 0, 0.01f}, &picture.transform(),
+                                        kFlowerOrder - 1);
             section.elements.emplace_back(&flower);
         }
         garden.gardenFlowersArray.push_back(std::move(section));
@@ -108,7 +112,7 @@ CanHolder& can(engine::World& world, std::string_view owner, float x, engine::Tr
     engine::GameObject& water = world.createObject(name + "_Water", &object.transform());
     for (int d = 0; d < 3; ++d)
         pictures::pictureObject(world, "picatura", name + "_Drop" + std::to_string(d + 1),
-                                {-1.2f - 0.35f * static_cast<float>(d), -0.5f - 0.55f * static_cast<float>(d), 0}, 0.6f,
+                                {1.2f + 0.35f * static_cast<float>(d), -0.5f - 0.55f * static_cast<float>(d), 0}, 0.6f,
                                 &water.transform(), kCanOrder + 2);
     pictures::pictureObject(world, "galeata", name + "_Picture", {}, kCanHeight, &object.transform(), kCanOrder);
     pictures::pictureObject(world, owner, name + "_Owner", {0, -0.15f, -0.01f}, 0.9f, &object.transform(),
@@ -119,9 +123,9 @@ CanHolder& can(engine::World& world, std::string_view owner, float x, engine::Tr
     holder.water = &water;
     holder.distance = 1;
     holder.time = kCanSecondsPerUnit;
-    holder.rotation = 35;
-    holder.offset_X = -1.1f;  // beside the flower, pouring to the left onto it
-    holder.offset_Y = 1.5f;
+    holder.rotation = -35;
+    holder.offset_X = 1.1f;  // left of the flower, pouring to the right onto it
+    holder.offset_Y = 1.1f;
     return holder;
 }
 
