@@ -94,9 +94,9 @@ GardenFlower& gardenObject(engine::World& world, int index, engine::GameObject* 
             auto& flower = picture.gameObject().addComponent<Flower>();
             flower.membershipName = std::string(bed.owner);
             flower.picture = &picture;
-            flower.halo = &spriteObject(world, picture.gameObject().name() + "_Halo",
-                                        engine::shapes::circle(230, kHalo), {0, 0, 0.01f}, &picture.transform(),
-                                        kFlowerOrder - 1);
+            flower.halo =
+                &spriteObject(world, picture.gameObject().name() + "_Halo", engine::shapes::circle(230, kHalo),
+                              {0, 0, 0.01f}, &picture.transform(), kFlowerOrder - 1);
             section.elements.emplace_back(&flower);
         }
         garden.gardenFlowersArray.push_back(std::move(section));

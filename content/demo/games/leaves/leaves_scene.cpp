@@ -30,10 +30,10 @@ using VimoUtils::Visual::DissolveEffect;
 using VimoUtils::Visual::ObjectSequence;
 
 constexpr engine::Color kSky{0.98f, 0.86f, 0.62f, 1};
-constexpr engine::Color kLetterDisc{1, 0.97f, 0.88f, 1};
+constexpr engine::Color kLetterDisc{0.16f, 0.26f, 0.55f, 1};  // the white letter stands out on every leaf
 constexpr const char* kLooks[] = {"frunza", "frunza_artar", "frunza_verde"};
 constexpr float kLeafHeight = 1.9f;
-constexpr float kLetterPixels = 84;
+constexpr float kLetterPixels = 96;
 constexpr int kLeafOrder = 10;
 constexpr int kBasketOrder = 30;  // leaves hop behind the basket's front
 constexpr engine::Vec3 kBasket{0, -3.7f, 0};
