@@ -8,6 +8,8 @@
 #include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
+#include "content/demo/games/garden/garden_driver.h"
+#include "content/demo/games/garden/garden_scene.h"
 #include "content/demo/games/jars/jars_driver.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
@@ -16,6 +18,8 @@
 #include "content/demo/games/matching/matching_scene.h"
 #include "content/demo/games/mouse/mouse_driver.h"
 #include "content/demo/games/mouse/mouse_scene.h"
+#include "content/demo/games/leaves/leaves_driver.h"
+#include "content/demo/games/leaves/leaves_scene.h"
 #include "content/demo/games/soccer/soccer_driver.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
@@ -53,6 +57,8 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(games::matching::kMatchingScene, games::matching::playMatching);
     road.addGameDriver(games::mouse::kMouseScene, games::mouse::playMouse);
     road.addGameDriver(games::game_menu::kGameMenuScene, [&road](engine::World& w) { road.menuTour_.visit(w); });
+    road.addGameDriver(games::leaves::kLeavesScene, games::leaves::playLeaves);
+    road.addGameDriver(games::garden::kGardenScene, games::garden::playGarden);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);

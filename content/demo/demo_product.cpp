@@ -6,10 +6,12 @@
 #include "content/demo/games/bear/bear_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
+#include "content/demo/games/garden/garden_scene.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "content/demo/games/matching/matching_scene.h"
 #include "content/demo/games/mouse/mouse_scene.h"
+#include "content/demo/games/leaves/leaves_scene.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
@@ -42,6 +44,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
     scenes.registerScene(games::matching::kMatchingScene, games::matching::buildMatchingScene);
     scenes.registerScene(games::mouse::kMouseScene, games::mouse::buildMouseScene);
+    scenes.registerScene(games::leaves::kLeavesScene, games::leaves::buildLeavesScene);
+    scenes.registerScene(games::garden::kGardenScene, games::garden::buildGardenScene);
     scenes.registerScene(games::game_menu::kGameMenuScene, games::game_menu::buildGameMenuScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),

@@ -94,16 +94,6 @@ engine::TexturePtr markPicture(bool ring) {
         "place ring");
 }
 
-engine::AudioClip clipOrSilence(engine::World& world, const std::string& name) {
-    if (auto clip = voices::loadVoice(world, name)) return *clip;
-    return engine::AudioClip(name, engine::PcmBuffer{22050, 1, std::vector<float>(22050, 0.f)});
-}
-
-engine::AudioClip soundOrSilence(engine::World& world, voices::GameSound sound, const char* name) {
-    if (auto clip = voices::loadGameSound(world, sound)) return *clip;
-    return engine::AudioClip(name, engine::PcmBuffer{22050, 1, std::vector<float>(2205, 0.f)});
-}
-
 // A set's furniture comes in softly each time the set is shown.
 class FadesInWhenShown : public engine::Component {
 protected:
@@ -140,7 +130,7 @@ SetDefinition& set(engine::World& world, const SetContent& content, engine::Tran
     for (const Place& place : content.places) {
         placeMark(world, place, object.transform());
         definition.placeNameArray.emplace_back(place.name);
-        definition.setSounds.push_back(clipOrSilence(world, place.clip));
+        definition.setSounds.push_back(voices::voiceOrSilence(world, place.clip));
     }
     object.addComponent<FadesInWhenShown>();
     return definition;
@@ -193,8 +183,8 @@ void buildBearScene(engine::World& world) {
     manager.lifeHud = &hearts;
     manager.setsSequences = &sequence;
     manager.toAsk = kBearSetsAfterFirst;
-    manager._elementGoodClickClip = soundOrSilence(world, voices::GameSound::Good, "good");
-    manager._elementBadClickClip = soundOrSilence(world, voices::GameSound::Bad, "bad");
+    manager._elementGoodClickClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    manager._elementBadClickClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     game.setActive(true);
 }
 

@@ -23,7 +23,8 @@ struct MenuGame {
 inline constexpr std::array kMenuGames{
     MenuGame{1, "Vocalele", "albina"}, MenuGame{2, "Bucătăria", "farfurie"}, MenuGame{3, "Borcanele", "capsuna"},
     MenuGame{4, "Zânele", "zana"},     MenuGame{9, "Fotbal", "minge"},       MenuGame{10, "Ursulețul", "urs"},
-    MenuGame{11, "Perechi", "pisica"}, MenuGame{12, "Șoricelul", "soarece"},
+    MenuGame{11, "Perechi", "pisica"}, MenuGame{12, "Șoricelul", "soarece"}, MenuGame{13, "Frunzele", "frunza"},
+    MenuGame{14, "Grădina", "lalea"},
 };
 
 // "game" + N, the name the menu button of game N carries.

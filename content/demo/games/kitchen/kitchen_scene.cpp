@@ -132,16 +132,6 @@ engine::GameObject& burstTemplate(engine::World& world, const std::string& name,
     return fx;
 }
 
-engine::AudioClip clipOrSilence(engine::World& world, const std::string& name) {
-    if (auto clip = voices::loadVoice(world, name)) return *clip;
-    return engine::AudioClip(name, engine::PcmBuffer{22050, 1, std::vector<float>(22050, 0.f)});
-}
-
-engine::AudioClip soundOrSilence(engine::World& world, voices::GameSound sound, const char* name) {
-    if (auto clip = voices::loadGameSound(world, sound)) return *clip;
-    return engine::AudioClip(name, engine::PcmBuffer{22050, 1, std::vector<float>(2205, 0.f)});
-}
-
 bool isHealthy(const pictures::PictureCatalogue& catalogue, const std::string& name) {
     const pictures::CatalogueEntry* entry = catalogue.find(name);
     return !entry || entry->healthy.value_or(true);
@@ -292,7 +282,7 @@ void buildKitchenScene(engine::World& world) {
     ObjectSequence& kidsSequence = kids(world);
     kavo(world);
     KavoKitchener_ProductsSanityScreenChecker& screen = sanityScreen(world);
-    screen.gameObject().addComponent<AsksWhenShown>().question = clipOrSilence(world, "e_sanatos");
+    screen.gameObject().addComponent<AsksWhenShown>().question = voices::voiceOrSilence(world, "e_sanatos");
 
     auto& generator = world.createObject("LevelGenerator").addComponent<KavoKitchener_LevelGenerator>();
     generator.sanityScreen = &screen;
@@ -315,10 +305,12 @@ void buildKitchenScene(engine::World& world) {
         main.relistenButton = frame.relistenButton;
         main.lifeHud = lifeHud;
         main.kk__levelGenerator = &generator;
-        main.elementGoodClip = soundOrSilence(world, voices::GameSound::Good, "good");
-        main.elementBadClip = soundOrSilence(world, voices::GameSound::Bad, "bad");
-        for (const Recipe& recipe : kPizzas) main.clips[0].elements.push_back(clipOrSilence(world, recipe.order));
-        for (const Recipe& recipe : kPancakes) main.clips[1].elements.push_back(clipOrSilence(world, recipe.order));
+        main.elementGoodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+        main.elementBadClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
+        for (const Recipe& recipe : kPizzas)
+            main.clips[0].elements.push_back(voices::voiceOrSilence(world, recipe.order));
+        for (const Recipe& recipe : kPancakes)
+            main.clips[1].elements.push_back(voices::voiceOrSilence(world, recipe.order));
     });
 }
 

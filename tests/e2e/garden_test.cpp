@@ -1,0 +1,116 @@
+// The garden game in the whole product, headless, as a child plays it: from the first chapter's
+// playlist through the game's introduction, watering the flowers of two gardens, and the end video.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/demo/games/garden/garden_driver.h"
+#include "content/demo/games/garden/garden_scene.h"
+#include "src/games/garden/can_holder.h"
+#include "src/games/garden/flower.h"
+#include "src/games/garden/flower_membership.h"
+#include "src/games/garden/garden_flower.h"
+#include "src/gameutil/life_hud.h"
+#include "tests/e2e/support/game_road.h"
+
+namespace {
+
+using demo::games::garden::GardenPlay;
+
+struct GamePlayed {
+    int gardensShown = 0;
+    int flightsHome = 0;                // cans that watered a flower and came back
+    std::vector<int> flowersPerGarden;  // flowers that blinked in each garden
+    int heartsLeft = -1;
+    std::string endVideo;
+    std::vector<std::string> scenesAfter;
+};
+
+class GardenE2E : public e2etest::GameRoad {
+protected:
+    GamePlayed play(GardenPlay slips) {
+        GamePlayed record;
+        EXPECT_TRUE(enterFromPlaylist("c1i14", "cap1game14"));
+        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
+
+        auto driver = demo::games::garden::gardenDriver(slips);
+        FlowerMembership* game = nullptr;
+        engine::Ref<GardenFlower> lastGarden;
+        engine::Ref<Flower> lastFlower;
+        playWhile(
+            "cap1game14", [&] { return game && game->gameIsDead; },
+            [&] {
+                game = world->findObjectOfType<FlowerMembership>();
+                if (!game) return;
+                if (game->currentGarden.get() != lastGarden.get()) {
+                    lastGarden = game->currentGarden;
+                    ++record.gardensShown;
+                    record.flowersPerGarden.push_back(0);
+                    for (auto& can : game->cans) listenForHome(*can, record);
+                }
+                Flower* flower = game->currentGarden ? game->currentGarden->SelectedFlower() : nullptr;
+                if (flower && flower != lastFlower.get()) {
+                    lastFlower.reset(flower);
+                    ++record.flowersPerGarden.back();
+                }
+                if (!game->gameIsDead) driver(*world);
+            },
+            300);
+        if (!game || !game->gameIsDead) return record;
+        record.heartsLeft = game->lifeHud->currentLifes();
+        record.endVideo = endVideo();
+        record.scenesAfter = leaveEndVideo();
+        return record;
+    }
+
+private:
+    void listenForHome(CanHolder& can, GamePlayed& record) {
+        if (listened_.contains(&can)) return;
+        listened_.insert(&can);
+        can.OnWetComplete.add([&record](CanHolder*) { ++record.flightsHome; });
+    }
+    std::set<const CanHolder*> listened_;
+};
+
+TEST_F(GardenE2E, TheRightCansWinAcrossTwoGardens) {
+    GamePlayed game = play({});
+    constexpr int kFlowers = demo::games::garden::kGardens * (demo::games::garden::kGardenFlowersAfterFirst + 1);
+    EXPECT_EQ(game.gardensShown, demo::games::garden::kGardens);
+    EXPECT_EQ(game.flightsHome, kFlowers);
+    EXPECT_EQ(game.flowersPerGarden, (std::vector<int>{3, 3})) << "toAsk 2: three flowers, then the next garden";
+    EXPECT_EQ(soundStarts("good"), kFlowers);
+    EXPECT_EQ(soundStarts("bad"), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME GOOD!"), 1);
+    EXPECT_EQ(game.heartsLeft, demo::games::garden::kGardenHearts);
+    EXPECT_EQ(game.endVideo, "c1o14g.mp4");
+    ASSERT_FALSE(game.scenesAfter.empty());
+    EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
+    EXPECT_GE(game.scenesAfter.size(), 2u) << "continue goes on";
+}
+
+TEST_F(GardenE2E, ATapDuringAFlightIsIgnored) {
+    GamePlayed game = play({.tapsDuringFlight = 3});
+    EXPECT_EQ(soundStarts("bad"), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Bad!"), 0);
+    EXPECT_EQ(game.heartsLeft, demo::games::garden::kGardenHearts);
+    EXPECT_EQ(game.endVideo, "c1o14g.mp4");
+}
+
+TEST_F(GardenE2E, TheSameWrongCanTwiceCostsOneLife) {
+    GamePlayed game = play({.wrongCans = 2, .sameWrongAgain = 1});
+    EXPECT_EQ(soundStarts("bad"), 2) << "the repeated tap is silent";
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Bad!"), 2);
+    EXPECT_EQ(game.heartsLeft, demo::games::garden::kGardenHearts - 2);
+    EXPECT_EQ(game.endVideo, "c1o14g.mp4");
+}
+
+TEST_F(GardenE2E, WrongCansUseUpTheLives) {
+    GamePlayed game = play({.wrongCans = demo::games::garden::kGardenHearts});
+    EXPECT_EQ(game.heartsLeft, 0);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
+    EXPECT_EQ(game.endVideo, "c1o14b.mp4");
+}
+
+}  // namespace

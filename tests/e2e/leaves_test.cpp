@@ -1,0 +1,122 @@
+// The falling leaves game in the whole product, headless, as a child plays it: from the first
+// chapter's playlist through the game's introduction, catching leaves, and the end video.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/demo/games/leaves/leaves_driver.h"
+#include "content/demo/games/leaves/leaves_scene.h"
+#include "content/demo/tap.h"
+#include "engine/core/transform.h"
+#include "src/games/leaves/leaf.h"
+#include "src/games/leaves/leaf_game_main.h"
+#include "src/games/leaves/leaf_spawner.h"
+#include "src/gameutil/life_hud.h"
+#include "tests/e2e/support/game_road.h"
+
+namespace {
+
+using demo::games::leaves::LeavesPlay;
+
+struct GamePlayed {
+    int caught = -1;
+    int heartsLeft = -1;
+    int leavesSpawnedAfterEnd = -1;  // from the last right leaf to the end video
+    bool allDissolvingAtEnd = false;
+    int heartsAfterLateTaps = -1;
+    std::string endVideo;
+    std::vector<std::string> scenesAfter;
+};
+
+class LeavesE2E : public e2etest::GameRoad {
+protected:
+    GamePlayed play(LeavesPlay slips) {
+        GamePlayed record;
+        EXPECT_TRUE(enterFromPlaylist("c1i13", "cap1game13"));
+        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
+
+        auto driver = demo::games::leaves::leavesDriver(slips);
+        LeafGameMain* game = nullptr;
+        std::set<const Leaf*> seen;
+        int spawned = 0, spawnedWhenWon = -1;
+        playWhile(
+            "cap1game13", [&] { return game && game->gameIsDead; },
+            [&] {
+                game = world->findObjectOfType<LeafGameMain>();
+                if (!game || !game->leafSpawner) return;
+                // Only live leaves are remembered: a new leaf may take a gone leaf's place in memory.
+                const std::vector<Leaf*> live = world->findObjectsOfType<Leaf>();
+                for (const Leaf* leaf : live)
+                    if (!seen.contains(leaf)) ++spawned;
+                seen = {live.begin(), live.end()};
+                if (game->leafSpawner->GameIsDead && spawnedWhenWon < 0) spawnedWhenWon = spawned;
+                if (!game->gameIsDead) driver(*world);
+            },
+            300);
+        if (!game || !game->gameIsDead) return record;
+        record.caught = game->leafSpawner->collectet_T_Letters;
+        record.heartsLeft = game->lifeHud->currentLifes();
+        record.endVideo = endVideo();
+        if (spawnedWhenWon >= 0) {
+            record.leavesSpawnedAfterEnd = spawned - spawnedWhenWon;
+            record.allDissolvingAtEnd = true;
+            for (const Leaf* leaf : world->findObjectsOfType<Leaf>())
+                if (leaf->falling()) record.allDissolvingAtEnd = false;
+        }
+        // A child keeps tapping the leaves while the end video loads.
+        for (const Leaf* leaf : world->findObjectsOfType<Leaf>())
+            demo::tapWorldPoint(*world, leaf->transform().position());
+        step();
+        step();
+        if (active() == "cap1game13") record.heartsAfterLateTaps = game->lifeHud->currentLifes();
+        record.scenesAfter = leaveEndVideo();
+        return record;
+    }
+};
+
+TEST_F(LeavesE2E, TenRightLeavesStopSpawningAndWin) {
+    GamePlayed game = play({});
+    EXPECT_EQ(game.caught, demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(game.leavesSpawnedAfterEnd, 0);
+    EXPECT_TRUE(game.allDissolvingAtEnd) << "the end dissolves every leaf";
+    EXPECT_EQ(soundStarts("good"), demo::games::leaves::kLeavesToCatch) << "once per leaf, the last one too";
+    EXPECT_EQ(soundStarts("bad"), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 1);
+    EXPECT_EQ(game.heartsLeft, demo::games::leaves::kLeavesHearts);
+    EXPECT_EQ(game.endVideo, "c1o13g.mp4");
+    ASSERT_FALSE(game.scenesAfter.empty());
+    EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
+    EXPECT_GE(game.scenesAfter.size(), 2u) << "continue goes on";
+}
+
+TEST_F(LeavesE2E, ADoubleTapCountsOnceAndAWrongLeafCostsALife) {
+    GamePlayed game = play({.wrongLeaves = 1, .doubleTaps = 3});
+    EXPECT_EQ(game.caught, demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(soundStarts("good"), demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Bad!"), 1);
+    EXPECT_EQ(soundStarts("bad"), 1);
+    EXPECT_EQ(game.heartsLeft, demo::games::leaves::kLeavesHearts - 1);
+    EXPECT_EQ(game.endVideo, "c1o13g.mp4");
+}
+
+TEST_F(LeavesE2E, TheLastTwoLeavesCaughtTogetherEndTheGameOnce) {
+    GamePlayed game = play({.grabTwoAtTheEnd = true});
+    EXPECT_EQ(game.caught, demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 1);
+    EXPECT_EQ(soundStarts("good"), demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(game.heartsAfterLateTaps, demo::games::leaves::kLeavesHearts) << "late taps cost nothing";
+    EXPECT_EQ(game.endVideo, "c1o13g.mp4");
+}
+
+TEST_F(LeavesE2E, WrongLeavesUseUpTheLives) {
+    GamePlayed game = play({.wrongLeaves = demo::games::leaves::kLeavesHearts});
+    EXPECT_EQ(game.heartsLeft, 0);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
+    EXPECT_EQ(game.caught, 0);
+    EXPECT_EQ(game.endVideo, "c1o13b.mp4");
+}
+
+}  // namespace
