@@ -4,7 +4,9 @@
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_scene.h"
+#include "content/demo/games/crates/crates_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
+#include "content/demo/games/fairy_way/fairy_way_scene.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
@@ -40,6 +42,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
+    scenes.registerScene(games::crates::kCratesScene, games::crates::buildCratesScene);
+    scenes.registerScene(games::fairy_way::kFairyWayScene, games::fairy_way::buildFairyWayScene);
     scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
     scenes.registerScene(games::game_menu::kGameMenuScene, games::game_menu::buildGameMenuScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);

@@ -6,9 +6,11 @@
 #include "content/demo/pictures/picture_library.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/particle_effect.h"
 #include "engine/render/color_tweens.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "src/visual/particle_system_cleaner.h"
 
 namespace demo::games {
 
@@ -45,6 +47,24 @@ StarBurst& playStarBurst(engine::World& world, engine::Vec3 position) {
     engine::GameObject& object = world.createObject("StarBurst");
     object.transform().setPosition(position);
     return object.addComponent<StarBurst>();
+}
+
+engine::GameObject& starBurstTemplate(engine::World& world, const std::string& name, int stars, float radius,
+                                      float seconds) {
+    engine::GameObject& fx = world.createObject(name);
+    fx.setActive(false);
+    engine::ParticleEffect::Settings settings;
+    settings.duration = seconds * 0.3f;
+    settings.burstCount = stars;
+    settings.startLifetime = seconds;
+    fx.addComponent<engine::ParticleEffect>(settings);
+    fx.addComponent<VimoUtils::Visual::ParticleSystemCleaner>();
+    auto& look = world.createObject(name + "Stars", &fx.transform()).addComponent<StarBurst>();
+    look.stars = stars;
+    look.radius = radius;
+    look.duration = seconds;
+    look.starSize = 1;
+    return fx;
 }
 
 }  // namespace demo::games

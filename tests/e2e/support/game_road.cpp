@@ -1,5 +1,7 @@
 #include "tests/e2e/support/game_road.h"
 
+#include <algorithm>
+
 #include "app/product_setup.h"
 #include "engine/core/console_log.h"
 #include "src/interface/playlist/action_list.h"
@@ -70,11 +72,14 @@ bool GameRoad::playWhile(const std::string& scene, const std::function<bool()>& 
 }
 
 void GameRoad::countSoundStarts() {
+    std::vector<std::shared_ptr<VimoUtils::Sound::AudibleSound>> playing;
     for (const auto& sound : VimoUtils::Sound::SoundManager::getInstance()->getAudibleSounds()) {
-        bool& was = wasPlaying_[sound.get()];
-        if (sound->isPlaying() && !was) ++soundStarts_[sound->Name()];
-        was = sound->isPlaying();
+        if (!sound->isPlaying()) continue;
+        if (std::find(playingLastFrame_.begin(), playingLastFrame_.end(), sound) == playingLastFrame_.end())
+            ++soundStarts_[sound->Name()];
+        playing.push_back(sound);
     }
+    playingLastFrame_ = std::move(playing);
 }
 
 int GameRoad::soundStarts(const std::string& clip) const {

@@ -56,7 +56,8 @@ private:
     void countSoundStarts();
     unsigned seed_;
     std::map<std::string, int> soundStarts_;
-    std::map<const VimoUtils::Sound::AudibleSound*, bool> wasPlaying_;
+    // Held for a frame, so a sound cleaned up meanwhile cannot hand its address to a new one.
+    std::vector<std::shared_ptr<VimoUtils::Sound::AudibleSound>> playingLastFrame_;
 };
 
 }  // namespace e2etest
