@@ -12,7 +12,7 @@ namespace demo::games::crates {
 
 inline constexpr const char* kCratesScene = "cap1game7";
 inline constexpr int kCratesPicturesPerGame = 5;  // `elementsToAsk`: each letter once
-inline constexpr float kCratesRideSeconds = 24;   // the whole road, slow enough to read the crates
+inline constexpr float kCratesRideSeconds = 30;  // the whole road, slow enough to hear the word and find the crate
 
 // The pictures of each letter of the crates, in the crates' letter order (m, l, t, a, s).
 inline constexpr std::array<std::array<std::string_view, 4>, 5> kCratesPictures{{

@@ -41,7 +41,7 @@ struct MapPoint {
     std::string_view picture;
     engine::Vec3 place;
     std::array<int, 2> leadsTo;  // map points; -1 for the goal
-    float secondArrowLift = 0;   // both signposts lead to the same point: the second one flies higher
+    float spread = 0;            // both signposts lead to the same point: one flies above the way, one below
 };
 
 // Two first points on the left, two columns of two, the castle on the right.
@@ -50,8 +50,8 @@ constexpr std::array<MapPoint, 7> kMap{{
     {"floare", {-5.0f, -2.6f, 0}, {2, 3}},
     {"casa", {-1.6f, 1.6f, 0}, {4, 5}},
     {"ciuperca", {-1.6f, -2.6f, 0}, {4, 5}},
-    {"curcubeu", {1.9f, 1.6f, 0}, {6, 6}, 1.0f},
-    {"cort", {1.9f, -2.6f, 0}, {6, 6}, -1.0f},
+    {"curcubeu", {1.9f, 1.6f, 0}, {6, 6}, 0.95f},
+    {"cort", {1.9f, -2.6f, 0}, {6, 6}, 0.95f},
     {"castel", {5.2f, -0.6f, 0}, {-1, -1}},
 }};
 constexpr int kGoal = 6;
@@ -178,7 +178,7 @@ void buildFairyWayScene(engine::World& world) {
             const MapPoint& next = kMap[static_cast<std::size_t>(spot.leadsTo[k])];
             point._referencePoints[k].reset(points[static_cast<std::size_t>(spot.leadsTo[k])]);
             engine::Vec3 at = engine::lerp(spot.place, next.place, 0.5f);
-            if (k == 1) at.y += spot.secondArrowLift;
+            at.y += k == 0 ? spot.spread : -spot.spread;
             point._referencePositions[k] = at;
             point._referenceArrows[k].reset(
                 &signpost(world, "Point" + std::to_string(i + 1) + "Arrow" + std::to_string(k + 1), point.transform()));
