@@ -22,7 +22,7 @@ struct MenuGame {
 // The games that have landed, in menu order.
 inline constexpr std::array kMenuGames{
     MenuGame{1, "Vocalele", "albina"}, MenuGame{2, "Bucătăria", "farfurie"}, MenuGame{3, "Borcanele", "capsuna"},
-    MenuGame{4, "Zânele", "zana"},     MenuGame{7, "Lăzile", "cutie"},       MenuGame{8, "Drumul zânei", "castel"},
+    MenuGame{4, "Zânele", "zana"},     MenuGame{7, "Lăzile", "cutie"},       MenuGame{8, "Săgețile", "castel"},
     MenuGame{9, "Fotbal", "minge"},    MenuGame{10, "Ursulețul", "urs"},
 };
 
