@@ -11,10 +11,6 @@
 #include "engine/tween/easing.h"
 #include "src/events/mouse_event_type.h"
 
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 namespace VimoUtils::Visual {
 class ObjectSequence;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/letter_pair.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -98,11 +98,6 @@ void paintRoad(engine::World& world, const std::vector<engine::Vec3>& points) {
         }
 }
 
-std::string shownLetter(const char* letter) {
-    std::string shown(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0]))));
-    return shown + letter;
-}
-
 S_Crate& crate(engine::World& world, int index, engine::Vec3 place) {
     const std::string name = "Crate" + std::to_string(index + 1);
     engine::SpriteRenderer& body = clickableSprite(
@@ -127,7 +122,7 @@ S_Crate& crate(engine::World& world, int index, engine::Vec3 place) {
     auto& letters = label.addComponent<VimoUtils::Visual::ObjectSequence>();
     for (const char* letter : S_Crate::CrateLettersArray)
         letters.children.emplace_back(spriteObject(world, name + "Letter" + letter,
-                                                   engine::shapes::letterTile(shownLetter(letter), 90, kLetterTile), {},
+                                                   engine::shapes::letterTile(letterPair(letter), 90, kLetterTile), {},
                                                    &label.transform(), kCrateOrder + 3)
                                           .gameObject());
     crate.atachedSequence = &letters;

@@ -1,7 +1,6 @@
 #include "content/demo/games/fairy_way/fairy_way_scene.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "content/demo/games/fairy/fairy_prompt.h"
 #include "content/demo/games/fairy_way/keep_upright.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/letter_pair.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
@@ -63,10 +63,6 @@ constexpr engine::Vec2 kSignpostHit{1.6f, 1.1f};
 
 constexpr int kTrailOrder = 2, kPointOrder = 5, kArrowOrder = 20, kFairyOrder = 30;
 
-std::string shownLetter(const char* letter) {
-    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])))) + letter;
-}
-
 // Signed distance to a convex polygon (negative inside), good enough for smooth edges.
 float convexDistance(const std::vector<engine::Vec2>& corners, engine::Vec2 p) {
     engine::Vec2 centre{};
@@ -106,7 +102,7 @@ I_ArrowSequence& signpost(engine::World& world, const std::string& name, engine:
     letters.addComponent<KeepUpright>();
     for (const char* letter : kFairyWayLetters) {
         engine::TextMesh& text =
-            label(world, name + "Letter" + letter, shownLetter(letter), {}, 7, kLetterInk, &letters.transform());
+            label(world, name + "Letter" + letter, letterPair(letter), {}, 7, kLetterInk, &letters.transform());
         text.setSortingOrder(kArrowOrder + 1);
         arrow.children.emplace_back(text.gameObject());
     }
@@ -136,7 +132,7 @@ I_Fairy& fairy(engine::World& world) {
 // The lesson's letter on a board in the corner, so the child knows what to look for.
 void lessonBoard(engine::World& world) {
     spriteObject(world, "LessonLetter",
-                 engine::shapes::letterTile(shownLetter(kFairyWayLetters[kFairyWayLessonLetter]), 140, kLessonTile),
+                 engine::shapes::letterTile(letterPair(kFairyWayLetters[kFairyWayLessonLetter]), 140, kLessonTile),
                  kLessonPlace, nullptr, kPointOrder);
     pictures::pictureObject(world, "sparkles", "LessonSparkles", kLessonPlace + engine::Vec3{0.65f, 0.6f, -0.01f}, 0.6f,
                             nullptr, kPointOrder + 1);
