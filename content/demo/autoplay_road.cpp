@@ -4,8 +4,12 @@
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_driver.h"
 #include "content/demo/games/bear/bear_scene.h"
+#include "content/demo/games/crates/crates_driver.h"
+#include "content/demo/games/crates/crates_scene.h"
 #include "content/demo/games/fairy/fairy_driver.h"
 #include "content/demo/games/fairy/fairy_scene.h"
+#include "content/demo/games/fairy_way/fairy_way_driver.h"
+#include "content/demo/games/fairy_way/fairy_way_scene.h"
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/games/garden/garden_driver.h"
@@ -53,6 +57,8 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
+    road.addGameDriver(games::crates::kCratesScene, games::crates::playCrates);
+    road.addGameDriver(games::fairy_way::kFairyWayScene, games::fairy_way::playFairyWay);
     road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
     road.addGameDriver(games::matching::kMatchingScene, games::matching::playMatching);
     road.addGameDriver(games::mouse::kMouseScene, games::mouse::playMouse);

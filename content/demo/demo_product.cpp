@@ -4,7 +4,9 @@
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_scene.h"
+#include "content/demo/games/crates/crates_scene.h"
 #include "content/demo/games/fairy/fairy_scene.h"
+#include "content/demo/games/fairy_way/fairy_way_scene.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/games/garden/garden_scene.h"
 #include "content/demo/games/jars/jars_scene.h"
@@ -41,6 +43,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(std::string(pictures::kPictureSheetScene), pictures::buildPictureSheet);
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
+    scenes.registerScene(games::crates::kCratesScene, games::crates::buildCratesScene);
+    scenes.registerScene(games::fairy_way::kFairyWayScene, games::fairy_way::buildFairyWayScene);
     scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
     scenes.registerScene(games::matching::kMatchingScene, games::matching::buildMatchingScene);
     scenes.registerScene(games::mouse::kMouseScene, games::mouse::buildMouseScene);

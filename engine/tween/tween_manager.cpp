@@ -24,16 +24,16 @@ TweenHandle TweenManager::add(std::shared_ptr<Tween> tween) {
 }
 
 void TweenManager::kill(const void* target, bool complete) {
-    auto killIn = [&](std::vector<std::shared_ptr<Tween>>& list) {
-        for (auto& t : list)
-            if (t->target == target && !t->finished) {
-                if (complete) TweenHandle(t).complete();
-                else
-                    t->finished = true;
-            }
-    };
-    killIn(tweens_);
-    killIn(added_);
+    // The matches are taken first: a completion may start tweens (growing the lists) or kill again.
+    std::vector<std::shared_ptr<Tween>> matches;
+    for (const auto* list : {&tweens_, &added_})
+        for (const auto& t : *list)
+            if (t->target == target && !t->finished) matches.push_back(t);
+    for (auto& t : matches) {
+        if (complete) TweenHandle(t).complete();
+        else
+            t->finished = true;
+    }
 }
 
 bool TweenManager::isTweening(const void* target) const {

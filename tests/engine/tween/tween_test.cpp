@@ -79,6 +79,23 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     EXPECT_FLOAT_EQ(obj.transform().localRotationZ(), 90);
 }
 
+// A completion that starts the next tween of a chain while kill() completes: the lists grow under
+// the kill, and the new tween is not completed with the old ones but runs on its own time.
+TEST_F(TweenTest, CompletingAChainStartsItsNextTweenWithoutCompletingIt) {
+    int firsts = 0, seconds = 0;
+    for (int i = 0; i < 40; ++i)  // enough tweens waiting to start that the list must grow
+        engine::tweens::move(obj, {1, 0, 0}, 1).setOnComplete([&] {
+            ++firsts;
+            engine::tweens::rotateZ(obj, 90, 1).setOnComplete([&] { ++seconds; });
+        });
+    engine::tweens::kill(obj, true);
+    EXPECT_EQ(firsts, 40);
+    EXPECT_EQ(seconds, 0);
+    EXPECT_TRUE(engine::tweens::isTweening(obj));
+    runner.step(50);
+    EXPECT_EQ(seconds, 40);
+}
+
 TEST_F(TweenTest, TweenDiesSilentlyWithItsTarget) {
     int completed = 0;
     engine::tweens::move(obj, {5, 5, 0}, 0.3f).setOnComplete([&] { ++completed; });

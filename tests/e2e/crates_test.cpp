@@ -1,0 +1,125 @@
+// The letter crates game in the whole product, headless, as a child plays it: from the first chapter's
+// playlist through the game's introduction onto the road, and the end video with its way on.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/demo/games/crates/crates_driver.h"
+#include "content/demo/games/crates/crates_scene.h"
+#include "src/games/crates/s_crate.h"
+#include "src/games/crates/s_crate_controller.h"
+#include "src/games/crates/s_element.h"
+#include "src/games/crates/s_element_spawner.h"
+#include "src/games/crates/s_letter.h"
+#include "src/games/crates/s_letter_main.h"
+#include "src/gameutil/life_hud.h"
+#include "tests/e2e/support/game_road.h"
+
+namespace {
+
+using demo::games::crates::CratesPlay;
+
+struct GamePlayed {
+    std::vector<std::string> pictures;           // in the order they rode
+    std::vector<std::set<std::string>> layouts;  // the crates' letters for each picture
+    int layoutsWithTheLetterOnce = 0;            // layouts in which one crate shows the picture's letter
+    int heartsLeft = -1;
+    std::string endVideo;
+    std::vector<std::string> scenesAfter;
+};
+
+class CratesE2E : public e2etest::GameRoad {
+protected:
+    GamePlayed play(CratesPlay slips) {
+        GamePlayed record;
+        EXPECT_TRUE(enterFromPlaylist("c1i7", "cap1game7"));
+        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
+
+        auto driver = demo::games::crates::cratesDriver(slips);
+        engine::Ref<S_Element> lastPicture;
+        S_LetterMain* game = nullptr;
+        playWhile(
+            "cap1game7", [&] { return game && game->gameIsDead; },
+            [&] {
+                game = world->findObjectOfType<S_LetterMain>();
+                if (!game || !game->spawner) return;
+                S_Element* picture = game->spawner->SpawnedElement.get();
+                if (picture && picture != lastPicture.get() && picture->CurrentLetter()) {
+                    lastPicture.reset(picture);
+                    record.pictures.push_back(picture->CurrentLetter()->gameObject().name());
+                    std::set<std::string> letters;
+                    int withLetter = 0;
+                    for (const auto& crate : game->crateController->Crates()) {
+                        letters.insert(crate->CrateLetter());
+                        withLetter += crate->CrateLetter() == picture->CurrentLetter()->AtachedLetter() ? 1 : 0;
+                    }
+                    record.layouts.push_back(letters);
+                    record.layoutsWithTheLetterOnce += withLetter == 1 ? 1 : 0;
+                }
+                if (!game->gameIsDead) driver(*world);
+            },
+            400);
+        const std::size_t seen = scenes.size();
+        if (game && game->gameIsDead) {
+            record.heartsLeft = game->lifeHud->currentLifes();
+            record.endVideo = endVideo();
+            // Whatever the road still does before the end video is up speaks no word.
+            for (int i = 0; i < 60 && active() == "cap1game7"; ++i) step();
+        }
+        leaveEndVideo();
+        record.scenesAfter.assign(scenes.begin() + static_cast<long>(seen), scenes.end());
+        return record;
+    }
+
+    int wordsSpoken() const {
+        int spoken = 0;
+        for (const auto& group : demo::games::crates::kCratesPictures)
+            for (std::string_view name : group) spoken += soundStarts(std::string(name));
+        return spoken;
+    }
+};
+
+const std::set<std::string> kAllLetters{"m", "l", "t", "a", "s"};
+
+TEST_F(CratesE2E, OpeningTheRightCrateEachTimeWinsWithEveryLetterOnce) {
+    GamePlayed game = play({});
+    ASSERT_EQ(game.pictures.size(), static_cast<std::size_t>(demo::games::crates::kCratesPicturesPerGame));
+    for (const auto& layout : game.layouts) EXPECT_EQ(layout, kAllLetters) << "five crates, five letters";
+    EXPECT_EQ(game.layoutsWithTheLetterOnce, demo::games::crates::kCratesPicturesPerGame);
+    EXPECT_EQ(wordsSpoken(), demo::games::crates::kCratesPicturesPerGame);
+    for (const auto& picture : game.pictures) EXPECT_GE(soundStarts(picture), 1) << picture << " was said";
+    EXPECT_EQ(soundStarts("good"), demo::games::crates::kCratesPicturesPerGame);
+    EXPECT_EQ(soundStarts("bad"), 0);
+    EXPECT_EQ(soundStarts("tap"), demo::games::crates::kCratesPicturesPerGame) << "one door opened per picture";
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Error, "not found!"), 0);
+    EXPECT_EQ(game.heartsLeft, 3);
+    EXPECT_EQ(game.endVideo, "c1o7g.mp4");
+    ASSERT_FALSE(game.scenesAfter.empty());
+    EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
+    EXPECT_GE(game.scenesAfter.size(), 2u) << "continue goes on";
+}
+
+TEST_F(CratesE2E, AWrongCrateFirstOnlyClicksAndAMissCostsALife) {
+    GamePlayed game = play({.wrongCratesFirst = 2, .missedPictures = 1});
+    EXPECT_EQ(game.endVideo, "c1o7g.mp4");
+    EXPECT_EQ(game.heartsLeft, 2);
+    EXPECT_EQ(soundStarts("bad"), 1);
+    EXPECT_EQ(soundStarts("good"), demo::games::crates::kCratesPicturesPerGame - 1);
+    EXPECT_EQ(soundStarts("tap"), demo::games::crates::kCratesPicturesPerGame - 1 + 2);
+}
+
+TEST_F(CratesE2E, NeverTappingLosesAfterThreeMissesAndNothingRidesOrSpeaksAfterwards) {
+    GamePlayed game = play({.missedPictures = 99});
+    EXPECT_EQ(game.endVideo, "c1o7b.mp4");
+    EXPECT_EQ(game.heartsLeft, 0);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
+    EXPECT_EQ(game.pictures.size(), 3u) << "no picture after the end";
+    EXPECT_EQ(wordsSpoken(), 3);
+    EXPECT_EQ(soundStarts("bad"), 2) << "the end silences the third";
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE"), 0);
+}
+
+}  // namespace
