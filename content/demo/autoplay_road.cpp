@@ -12,6 +12,10 @@
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_driver.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/letters/letter_choose_driver.h"
+#include "content/demo/games/letters/letter_choose_scene.h"
+#include "content/demo/games/letters/letter_sort_driver.h"
+#include "content/demo/games/letters/letter_sort_scene.h"
 #include "content/demo/games/soccer/soccer_driver.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
@@ -46,6 +50,8 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
         road.addGameDriver(VimoUtils::Interface::gameSceneName(g.chapter, g.game), winDemoGame);
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
+    road.addGameDriver(games::letters::kLetterChooseScene, games::letters::playLetterChoose);
+    road.addGameDriver(games::letters::kLetterSortScene, games::letters::playLetterSort);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
     road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
     road.addGameDriver(games::game_menu::kGameMenuScene, games::game_menu::leaveGameMenu);

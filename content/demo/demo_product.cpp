@@ -8,6 +8,8 @@
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/games/jars/jars_scene.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
+#include "content/demo/games/letters/letter_choose_scene.h"
+#include "content/demo/games/letters/letter_sort_scene.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
@@ -39,6 +41,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
         scenes.registerScene(VimoUtils::Interface::gameSceneName(g.chapter, g.game),
                              [g](engine::World& w) { buildDemoGame(w, g.chapter, g.game); });
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
+    scenes.registerScene(games::letters::kLetterChooseScene, games::letters::buildLetterChooseScene);
+    scenes.registerScene(games::letters::kLetterSortScene, games::letters::buildLetterSortScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
     scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
     scenes.registerScene(games::game_menu::kGameMenuScene, games::game_menu::buildGameMenuScene);

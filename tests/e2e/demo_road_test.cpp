@@ -52,8 +52,8 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     engine::ConsoleLog::setEcho(true);
 
     auto visits = [&](const std::string& scene) { return std::count(navigation.begin(), navigation.end(), scene); };
-    for (const char* game :
-         {"cap1game1", "cap1game2", "cap1game3", "cap1game4", "cap1game9", "cap1game10", "cap2game3", "cap3game4"})
+    for (const char* game : {"cap1game1", "cap1game2", "cap1game3", "cap1game4", "cap1game5", "cap1game6", "cap1game9",
+                             "cap1game10", "cap2game3", "cap3game4"})
         EXPECT_EQ(visits(game), 1) << game;
     // Chapter 2 ends with its song, whose back button returns to the chapter screen once more.
     EXPECT_EQ(visits("cap2song4"), 1);

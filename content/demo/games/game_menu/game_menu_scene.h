@@ -22,7 +22,8 @@ struct MenuGame {
 // The games that have landed, in menu order.
 inline constexpr std::array kMenuGames{
     MenuGame{1, "Vocalele", "albina"}, MenuGame{2, "Bucătăria", "farfurie"}, MenuGame{3, "Borcanele", "capsuna"},
-    MenuGame{4, "Zânele", "zana"},     MenuGame{9, "Fotbal", "minge"},       MenuGame{10, "Ursulețul", "urs"},
+    MenuGame{4, "Zânele", "zana"},     MenuGame{5, "Sunetul m", "melc"},     MenuGame{6, "Sunetul r", "tren"},
+    MenuGame{9, "Fotbal", "minge"},    MenuGame{10, "Ursulețul", "urs"},
 };
 
 // "game" + N, the name the menu button of game N carries.
