@@ -24,6 +24,10 @@
 #include "content/demo/games/matching/matching_scene.h"
 #include "content/demo/games/mouse/mouse_driver.h"
 #include "content/demo/games/mouse/mouse_scene.h"
+#include "content/demo/games/letters/letter_choose_driver.h"
+#include "content/demo/games/letters/letter_choose_scene.h"
+#include "content/demo/games/letters/letter_sort_driver.h"
+#include "content/demo/games/letters/letter_sort_scene.h"
 #include "content/demo/games/soccer/soccer_driver.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_driver.h"
@@ -56,6 +60,8 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     road.out_ = out;
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
     road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
+    road.addGameDriver(games::letters::kLetterChooseScene, games::letters::playLetterChoose);
+    road.addGameDriver(games::letters::kLetterSortScene, games::letters::playLetterSort);
     road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
     road.addGameDriver(games::crates::kCratesScene, games::crates::playCrates);
     road.addGameDriver(games::fairy_way::kFairyWayScene, games::fairy_way::playFairyWay);

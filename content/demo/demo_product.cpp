@@ -14,6 +14,8 @@
 #include "content/demo/games/leaves/leaves_scene.h"
 #include "content/demo/games/matching/matching_scene.h"
 #include "content/demo/games/mouse/mouse_scene.h"
+#include "content/demo/games/letters/letter_choose_scene.h"
+#include "content/demo/games/letters/letter_sort_scene.h"
 #include "content/demo/games/soccer/soccer_scene.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
@@ -42,6 +44,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::OUTRO, buildOutro);
     scenes.registerScene(std::string(pictures::kPictureSheetScene), pictures::buildPictureSheet);
     scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
+    scenes.registerScene(games::letters::kLetterChooseScene, games::letters::buildLetterChooseScene);
+    scenes.registerScene(games::letters::kLetterSortScene, games::letters::buildLetterSortScene);
     scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
     scenes.registerScene(games::crates::kCratesScene, games::crates::buildCratesScene);
     scenes.registerScene(games::fairy_way::kFairyWayScene, games::fairy_way::buildFairyWayScene);

@@ -184,7 +184,7 @@ TEST_F(FairyRoadTest, AllGoodCardsWinAfterTheSoundWhileLateAndRepeatedTapsAreIgn
     EXPECT_TRUE(runner.runUntil(
         [&] {
             auto* player = FullscreenPlayer::Instance();
-            return player && player->config() && player->config()->targetMovie == "c1i7.mp4";
+            return player && player->config() && player->config()->targetMovie == "c1i5.mp4";
         },
         30));
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/demo/demo_sprites.h"
-#include "content/demo/games/fairy/fairy_mood.h"
+#include "content/demo/games/animator_looks.h"
 #include "content/demo/games/fairy/fairy_prompt.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/pictures/picture_library.h"
@@ -91,9 +91,11 @@ engine::Animator& fairy(engine::World& world) {
     animator.addState(FairySort::GOOD_STATE, kMoodSeconds);
     animator.addState(FairySort::BAD_STATE, kMoodSeconds);
     animator.setDefaultState("idle");
-    auto& mood = looks.addComponent<FairyMood>();
+    // Her looks: 0 calm, 1 cheering, 2 sad.
+    auto& mood = looks.addComponent<AnimatorLooks>();
     mood.animator = &animator;
     mood.looks = &sequence;
+    mood.stateLooks = {{FairySort::GOOD_STATE, 1}, {FairySort::BAD_STATE, 2}};
     looks.setActive(true);
     return animator;
 }

@@ -21,10 +21,11 @@ struct MenuGame {
 
 // The games that have landed, in menu order.
 inline constexpr std::array kMenuGames{
-    MenuGame{1, "Vocalele", "albina"},    MenuGame{2, "Bucătăria", "farfurie"}, MenuGame{3, "Borcanele", "capsuna"},
-    MenuGame{4, "Zânele", "zana"},        MenuGame{7, "Lăzile", "cutie"},       MenuGame{8, "Săgețile", "castel"},
-    MenuGame{9, "Fotbal", "minge"},       MenuGame{10, "Ursulețul", "urs"},     MenuGame{11, "Perechi", "pisica"},
-    MenuGame{12, "Șoricelul", "soarece"}, MenuGame{13, "Frunzele", "frunza"},   MenuGame{14, "Grădina", "lalea"},
+    MenuGame{1, "Vocalele", "albina"},  MenuGame{2, "Bucătăria", "farfurie"}, MenuGame{3, "Borcanele", "capsuna"},
+    MenuGame{4, "Zânele", "zana"},      MenuGame{5, "Sunetul m", "melc"},     MenuGame{6, "Sunetul r", "tren"},
+    MenuGame{7, "Lăzile", "cutie"},     MenuGame{8, "Săgețile", "castel"},    MenuGame{9, "Fotbal", "minge"},
+    MenuGame{10, "Ursulețul", "urs"},   MenuGame{11, "Perechi", "pisica"},    MenuGame{12, "Șoricelul", "soarece"},
+    MenuGame{13, "Frunzele", "frunza"}, MenuGame{14, "Grădina", "lalea"},
 };
 
 // "game" + N, the name the menu button of game N carries.

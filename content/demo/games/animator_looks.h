@@ -1,6 +1,10 @@
 #pragma once
-// Shows the fairy's look that matches her animation: cheering while "fairygood" plays, sad while
-// "fairybad" plays, as she is otherwise. The looks are the children of an object sequence.
+// Shows the character's look that matches its animation: each listed state has its look (a child of an
+// object sequence); any other state, or a listed one that has played to its end, shows the resting look.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -13,14 +17,12 @@ class ObjectSequence;
 
 namespace demo::games {
 
-class FairyMood : public engine::Component {
+class AnimatorLooks : public engine::Component {
 public:
-    static constexpr int kCalmLook = 0;
-    static constexpr int kHappyLook = 1;
-    static constexpr int kSadLook = 2;
-
     engine::Ref<engine::Animator> animator;
     engine::Ref<VimoUtils::Visual::ObjectSequence> looks;
+    int restingLook = 0;
+    std::vector<std::pair<std::string, int>> stateLooks;
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
@@ -28,7 +30,7 @@ protected:
     void update() override;
 
 private:
-    int shown_ = kCalmLook;
+    int shown_ = -1;
 };
 
 }  // namespace demo::games

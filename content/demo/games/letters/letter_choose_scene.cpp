@@ -1,0 +1,127 @@
+#include "content/demo/games/letters/letter_choose_scene.h"
+
+#include <string>
+
+#include "content/demo/demo_sprites.h"
+#include "content/demo/games/game_frame.h"
+#include "content/demo/games/letters/kavo_head.h"
+#include "content/demo/games/star_burst.h"
+#include "content/demo/pictures/picture_library.h"
+#include "content/demo/scene_parts.h"
+#include "content/demo/voices/voice_clips.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/animator.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/shape_painter.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/games/letters/a_letter_choose.h"
+#include "src/games/letters/a_letter_element.h"
+#include "src/games/letters/a_letter_head_manager.h"
+#include "src/games/letters/a_letter_sequence.h"
+#include "src/gameutil/life_hud.h"
+#include "src/visual/dissolve_effect.h"
+#include "src/visual/object_sequence.h"
+
+namespace demo::games::letters {
+
+namespace {
+
+constexpr engine::Color kBoard{0.22f, 0.42f, 0.34f, 1};
+constexpr engine::Color kCardFace{1, 0.98f, 0.93f, 1};
+constexpr engine::Color kChalk{0.98f, 0.97f, 0.9f, 1};
+constexpr engine::Color kLetterInk{0.85f, 0.2f, 0.25f, 1};
+
+constexpr float kCardSize = 2.5f;
+constexpr float kPictureSize = 1.9f;
+constexpr float kCardStep = 2.95f;
+constexpr float kCardsY = -1.6f;
+constexpr engine::Vec3 kKavoPlace{-1.3f, 1.75f, 0};
+constexpr float kKavoHeight = 2.2f;
+constexpr engine::Vec3 kLetterPlace{1.4f, 1.75f, 0};
+constexpr float kMoodSeconds = 1.0f;
+
+constexpr int kCardOrder = 10;
+
+constexpr KavoState kHeadStates[] = {
+    {A_LetterSequence::HEAD_IDLE, "fata_linistita", 0},
+    {A_LetterSequence::HEAD_GOOD, "fata_vesela", kMoodSeconds},
+    {A_LetterSequence::HEAD_BAD, "fata_trista", kMoodSeconds},
+};
+
+// One look of a card: every picture of the list in a sequence, named by its word.
+engine::GameObject& cardLook(engine::World& world, const std::string& name, auto& pictureNames,
+                             engine::Transform& card) {
+    engine::GameObject& look = world.createObject(name, &card);
+    auto& sequence = look.addComponent<VimoUtils::Visual::ObjectSequence>();
+    for (std::string_view picture : pictureNames)
+        sequence.children.emplace_back(pictures::pictureObject(world, picture, std::string(picture), {0, 0, -0.01f},
+                                                               kPictureSize, &look.transform(), kCardOrder + 1)
+                                           .gameObject());
+    return look;
+}
+
+// A card starts gone (fully dissolved); the game fades it in.
+A_LetterElement& card(engine::World& world, int index, engine::Vec3 place) {
+    const std::string name = "Card" + std::to_string(index + 1);
+    engine::SpriteRenderer& face =
+        spriteObject(world, name, engine::shapes::roundedSquare(static_cast<int>(kCardSize * 100), kCardFace), place,
+                     nullptr, kCardOrder);
+    engine::GameObject& object = face.gameObject();
+    object.setActive(false);
+    object.addComponent<engine::BoxCollider2D>().setSize({kCardSize, kCardSize});
+    auto& element = object.addComponent<A_LetterElement>();
+    element.children.emplace_back(cardLook(world, name + "Right", kLetterChooseRight, object.transform()));
+    element.children.emplace_back(cardLook(world, name + "Wrong", kLetterChooseWrong, object.transform()));
+    auto& dissolve = object.addComponent<VimoUtils::Visual::DissolveEffect>();
+    dissolve.setAmount(1);
+    element.desintegrationFX = &dissolve;
+    object.setActive(true);
+    return element;
+}
+
+// The stars a right card gives, copied by the game where the card is.
+engine::GameObject& starTemplate(engine::World& world) {
+    engine::GameObject& stars = world.createObject("BigStarFX");
+    stars.setActive(false);
+    stars.addComponent<StarBurst>().radius = kCardSize * 0.8f;
+    return stars;
+}
+
+}  // namespace
+
+void buildLetterChooseScene(engine::World& world) {
+    createSceneCamera(world, kBoard);
+    const GameFrame frame =
+        buildGameFrame(world, themeOfGame(kLetterChooseGame), {.hearts = kLetterChooseHearts, .relisten = false});
+    label(world, "Letter", "M m", kLetterPlace, 14, kLetterInk);
+    label(world, "Hint", "Atinge pozele în care auzi sunetul m!", {0, -4.15f, 0}, 4.2f, kChalk);
+
+    engine::GameObject& hearts = frame.heartsSlot->gameObject();
+    hearts.setActive(false);  // the display counts its hearts when it wakes
+    auto& lifeHud = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
+    for (engine::SpriteRenderer* heart : frame.hearts) lifeHud.hearts.emplace_back(heart);
+    hearts.setActive(true);
+
+    engine::GameObject& game = world.createObject("LetterChooseGame");
+    game.setActive(false);  // wired before it starts
+    auto& head = game.addComponent<A_LetterHeadManager>();
+    head.headAnimation = &kavoHead(world, "Kavo", kKavoPlace, kKavoHeight, kHeadStates);
+    auto& sequence = game.addComponent<A_LetterSequence>();
+    const float firstX = -kCardStep * (kLetterChooseCards - 1) / 2;
+    for (int i = 0; i < kLetterChooseCards; ++i)
+        sequence.letterElements.emplace_back(card(world, i, {firstX + kCardStep * static_cast<float>(i), kCardsY, 0}));
+    auto& main = game.addComponent<A_LetterChoose>();
+    main.letterSequence = &sequence;
+    main.lifeHud = &lifeHud;
+    main.bigStarFX = &starTemplate(world);
+    for (const auto& names :
+         {std::span<const std::string_view>(kLetterChooseRight), std::span<const std::string_view>(kLetterChooseWrong)})
+        for (std::string_view word : names)
+            if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
+    if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main.elementGoodClickClip = *clip;
+    if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main.elementBadClickClip = *clip;
+    game.setActive(true);
+}
+
+}  // namespace demo::games::letters

@@ -1,0 +1,137 @@
+#include "content/demo/games/letters/letter_sort_scene.h"
+
+#include <string>
+
+#include "content/demo/demo_sprites.h"
+#include "content/demo/games/game_frame.h"
+#include "content/demo/games/letters/kavo_head.h"
+#include "content/demo/pictures/picture_library.h"
+#include "content/demo/scene_parts.h"
+#include "content/demo/voices/voice_clips.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/animator.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/shape_painter.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/games/letters/kavo_controller.h"
+#include "src/games/letters/l_fruit_element_sequence.h"
+#include "src/games/letters/l_letter_choose.h"
+#include "src/games/letters/l_letter_sequence_spawner.h"
+#include "src/gameutil/life_hud.h"
+#include "src/visual/object_sequence.h"
+
+namespace demo::games::letters {
+
+namespace {
+
+constexpr engine::Color kBoard{0.22f, 0.42f, 0.34f, 1};
+constexpr engine::Color kChalk{0.98f, 0.97f, 0.9f, 1};
+constexpr engine::Color kPlaceFace{1, 0.98f, 0.93f, 0.35f};
+
+// The picture drops from above the view to the middle, between the two places.
+constexpr float kPictureHeight = 2.6f;
+constexpr float kPictureStartY = 7.5f;
+constexpr float kPictureRestY = 1.2f;
+constexpr float kDropSeconds = 0.9f;
+constexpr float kFlySeconds = 0.6f;
+
+constexpr float kPlaceSize = 3.4f;
+constexpr float kPlacesY = -1.9f;
+constexpr float kPlaceX = 4.3f;
+constexpr float kCaptionBelow = 2.05f;
+constexpr float kMoodSeconds = 1.0f;
+
+constexpr int kPlaceOrder = 5;
+constexpr int kPictureOrder = 20;  // a flying picture passes in front of the places
+
+constexpr KavoState kKavoStates[] = {
+    {KavoController::IDLE_STATE, "fata_linistita", 0},
+    {KavoController::EAT_STATE, "fata_pofticioasa", kMoodSeconds},
+    {KavoController::BAD_STATE, "fata_trista", kMoodSeconds},
+};
+
+// One look of the falling picture: every picture of the list in a sequence, named by its word.
+VimoUtils::Visual::ObjectSequence& pictureLook(engine::World& world, const std::string& name, auto& pictureNames,
+                                               engine::Transform& parent) {
+    engine::GameObject& look = world.createObject(name, &parent);
+    auto& sequence = look.addComponent<VimoUtils::Visual::ObjectSequence>();
+    for (std::string_view picture : pictureNames)
+        sequence.children.emplace_back(pictures::pictureObject(world, picture, std::string(picture), {}, kPictureHeight,
+                                                               &look.transform(), kPictureOrder)
+                                           .gameObject());
+    return sequence;
+}
+
+L_FruitElementSequence& pictureTemplate(engine::World& world) {
+    engine::GameObject& root = world.createObject("LetterPicture");
+    root.setActive(false);
+    auto& element = root.addComponent<L_FruitElementSequence>();
+    auto& wrong = pictureLook(world, "Without", kLetterSortWrong, root.transform());
+    auto& right = pictureLook(world, "With", kLetterSortRight, root.transform());
+    element.children.emplace_back(wrong.gameObject());
+    element.children.emplace_back(right.gameObject());
+    element.elementChildSequences = {&right, &wrong};
+    element.moveDuration = kFlySeconds;
+    element.moveType = engine::Ease::InOutExpo;
+    element.start_y = kPictureStartY;
+    element.end_y = kPictureRestY;
+    return element;
+}
+
+// A place the child taps: a soft panel with a collider, its child 0 where pictures fly to, a caption.
+engine::GameObject& place(engine::World& world, const std::string& name, float x, const std::string& caption,
+                          engine::Vec3 target) {
+    engine::SpriteRenderer& panel =
+        spriteObject(world, name, engine::shapes::roundedSquare(static_cast<int>(kPlaceSize * 100), kPlaceFace),
+                     {x, kPlacesY, 0}, nullptr, kPlaceOrder - 1);
+    engine::GameObject& object = panel.gameObject();
+    world.createObject(name + "Target", &object.transform()).transform().setLocalPosition(target);
+    object.addComponent<engine::BoxCollider2D>().setSize({kPlaceSize, kPlaceSize});
+    label(world, name + "Caption", caption, {0, -kCaptionBelow, 0}, 5, kChalk, &object.transform());
+    return object;
+}
+
+}  // namespace
+
+void buildLetterSortScene(engine::World& world) {
+    createSceneCamera(world, kBoard);
+    const GameFrame frame = buildGameFrame(world, themeOfGame(kLetterSortGame), {.hearts = kLetterSortHearts});
+
+    engine::GameObject& hearts = frame.heartsSlot->gameObject();
+    hearts.setActive(false);  // the display counts its hearts when it wakes
+    auto& lifeHud = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
+    for (engine::SpriteRenderer* heart : frame.hearts) lifeHud.hearts.emplace_back(heart);
+    hearts.setActive(true);
+
+    engine::GameObject& basket = place(world, "Basket", kPlaceX, "fără r", {0, -0.3f, 0});
+    pictures::pictureObject(world, "cos", "BasketLook", {0, -0.2f, 0}, kPlaceSize * 0.75f, &basket.transform(),
+                            kPlaceOrder);
+    engine::GameObject& kavo = place(world, "Kavo", -kPlaceX, "cu r", {0, -0.4f, 0});
+    engine::GameObject& kavoFaces = world.createObject("KavoController", &kavo.transform());
+    kavoFaces.setActive(false);
+    auto& controller = kavoFaces.addComponent<KavoController>();
+    controller.kavoAnimation =
+        &kavoHead(world, "KavoHead", {}, kPlaceSize * 0.8f, kKavoStates, &kavoFaces.transform(), kPlaceOrder);
+    kavoFaces.setActive(true);
+
+    engine::GameObject& game = world.createObject("LetterSortGame");
+    game.setActive(false);  // wired before it starts
+    auto& spawner = game.addComponent<L_LetterSequenceSpawner>();
+    spawner.clickableElements = {&basket, &kavo};
+    spawner.letterElementTemplate = &pictureTemplate(world);
+    auto& main = game.addComponent<L_LetterChoose>();
+    main._letterSpawner = &spawner;
+    main.lifeHud = &lifeHud;
+    main.relistenButton = frame.relistenButton;
+    main.toAsk = kLetterSortToAsk;
+    for (const auto& names :
+         {std::span<const std::string_view>(kLetterSortRight), std::span<const std::string_view>(kLetterSortWrong)})
+        for (std::string_view word : names)
+            if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
+    if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main.elementGoodClip = *clip;
+    if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main.elementBadClip = *clip;
+    game.setActive(true);
+}
+
+}  // namespace demo::games::letters
