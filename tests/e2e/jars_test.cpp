@@ -72,6 +72,7 @@ protected:
         ASSERT_TRUE(demo::tapObject(world, "game3"));
         runner.step(2);
         ASSERT_TRUE(demo::tapObject(world, "PlayButton"));
+        heard.voice.clear();  // the menu and the chapter screen said the names of what was tapped
         ASSERT_TRUE(settledIn("VideoPlayer"));
         EXPECT_EQ(FullscreenPlayer::Instance()->config()->targetMovie, "c1i3.mp4");
         ASSERT_TRUE(settledIn("cap1game3", 60));

@@ -71,7 +71,7 @@ bool GameRoad::playWhile(const std::string& scene, const std::function<bool()>& 
 
 void GameRoad::countSoundStarts() {
     for (const auto& sound : VimoUtils::Sound::SoundManager::getInstance()->getAudibleSounds()) {
-        bool& was = wasPlaying_[sound.get()];
+        bool& was = wasPlaying_[sound];
         if (sound->isPlaying() && !was) ++soundStarts_[sound->Name()];
         was = sound->isPlaying();
     }

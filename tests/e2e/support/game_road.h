@@ -56,7 +56,8 @@ private:
     void countSoundStarts();
     unsigned seed_;
     std::map<std::string, int> soundStarts_;
-    std::map<const VimoUtils::Sound::AudibleSound*, bool> wasPlaying_;
+    // Held, so that a finished sound's address cannot come back as a new sound's and hide its start.
+    std::map<std::shared_ptr<const VimoUtils::Sound::AudibleSound>, bool> wasPlaying_;
 };
 
 }  // namespace e2etest
