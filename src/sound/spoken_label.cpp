@@ -37,7 +37,7 @@ void SpokenLabel::arrive() {
     // A game may have rebuilt the manager since the last time: register on the layer that plays now.
     if (!registration || registration->ParentLayer() != voice) registration = manager->addSound(*clip, voice);
     hushOthers();
-    saying = manager->Play(registration);
+    saying = manager->Play(registration, manager->defaultPlayerObject(), true);  // its idle player again
 }
 
 // A finger sweeping over several choices hears the one it is on, not a chorus.

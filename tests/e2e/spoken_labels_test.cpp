@@ -97,7 +97,8 @@ protected:
         slideTo(kBeside);
         input().touchUp(kFinger, kBeside);
         step();
-        ASSERT_TRUE(runner->runUntil([&] { return !label->speaking(); }, 10));
+        for (int frame = 0; label->speaking() && frame < 600; ++frame) step();  // counting, to the end of it
+        ASSERT_FALSE(label->speaking());
         input().touchDown(kFinger, at);  // a first tap on it, let go beside it so that nothing opens
         step();
         EXPECT_EQ(soundStarts(choice.clip), before + 2);

@@ -69,12 +69,17 @@ bool GameRoad::playWhile(const std::string& scene, const std::function<bool()>& 
     return active() != scene || until();
 }
 
+// Only the sounds listed now are remembered: one that comes back (a reused player, or a new sound at a
+// freed one's address) has started again.
 void GameRoad::countSoundStarts() {
+    std::map<std::shared_ptr<const VimoUtils::Sound::AudibleSound>, bool> now;
     for (const auto& sound : VimoUtils::Sound::SoundManager::getInstance()->getAudibleSounds()) {
-        bool& was = wasPlaying_[sound];
+        const auto seen = wasPlaying_.find(sound);
+        const bool was = seen != wasPlaying_.end() && seen->second;
         if (sound->isPlaying() && !was) ++soundStarts_[sound->Name()];
-        was = sound->isPlaying();
+        now[sound] = sound->isPlaying();
     }
+    wasPlaying_ = std::move(now);
 }
 
 int GameRoad::soundStarts(const std::string& clip) const {

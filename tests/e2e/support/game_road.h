@@ -56,7 +56,6 @@ private:
     void countSoundStarts();
     unsigned seed_;
     std::map<std::string, int> soundStarts_;
-    // Held, so that a finished sound's address cannot come back as a new sound's and hide its start.
     std::map<std::shared_ptr<const VimoUtils::Sound::AudibleSound>, bool> wasPlaying_;
 };
 
