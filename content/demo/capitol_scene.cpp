@@ -5,7 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "content/demo/chapter_items.h"
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/game_layout.h"
+#include "content/demo/pictures/picture_library.h"
+#include "content/demo/tile_grid.h"
+#include "content/demo/voices/spoken_name.h"
 #include "engine/core/world.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,9 +35,18 @@ constexpr engine::Color kLesson{0.18f, 0.45f, 0.80f, 1};
 constexpr engine::Color kGame{0.90f, 0.45f, 0.12f, 1};
 constexpr engine::Color kMarker{1.00f, 0.85f, 0.20f, 1};
 constexpr engine::Color kInk{0.10f, 0.12f, 0.20f, 1};
-constexpr float kSpacing = 2.3f;
-constexpr std::size_t kPerRow = 6;
-constexpr float kRowStep = 2.0f;
+// Full-size tiles are 190 px at 1280x720; the first chapter's thirty-odd elements take four rows of
+// eight, about 100 px each, between the title and the back and play buttons.
+constexpr float kTile = 1.9f;
+constexpr TileArea kElementArea{.tile = {kTile, kTile},
+                                .gap = 0.25f,  // the marker's rim fits between two tiles
+                                .maxColumns = 8,
+                                .top = 3.3f,
+                                .bottom = -2.95f,
+                                .width = 2 * games::kSafeHalfWidth - 2 * games::kEdgeMargin};
+constexpr float kMarkerSize = 1.12f;  // of a tile
+
+int pixels(float units) { return static_cast<int>(units * 100 + 0.5f); }
 
 // The elements a chapter's playlist shows, in playlist order, each once.
 std::vector<std::pair<CapElementType, int>> elementsOf(const ActionList& chapter) {
@@ -48,35 +62,45 @@ std::vector<std::pair<CapElementType, int>> elementsOf(const ActionList& chapter
     return out;
 }
 
-engine::GameObject& chapterRoot(engine::World& world, int index, const ActionList& chapter) {
+// A tile of the element's colour with its picture and, in a corner, its number.
+void elementTile(engine::World& world, int chapter, CapElementType type, int id, engine::Vec2 centre, float scale,
+                 engine::Transform& root) {
+    const bool lesson = type == CapElementType::LESSON;
+    const int size = pixels(kTile * scale);
+    auto face = lesson ? engine::shapes::roundedSquare(size, kLesson) : engine::shapes::circle(size, kGame);
+    auto& tile = spriteObject(world, (lesson ? "lesson" : "game") + std::to_string(id), face, {centre.x, centre.y, 0},
+                              &root, 10);
+    const ChapterItem item = chapterItem(chapter, type, id);
+    pictures::pictureObject(world, item.picture, tile.gameObject().name() + "Picture", {0, 0.08f * scale, 0},
+                            1.15f * scale, &tile.transform(), 11);
+    spriteObject(world, tile.gameObject().name() + "Number",
+                 engine::shapes::letterDisc(std::to_string(id), pixels(0.72f * scale), kInk),
+                 {0.62f * scale, -0.62f * scale, 0}, &tile.transform(), 12);
+    tile.gameObject().addComponent<Element>(type, id);
+    VimoUtils::Interface::CapitolInterface::addElementCollider(tile.gameObject(), type);
+    voices::speakName(tile.gameObject(), item.clip);
+}
+
+engine::GameObject& chapterRoot(engine::World& world, int index, const ActionList& chapter, float& markerScale) {
     auto& root = world.createObject("capitol" + std::to_string(index + 1));
     root.setActive(false);
-    auto elements = elementsOf(chapter);
-    // Rows of at most kPerRow keep every element inside a 4:3 window.
-    const std::size_t rows = (elements.size() + kPerRow - 1) / kPerRow;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        auto [type, id] = elements[i];
-        const std::size_t row = i / kPerRow, inRow = std::min(kPerRow, elements.size() - row * kPerRow);
-        const float left = -kSpacing * static_cast<float>(inRow - 1) / 2;
-        const float y = 0.3f + kRowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(row));
-        bool lesson = type == CapElementType::LESSON;
-        std::string text = (lesson ? "L" : "J") + std::to_string(id);
-        auto picture =
-            lesson ? engine::shapes::letterTile(text, 160, kLesson) : engine::shapes::letterDisc(text, 160, kGame);
-        auto& sprite = spriteObject(world, (lesson ? "lesson" : "game") + std::to_string(id), picture,
-                                    {left + kSpacing * static_cast<float>(i % kPerRow), y, 0}, &root.transform(), 10);
-        sprite.gameObject().addComponent<Element>(type, id);
-        VimoUtils::Interface::CapitolInterface::addElementCollider(sprite.gameObject(), type);
-    }
+    const auto elements = elementsOf(chapter);
+    const TileGrid grid = tileGrid(elements.size(), kElementArea);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        elementTile(world, index + 1, elements[i].first, elements[i].second, tileCentre(grid, i), grid.scale,
+                    root.transform());
+    if (index == ActionList::currentChapterIndex) markerScale = grid.scale;
     return root;
 }
 
-InterfaceIndicator& marker(engine::World& world) {
+InterfaceIndicator& marker(engine::World& world, float scale) {
     auto& object = world.createObject("Marker");
     auto& indicator = object.addComponent<InterfaceIndicator>();
+    const int size = pixels(kTile * kMarkerSize * scale);
     auto& forLesson =
-        spriteObject(world, "LessonMarker", engine::shapes::roundedSquare(200, kMarker), {}, &object.transform(), 5);
-    auto& forGame = spriteObject(world, "GameMarker", engine::shapes::circle(200, kMarker), {}, &object.transform(), 5);
+        spriteObject(world, "LessonMarker", engine::shapes::roundedSquare(size, kMarker), {}, &object.transform(), 5);
+    auto& forGame =
+        spriteObject(world, "GameMarker", engine::shapes::circle(size, kMarker), {}, &object.transform(), 5);
     indicator.indicators = {engine::Ref<engine::GameObject>(forLesson.gameObject()),
                             engine::Ref<engine::GameObject>(forGame.gameObject())};
     forGame.gameObject().setActive(false);
@@ -87,15 +111,16 @@ InterfaceIndicator& marker(engine::World& world) {
 void buildCapitolScene(engine::World& world) {
     backdrop(world, {0.95f, 0.93f, 0.80f, 1}, {0.75f, 0.88f, 0.70f, 1});
     const int chapter = ActionList::currentChapterIndex;
-    label(world, "Title", "Capitolul " + std::to_string(chapter + 1), {0, 3.6f, 0}, 7, kInk);
-    label(world, "Hint", "Atinge o lecție sau un joc, apoi ▶ (sau atinge de două ori)", {0, -2.2f, 0}, 3.2f, kInk);
+    label(world, "Title", "Capitolul " + std::to_string(chapter + 1), {0, 4.1f, 0}, 6, kInk);
+    label(world, "Hint", "Atinge o lecție sau un joc, apoi ▶", {0, -3.8f, 0}, 3.2f, kInk);
 
     auto& host = world.createObject("CapitolInterface");
     host.setActive(false);  // wired before it starts
     auto& screen = host.addComponent<CapitolInterface>();
+    float markerScale = 1;
     for (int i = 0; i < ActionList::chapterCount(); ++i)
-        screen.capitols.emplace_back(chapterRoot(world, i, *ActionList::chapterAt(i)));
-    screen.indicator = &marker(world);
+        screen.capitols.emplace_back(chapterRoot(world, i, *ActionList::chapterAt(i), markerScale));
+    screen.indicator = &marker(world, markerScale);
     screen.backButton =
         &clickableSprite(world, "BackButton", engine::shapes::letterTile("◀", 140, kInk), {-7, -3.8f, 0}, nullptr, 20)
              .gameObject();

@@ -4,6 +4,7 @@
 
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
+#include "content/demo/voices/spoken_name.h"
 #include "engine/core/world.h"
 #include "src/interface/game/dificulty_selector.h"
 #include "src/interface/game/game_control.h"
@@ -40,6 +41,8 @@ void buildDifficultySelector(engine::World& world) {
     auto& selector = world.createObject("DificultySelector").addComponent<VimoUtils::Interface::DificultySelector>();
     selector.medieButton = &createButton(world, "Medie", "Mediu", {-2.6f, -0.5f, 0}, kButtonSize, kBlue);
     selector.mareButton = &createButton(world, "Mare", "Greu", {2.6f, -0.5f, 0}, kButtonSize, kOrange);
+    voices::speakName(*selector.medieButton, "nivel_mediu");
+    voices::speakName(*selector.mareButton, "nivel_greu");
     createCloseButton(world);
 }
 
@@ -56,6 +59,8 @@ void buildOutro(engine::World& world) {
     auto& control = world.createObject("GameControl").addComponent<VimoUtils::Interface::GameControl>();
     control.continueButton = &createButton(world, "Continue", "Continuă", {2.6f, -2.8f, 0}, kButtonSize, kGreen);
     control.restartButton = &createButton(world, "Restart", "Din nou", {-2.6f, -2.8f, 0}, kButtonSize, kBlue);
+    voices::speakName(*control.continueButton, "mai_departe");
+    voices::speakName(*control.restartButton, "din_nou");
 }
 
 void chooseMediumDifficulty(engine::World& world) { tapObject(world, "Medie"); }

@@ -5,6 +5,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/menu_panels.h"
 #include "content/demo/menu_pictures.h"
+#include "content/demo/voices/spoken_name.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -47,18 +48,20 @@ void chapterButtons(engine::World& world) {
         const char* name;
         const char* label;
         const char* title;
+        const char* spoken;
         engine::Color color;
     };
-    const Chapter chapters[] = {{"cap1", "1", "Capitolul 1", {0.90f, 0.35f, 0.30f, 1}},
-                                {"cap2", "2", "Capitolul 2", {0.25f, 0.60f, 0.35f, 1}},
-                                {"cap3", "3", "Capitolul 3", {0.25f, 0.45f, 0.85f, 1}},
-                                {"intro", "i", "Povestea", {0.95f, 0.60f, 0.15f, 1}}};
+    const Chapter chapters[] = {{"cap1", "1", "Capitolul 1", "capitol_1", {0.90f, 0.35f, 0.30f, 1}},
+                                {"cap2", "2", "Capitolul 2", "capitol_2", {0.25f, 0.60f, 0.35f, 1}},
+                                {"cap3", "3", "Capitolul 3", "capitol_3", {0.25f, 0.45f, 0.85f, 1}},
+                                {"intro", "i", "Povestea", "povestea", {0.95f, 0.60f, 0.15f, 1}}};
     float x = -4.8f;
     for (const Chapter& c : chapters) {
         auto& button = clickableSprite(world, c.name, engine::shapes::letterTile(c.label, 240, c.color), {x, 0.4f, 0})
                            .gameObject();
         button.addComponent<VimoUtils::Interface::CapButton>();
         button.addComponent<VimoUtils::Interface::InterfaceButton>();
+        voices::speakName(button, c.spoken);
         label(world, std::string("Caption ") + c.name, c.title, {x, -1.3f, 0}, 5, kInk);
         x += 3.2f;
     }

@@ -2,6 +2,7 @@
 
 #include "content/demo/player_button_face.h"
 #include "content/demo/player_control_bar.h"
+#include "content/demo/voices/spoken_name.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -25,9 +26,10 @@ constexpr float kChoiceLift = 110;
 constexpr float kChoiceFontSize = 34;
 
 void addChoiceFace(engine::ui::RectTransform& canvas, FollowPlayerButtons& follow, PlayerButton* source,
-                   const FaceLayout& layout, engine::Color colour) {
+                   const FaceLayout& layout, engine::Color colour, const char* spokenName) {
     if (!source) return;
     auto& face = addButtonFace(canvas, follow, *source, layout);
+    voices::speakName(face.gameObject(), spokenName);
     face.gameObject().getComponent<engine::ui::Image>()->setColor(colour);
     // The face starts hidden with its button, so its label is looked for among hidden objects too.
     if (auto* label = face.gameObject().getComponentInChildren<engine::ui::Text>(true))
@@ -51,10 +53,11 @@ void addVideoPlayerControls(engine::World& world, VimoUtils::Interface::Video::F
     for (const auto& f : faces)
         if (f.source) addButtonFace(canvas, follow, *f.source, f.layout);
     addChoiceFace(canvas, follow, player.restartButton.get(),
-                  {"RestartFace", "↻ Din nou", {0.5f, 0}, {-190, kChoiceLift}, kChoiceSize}, {0.2f, 0.45f, 0.85f, 1});
+                  {"RestartFace", "↻ Din nou", {0.5f, 0}, {-190, kChoiceLift}, kChoiceSize}, {0.2f, 0.45f, 0.85f, 1},
+                  "din_nou");
     addChoiceFace(canvas, follow, player.continueButton.get(),
-                  {"ContinueFace", "Mai departe ▶", {0.5f, 0}, {190, kChoiceLift}, kChoiceSize},
-                  {0.2f, 0.65f, 0.3f, 1});
+                  {"ContinueFace", "Mai departe ▶", {0.5f, 0}, {190, kChoiceLift}, kChoiceSize}, {0.2f, 0.65f, 0.3f, 1},
+                  "mai_departe");
     addPlayerControlBar(canvas, follow, player);
 }
 

@@ -56,6 +56,17 @@ void EventSystem::select(Component* c) {
     if (auto* now = dynamic_cast<SelectHandler*>(selected_.get())) now->onSelect();
 }
 
+// Cast again only when the pointer moved or went down, so a still pointer costs nothing.
+void EventSystem::hover(Vec2 p) {
+    auto hits = raycastAll(p);
+    Component* now = handlerFor<PointerHoverHandler>(hits.empty() ? nullptr : hits.front().graphic);
+    if (hovered_.get() == now) return;
+    Ref<Component> left = hovered_;
+    hovered_.reset(now);
+    if (auto* h = dynamic_cast<PointerHoverHandler*>(left.get())) h->onPointerExit();
+    if (auto* h = dynamic_cast<PointerHoverHandler*>(hovered_.get())) h->onPointerEnter();
+}
+
 void EventSystem::press(Vec2 p) {
     auto hits = raycastAll(p);
     Graphic* top = hits.empty() ? nullptr : hits.front().graphic;
@@ -93,6 +104,11 @@ void EventSystem::release(Vec2 p) {
 void EventSystem::update() {
     Input& in = Input::of(world());
     Vec2 p = in.mousePosition();
+    if (!hoverKnown_ || p != hoverPosition_ || in.getMouseButtonDown(0)) {
+        hoverKnown_ = true;
+        hoverPosition_ = p;
+        hover(p);
+    }
     if (in.getMouseButtonDown(0)) press(p);
     if (in.getMouseButton(0) && (pressed_ || dragTarget_) && p != lastPosition_) {
         auto* d = dynamic_cast<DragHandler*>(dragTarget_.get());
@@ -109,6 +125,9 @@ void EventSystem::update() {
 }
 
 void EventSystem::onDisable() {
+    if (auto* h = dynamic_cast<PointerHoverHandler*>(hovered_.get())) h->onPointerExit();
+    hovered_.reset();
+    hoverKnown_ = false;
     pressed_.reset();
     dragTarget_.reset();
     dragging_ = false;

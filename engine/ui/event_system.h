@@ -1,6 +1,6 @@
 #pragma once
 // Routes the pointer (first touch or mouse, button 0) to the topmost UI element under it:
-// press, release, click, drags and focus. Disable the component to switch UI input off.
+// hover, press, release, click, drags and focus. Disable the component to switch UI input off.
 // Overlay canvases are above camera canvases; higher sorting first; later siblings on top.
 #include <vector>
 
@@ -34,11 +34,13 @@ private:
     void press(Vec2 p);
     void release(Vec2 p);
     void select(Component* c);
+    void hover(Vec2 p);
 
     float dragThreshold_ = 10;
-    Ref<Component> pressed_, dragTarget_, selected_;
+    Ref<Component> pressed_, dragTarget_, selected_, hovered_;
+    bool hoverKnown_ = false;
     bool dragging_ = false;
-    Vec2 pressPosition_, lastPosition_;
+    Vec2 pressPosition_, lastPosition_, hoverPosition_;
 };
 
 }  // namespace engine::ui

@@ -32,6 +32,15 @@ public:
     virtual void onEndDrag(const PointerEventData&) {}
 };
 
+// Elements that react to the pointer resting on them (a mouse, or a finger that touches down or slides
+// onto them). The hovered element is the nearest handler of the topmost graphic under the pointer.
+class PointerHoverHandler {
+public:
+    virtual ~PointerHoverHandler() = default;
+    virtual void onPointerEnter() {}
+    virtual void onPointerExit() {}
+};
+
 // Elements that keep focus between clicks (input fields).
 class SelectHandler {
 public:

@@ -113,6 +113,7 @@ protected:
         ASSERT_TRUE(demo::tapObject(world, "game10"));
         runner.step(2);
         ASSERT_TRUE(demo::tapObject(world, "PlayButton"));
+        heard.voice.clear();  // the menu and the chapter screen said the names of what was tapped
         ASSERT_TRUE(settledIn("VideoPlayer"));
         EXPECT_EQ(FullscreenPlayer::Instance()->config()->targetMovie, "c1i10.mp4");
         ASSERT_TRUE(settledIn(bear::kBearScene, 60));

@@ -74,6 +74,7 @@ void GameRoad::openFromChapterScreen(int game) {
     ASSERT_TRUE(demo::tapObject(*world, "game" + std::to_string(game)));
     runner->step(2);
     ASSERT_TRUE(demo::tapObject(*world, "PlayButton"));
+    heard.voice.clear();  // the menu and the chapter screen said the names of what was tapped
     ASSERT_TRUE(settledIn("VideoPlayer"));
     EXPECT_EQ(FullscreenPlayer::Instance()->config()->targetMovie, "c1i" + std::to_string(game) + ".mp4");
     ASSERT_TRUE(settledIn("cap1game" + std::to_string(game), 60));

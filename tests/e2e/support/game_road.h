@@ -40,7 +40,7 @@ protected:
     // Jumps the first chapter's playlist to the entry `introTarget` and plays it until `scene` is up.
     bool enterFromPlaylist(const std::string& introTarget, const std::string& scene);
     // From the menu through chapter 1's screen: taps game N and its play button, through its
-    // introduction into the game.
+    // introduction into the game. The voices heard start afresh with the introduction.
     void openFromChapterScreen(int game);
     void step();
     // Steps while `scene` stays active and `until` is false, calling `eachFrame` after every frame.

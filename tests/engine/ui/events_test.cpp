@@ -169,4 +169,29 @@ TEST_F(UiEventsTest, DraggingAScrollViewScrollsWithoutClickingItsButtons) {
     EXPECT_EQ(itemClicks, 1);
 }
 
+// Counts what the pointer resting on the button reports.
+class HoverCounter : public engine::Component, public ui::PointerHoverHandler {
+public:
+    void onPointerEnter() override { ++enters; }
+    void onPointerExit() override { ++exits; }
+    int enters = 0, exits = 0;
+};
+
+TEST_F(UiEventsTest, HoverEntersOnceAndExitsWhenThePointerLeavesOrTheSystemStops) {
+    auto& hover = button->gameObject().addComponent<HoverCounter>();
+    moveTo({10, 10});
+    moveTo(at);
+    moveTo(at + engine::Vec2{5, 0});  // still on it
+    runner.step();
+    EXPECT_EQ(hover.enters, 1);
+    EXPECT_EQ(hover.exits, 0);
+    moveTo({10, 10});
+    EXPECT_EQ(hover.exits, 1);
+    click(at);  // a tap comes onto it with its press
+    EXPECT_EQ(hover.enters, 2);
+    EXPECT_EQ(clicks, 1);
+    ui::EventSystem::current(world)->setEnabled(false);
+    EXPECT_EQ(hover.exits, 2);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // every button stays inside what a 4:3 window shows, below the title.
 #include <cstddef>
 
+#include "content/demo/tile_grid.h"
 #include "engine/core/math.h"
 
 namespace demo::games::game_menu {
@@ -12,12 +13,7 @@ namespace demo::games::game_menu {
 inline constexpr engine::Vec2 kMenuButtonSize{3.0f, 3.4f};
 inline constexpr float kMenuButtonGap = 0.4f;
 
-struct MenuGrid {
-    std::size_t count = 0;
-    std::size_t columns = 0;
-    std::size_t rows = 0;
-    float scale = 1;  // of the button and its picture and name
-};
+using MenuGrid = TileGrid;  // its scale is that of the button and its picture and name
 
 MenuGrid menuGrid(std::size_t count);
 // The centre of button `index` (row by row, each row centred).

@@ -1,9 +1,11 @@
 #include "content/demo/games/game_menu/game_menu_scene.h"
 
+#include "content/demo/chapter_items.h"
 #include "content/demo/games/game_backgrounds.h"
 #include "content/demo/games/game_menu/game_menu_grid.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
+#include "content/demo/voices/spoken_name.h"
 #include "content/demo/voices/voice_clips.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -34,6 +36,7 @@ void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manag
     button.addComponent<ShinyReflect>();
     button.addComponent<InterfaceClickableButton>();
     button.addComponent<GameButton>();
+    voices::speakName(button, menuGameClip(game.game));
     VimoUtils::Events::listenToPointer(manager, &button,
                                        [&manager](engine::GameObject* target, VimoUtils::Events::MouseEventType type) {
                                            using VimoUtils::Events::MouseEventType;
