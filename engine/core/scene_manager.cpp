@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/exception_guard.h"
+#include "engine/core/free_memory.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ void SceneManager::activate(const std::string& name) {
     activeName_ = name;
     guarded("scene builder", [&] { builders_.at(name)(world_); });
     sceneLoaded.raise(name);
+    // After the listeners dropped their caches of the last scene.
+    returnFreeMemory();
 }
 
 }  // namespace engine

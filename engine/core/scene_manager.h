@@ -1,6 +1,7 @@
 #pragma once
 // Named scenes registered as builder functions. A load replaces every object that is not kept
-// across scene changes; it takes effect at the end of the frame.
+// across scene changes; it takes effect at the end of the frame, and what the old scene freed goes
+// back to the system.
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,7 +41,7 @@ public:
     int activeSceneId() const { return activeId_; }
     bool loading() const { return pending_ != nullptr; }
 
-    // Raised after a scene's builder ran, with the scene's name.
+    // Raised after a scene's builder ran, with the scene's name; the place to drop per-scene caches.
     Event<const std::string&> sceneLoaded;
 
     // Frame loop entry points.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/exception_guard.h"
+#include "engine/core/free_memory.h"
 
 namespace engine {
 
@@ -14,7 +15,10 @@ constexpr int kKeptScene = -1;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-World::World() : scenes_(*this), previous_(currentWorld) { currentWorld = this; }
+World::World() : scenes_(*this), previous_(currentWorld) {
+    currentWorld = this;
+    useFixedHeapThresholds();
+}
 
 World::~World() {
     // Objects go first, while the services they may call are still alive.

@@ -35,7 +35,7 @@ std::size_t utf8Length(std::string_view s) {
 Font::Font(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
 
 Font::~Font() {
-    for (auto& [size, f] : sizes_) TTF_CloseFont(f);
+    for (auto& [size, open] : sizes_) TTF_CloseFont(open.font);
 }
 
 std::shared_ptr<Font> Font::load(const std::string& path) {
@@ -46,7 +46,7 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
         return nullptr;
     }
     auto font = std::shared_ptr<Font>(new Font(path, std::filesystem::path(path).stem().string()));
-    font->sizes_[16] = probe;
+    font->sizes_[16] = {probe, 0};
     return font;
 }
 
@@ -71,9 +71,21 @@ std::shared_ptr<Font> Font::fixedMetrics() {
 _TTF_Font* Font::at(int pixelSize) const {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     auto it = sizes_.find(pixelSize);
-    if (it != sizes_.end()) return it->second;
+    if (it != sizes_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
     TTF_Font* f = TTF_OpenFont(path_.c_str(), pixelSize);
-    if (f) sizes_[pixelSize] = f;
+    if (!f) return nullptr;
+    // Each open size keeps its own face and glyph cache.
+    if (sizes_.size() >= kMaxOpenSizes) {
+        auto oldest = std::min_element(sizes_.begin(), sizes_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        sizes_.erase(oldest);
+    }
+    sizes_[pixelSize] = {f, ++uses_};
     return f;
 }
 

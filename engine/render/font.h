@@ -1,6 +1,8 @@
 #pragma once
 // A TrueType font (SDL_ttf) at any pixel size, or deterministic fixed metrics when no font file
 // is available (tests, missing fonts): every character is 0.5 em wide and lines are 1.2 em.
+// A few pixel sizes stay open at a time (text that grows or shrinks passes through many).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +33,9 @@ public:
     float lineHeight(float size) const;
     // White glyphs with coverage in alpha; null for fixed metrics or an empty text.
     TexturePtr rasterize(std::string_view utf8, int pixelSize) const;
+    // How many pixel sizes are open now.
+    std::size_t openSizes() const { return sizes_.size(); }
+    static constexpr std::size_t kMaxOpenSizes = 8;
 
 private:
     explicit Font(std::string path, std::string name);
@@ -38,7 +43,12 @@ private:
 
     std::string path_;
     std::string name_;
-    mutable std::map<int, _TTF_Font*> sizes_;
+    struct OpenSize {
+        _TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    mutable std::map<int, OpenSize> sizes_;
+    mutable std::uint64_t uses_ = 0;
 };
 
 using FontPtr = std::shared_ptr<Font>;

@@ -58,10 +58,9 @@ void Graphics::remove(OverlayDrawable& d) { removeItem(overlays_, d); }
 
 void Graphics::drawFullscreenRgba(int width, int height, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) return;
+    if (picture_ && picture_->width() == width && picture_->height() == height) return picture_->copyPixels(rgba);
     std::vector<std::uint8_t> px(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (picture_ && picture_->width() == width && picture_->height() == height) picture_->setPixels(std::move(px));
-    else
-        picture_ = Texture::fromPixels(width, height, std::move(px), "fullscreen");
+    picture_ = Texture::fromPixels(width, height, std::move(px), "fullscreen");
 }
 
 const RenderFrame& Graphics::buildFrame() {

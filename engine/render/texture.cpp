@@ -49,6 +49,11 @@ void Texture::setPixels(std::vector<std::uint8_t> rgba) {
     ++version_;
 }
 
+void Texture::copyPixels(const std::uint8_t* rgba) {
+    pixels_.assign(rgba, rgba + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    ++version_;
+}
+
 std::uint32_t Texture::pixel(int x, int y) const {
     if (!hasPixels() || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const std::uint8_t* p =

@@ -27,6 +27,8 @@ public:
     bool hasPixels() const { return !pixels_.empty(); }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     void setPixels(std::vector<std::uint8_t> rgba);
+    // width * height * 4 bytes into the pixels the texture has (no new buffer for each video frame).
+    void copyPixels(const std::uint8_t* rgba);
     std::uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA, y from the top
     std::uint64_t version() const { return version_; }
     // A stable identity for device caches (addresses can be reused).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,10 +205,15 @@ GameTheme themeOfGame(int game) {
     }
 }
 
-const std::vector<engine::TexturePtr>& backgroundTiles(GameTheme theme) {
-    static std::map<GameTheme, std::vector<engine::TexturePtr>> painted;
-    std::vector<engine::TexturePtr>& tiles = painted[theme];
-    if (!tiles.empty()) return tiles;
+// Shared while a scene shows them, painted again for a later one: kept for good, every theme played
+// would stay resident (8 MB each).
+std::vector<engine::TexturePtr> backgroundTiles(GameTheme theme) {
+    static std::map<GameTheme, std::vector<std::weak_ptr<engine::Texture>>> painted;
+    std::vector<engine::TexturePtr> tiles;
+    for (const auto& shown : painted[theme])
+        if (auto tile = shown.lock()) tiles.push_back(std::move(tile));
+    if (!tiles.empty() && tiles.size() == painted[theme].size()) return tiles;
+    tiles.clear();
     PixelCanvas canvas(kWidth, kHeight);
     switch (theme) {
         case GameTheme::Meadow: meadow(canvas); break;
@@ -232,12 +238,13 @@ const std::vector<engine::TexturePtr>& backgroundTiles(GameTheme theme) {
             tiles.push_back(
                 engine::Texture::fromPixels(kTileWidth, kTileHeight, std::move(tile), "game background tile"));
         }
+    painted[theme].assign(tiles.begin(), tiles.end());
     return tiles;
 }
 
 engine::GameObject& gameBackground(engine::World& world, GameTheme theme) {
     engine::GameObject& background = world.createObject("Background");
-    const auto& tiles = backgroundTiles(theme);
+    const auto tiles = backgroundTiles(theme);
     const int columns = kWidth / kTileWidth;
     const float tileW = kTileWidth / 100.f, tileH = kTileHeight / 100.f;
     for (std::size_t i = 0; i < tiles.size(); ++i) {

@@ -28,7 +28,7 @@ public:
         std::filesystem::path assetsFolder;
         int audioRate = 0;  // the audio device's rate; 0: no device, sound is skipped
         std::size_t frameQueueCapacity = 6;
-        int decoderThreads = 0;  // 0: the codec chooses
+        int decoderThreads = 0;  // 0: one a core, at most four
     };
 
     explicit FfmpegVideoPlayer(Options options);

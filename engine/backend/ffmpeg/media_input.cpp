@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/ffmpeg/av_handles.h"
@@ -25,6 +26,14 @@ namespace {
 
 // Corrupt files make decoders fail packet after packet; a few isolated failures are concealed.
 constexpr int kMaxConsecutiveErrors = 16;
+// Each decoding thread keeps its own copy of the codec state and its own C-library heap, which stays
+// resident after the video; the codec's own choice (a thread per core, up to 16) buys nothing for
+// pictures this size.
+constexpr unsigned kMaxAutomaticThreads = 4;
+
+int automaticThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxAutomaticThreads));
+}
 
 void quietLibraryLog() {
     static std::once_flag once;
@@ -52,7 +61,7 @@ CodecHandle openCodec(AVStream* stream, const AVCodec* codec, int threads, std::
     }
     int r = avcodec_parameters_to_context(ctx.get(), stream->codecpar);
     if (r >= 0) {
-        ctx->thread_count = threads;
+        ctx->thread_count = threads > 0 ? threads : automaticThreads();
         ctx->pkt_timebase = stream->time_base;
         r = avcodec_open2(ctx.get(), codec, nullptr);
     }
@@ -98,15 +107,21 @@ struct MediaInput::Impl {
 };
 
 bool MediaInput::Impl::openFile(const std::filesystem::path& file, std::string& error) {
-    AVFormatContext* raw = avformat_alloc_context();
-    if (!raw) {
-        error = "out of memory";
-        return false;
-    }
-    raw->interrupt_callback.callback = &onInterrupt;
-    raw->interrupt_callback.opaque = &interrupted;
-    // avformat_open_input frees the context itself when it fails.
-    int r = avformat_open_input(&raw, file.c_str(), nullptr, nullptr);
+    // The reader its extension names first: probing asks every reader the library has, which brings
+    // all of their code into memory, for the price of a second try when the name lies.
+    const std::string extension = file.extension().string();
+    const AVInputFormat* named = extension.size() > 1 ? av_find_input_format(extension.c_str() + 1) : nullptr;
+    AVFormatContext* raw = nullptr;
+    auto open = [&](const AVInputFormat* reader) {
+        raw = avformat_alloc_context();
+        if (!raw) return AVERROR(ENOMEM);
+        raw->interrupt_callback.callback = &onInterrupt;
+        raw->interrupt_callback.opaque = &interrupted;
+        // avformat_open_input frees the context itself when it fails.
+        return avformat_open_input(&raw, file.c_str(), reader, nullptr);
+    };
+    int r = named ? open(named) : -1;
+    if (r < 0) r = open(nullptr);
     if (r < 0) {
         error = "cannot open " + file.string() + ": " + errorText(r);
         return false;

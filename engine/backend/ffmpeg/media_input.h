@@ -30,7 +30,7 @@ class MediaInput {
 public:
     struct Options {
         int audioRate = 0;       // 0: the file's sound is skipped
-        int decoderThreads = 0;  // 0: the codec chooses
+        int decoderThreads = 0;  // 0: one a core, at most four
     };
     enum class Step { More, End, Failed };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/free_memory.h"
 #include "engine/render/pixel_effects.h"
 #include "engine/render/text_run.h"
 #include "engine/render/texture.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr std::int64_t kEvictAfterFrames = 120;
 constexpr std::int64_t kScaledEvictAfterFrames = 30;
 constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
+// Render calls after a whole frame until the pictures it did not show are let go (about two seconds).
+constexpr int kSettleFrames = 120;
 
 template <class Cache>
 void sweep(Cache& cache, std::int64_t now, std::int64_t unusedFor) {
@@ -26,6 +29,12 @@ void sweep(Cache& cache, std::int64_t now, std::int64_t unusedFor) {
             ++it;
         }
     }
+}
+
+template <class Cache>
+void destroyAll(Cache& cache) {
+    for (auto& [key, entry] : cache) SDL_DestroyTexture(entry.texture);
+    cache.clear();
 }
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
@@ -53,9 +62,13 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderDevice::~SdlRenderDevice() {
     if (canvas_) SDL_DestroyTexture(canvas_);
-    for (auto& [k, e] : plain_) SDL_DestroyTexture(e.texture);
-    for (auto& [k, e] : processed_) SDL_DestroyTexture(e.texture);
-    for (auto& [k, e] : scaled_) SDL_DestroyTexture(e.texture);
+    releaseCaches();
+}
+
+void SdlRenderDevice::releaseCaches() {
+    destroyAll(plain_);
+    destroyAll(processed_);
+    destroyAll(scaled_);
 }
 
 SDL_Texture* SdlRenderDevice::upload(const Texture& t, Entry& e) {
@@ -316,6 +329,7 @@ void SdlRenderDevice::render(const RenderFrame& frame) {
     const Rect whole{0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
     std::vector<Rect> changed;
     bool all = force_ || canvasNew || !current_.sameSetting(last_);
+    if (++framesSinceWhole_ == kSettleFrames) evictOffScreen();
     if (!all) {
         changed = engine::changedAreas(last_, current_);
         if (changed.empty()) {
@@ -331,7 +345,11 @@ void SdlRenderDevice::render(const RenderFrame& frame) {
     drawn_ = true;
     whole_ = all;
     std::swap(last_, current_);
-    if (all) ++frame_;
+    if (all) {
+        ++frame_;
+        scaledAtWhole_ = drawnFrames_;
+        framesSinceWhole_ = 0;
+    }
     if (canvas) SDL_SetRenderTarget(renderer_, canvas);
     areas_.clear();
     for (const Rect& r : changed) {
@@ -353,6 +371,16 @@ void SdlRenderDevice::render(const RenderFrame& frame) {
 void SdlRenderDevice::evictUnused() {
     sweep(plain_, frame_, kEvictAfterFrames);
     sweep(processed_, frame_, kEvictAfterFrames);
+}
+
+// A whole frame draws everything on screen, and partial frames since then what they changed; an
+// entry neither of them used shows nowhere. A still screen would otherwise keep them for good (the
+// loading screen's pictures, the last video frame), since only drawn frames age the entries.
+void SdlRenderDevice::evictOffScreen() {
+    sweep(plain_, frame_, 0);
+    sweep(processed_, frame_, 0);
+    sweep(scaled_, scaledAtWhole_, 0);
+    returnFreeMemory();  // what the scene's first seconds used and let go, too
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Draws engine frames with an SDL_Renderer (window or software surface). Textures are uploaded on
 // first use and cached by texture identity and version; sprites with effects use CPU-processed
-// copies cached by their quantised parameters; entries unused for a while are freed.
+// copies cached by their quantised parameters; entries unused for a while are freed, and so are,
+// once the screen has settled, those of pictures no longer on it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     // The next frame is drawn even when unchanged (window exposed or resized, screenshots).
     void forceRedraw() { force_ = true; }
     std::size_t cachedTextures() const { return plain_.size() + processed_.size() + scaled_.size(); }
+    // Frees every cached texture (at a scene change: the next scene's pictures are others); what is
+    // drawn next is uploaded again. The screen keeps its pixels.
+    void releaseCaches();
 
 private:
     struct Entry {
@@ -61,6 +65,7 @@ private:
     // True when the canvas had to be made anew (its pixels are gone).
     bool useCanvas(int width, int height);
     void evictUnused();
+    void evictOffScreen();
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -72,6 +77,8 @@ private:
     std::map<EffectKey, Entry> processed_;
     std::map<ScaledKey, Entry> scaled_;
     std::int64_t frame_ = 0, drawnFrames_ = 0;
+    std::int64_t scaledAtWhole_ = 0;  // drawnFrames_ of the last whole frame
+    int framesSinceWhole_ = 0;        // render calls since then, drawn or not
     std::uint64_t generations_ = 0;
 };
 

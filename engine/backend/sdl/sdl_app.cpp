@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/screenshot_sdl.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -28,12 +29,14 @@ SdlApp::SdlApp(World& world, const SdlWindowOptions& options) : world_(world) {
         if (!full) window_->setSize(w, h);
         syncScreen();
     });
+    sceneToken_ = world_.scenes().sceneLoaded.add([this](const std::string&) { device_->releaseCaches(); });
     syncScreen();
     lastFrame_ = secondsSinceStart();
 }
 
 SdlApp::~SdlApp() {
     Screen::of(world_).resolutionRequested.remove(resolutionToken_);
+    world_.scenes().sceneLoaded.remove(sceneToken_);
     if (Graphics::of(world_).device() == device_.get()) Graphics::of(world_).setDevice(nullptr);
     world_.setRealClock(nullptr);
     device_.reset();

@@ -7,7 +7,8 @@
 // and presents. Frames come at most at the display's rate and never above 60 a second: presenting
 // waits for the display (vsync), and the loop sleeps away whatever is left of the frame time. A frame equal to the last
 // one is neither drawn nor presented, and of a changed frame only the changed areas are drawn (and, on the CPU
-// renderer, sent to the screen), so an idle scene costs little CPU.
+// renderer, sent to the screen), so an idle scene costs little CPU. A scene change frees the textures
+// uploaded for the scene before.
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ public:
 
     double secondsSinceStart() const;
     SdlWindow& window() { return *window_; }
+    const SdlRenderDevice& renderDevice() const { return *device_; }
     World& world() { return world_; }
 
 private:
@@ -58,7 +60,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderDevice> device_;
     SdlInputFeed input_;
-    EventToken resolutionToken_ = 0;
+    EventToken resolutionToken_ = 0, sceneToken_ = 0;
     Uint64 start_ = 0;
     double lastFrame_ = 0;
     bool quit_ = false, quitRaised_ = false;

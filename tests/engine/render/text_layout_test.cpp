@@ -88,4 +88,18 @@ TEST(Fonts, DefaultFontCarriesRomanianDiacritics) {
     EXPECT_GT(font->measure("ăâîșț", 20), 30);
 }
 
+// Text that grows or shrinks passes through many pixel sizes; each open size keeps a face and a glyph
+// cache, so only the recent ones stay open, and a size opened again measures as before.
+TEST(Fonts, OnlyRecentPixelSizesStayOpen) {
+    auto font = engine::Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (!font) GTEST_SKIP() << "install fonts-dejavu-core";
+    const float first = font->measure("Capitolul 1", 12);
+    for (int size = 13; size < 13 + 4 * static_cast<int>(engine::Font::kMaxOpenSizes); ++size) {
+        EXPECT_GT(font->measure("Capitolul 1", static_cast<float>(size)), first);
+        EXPECT_LE(font->openSizes(), engine::Font::kMaxOpenSizes);
+    }
+    EXPECT_EQ(font->measure("Capitolul 1", 12), first);
+    EXPECT_TRUE(font->rasterize("ș", 12));
+}
+
 }  // namespace
