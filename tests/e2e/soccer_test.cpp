@@ -7,11 +7,15 @@
 
 #include "content/demo/games/soccer/soccer_driver.h"
 #include "content/demo/games/soccer/soccer_scene.h"
+#include "content/demo/loading_screen_template.h"
 #include "content/demo/tap.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/games/soccer/soccer_team_controller.h"
 #include "src/games/soccer/soccer_team_main.h"
 #include "src/gameutil/life_hud.h"
+#include "src/interface/loading/loading_screen.h"
 #include "tests/e2e/support/game_road.h"
 
 namespace {
@@ -65,6 +69,26 @@ protected:
         record.scenesAfter = leaveEndVideo();
         return record;
     }
+
+    // Once the loading screen has faded out and gone, what of it is still drawn over the game.
+    std::vector<std::string> loadingScreenLeftDrawn() {
+        runner->runUntil([&] { return !world->findObjectOfType<VimoUtils::Interface::LoadingScreen>(); }, 10);
+        std::vector<std::string> drawn;
+        for (auto* sprite : world->findObjectsOfType<engine::SpriteRenderer>())
+            if (sprite->enabled() && sprite->sortingLayerName() == demo::kLoadingScreenLayer && sprite->color().a > 0)
+                drawn.push_back(sprite->gameObject().name());
+        return drawn;
+    }
+
+    // The painted field the pitch on show brings (its tiles), null when it brings none.
+    engine::GameObject* fieldOfThePitch() {
+        auto* game = world->findObjectOfType<Soccer_TeamMain>();
+        Soccer_TeamController* pitch = game ? game->_teamController.get() : nullptr;
+        if (!pitch) return nullptr;
+        for (engine::Transform* child : pitch->transform().children())
+            if (child->gameObject().name() == "Background") return &child->gameObject();
+        return nullptr;
+    }
 };
 
 TEST_F(SoccerE2E, EqualTeamsOnEveryPitchWinAfterToAskPlusOnePitches) {
@@ -101,5 +125,23 @@ TEST_F(SoccerE2E, LivesRunOutOnUnequalChecksAndLateTapsAreIgnored) {
     EXPECT_EQ(log.count(engine::LogKind::Log, "MATCH DONE!"), 1) << "lost on the second pitch";
     EXPECT_LE(soundStarts("bad"), 2) << "the end silences the third, and late taps play nothing";
 }
+
+// The loading screen is up while the game's scene is built; the pitch must take the game's own field,
+// not the loading screen's picture of the same name, which would then stay drawn over everything.
+class SoccerEntryE2E : public SoccerE2E, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SoccerEntryE2E, ThePitchShowsItsFieldWithNothingOfTheLoadingScreenOverIt) {
+    if (GetParam()) {
+        openFromChapterScreen(9);
+    } else {
+        ASSERT_TRUE(enterFromPlaylist("c1i9", "cap1game9"));
+    }
+    EXPECT_EQ(loadingScreenLeftDrawn(), std::vector<std::string>{});
+    engine::GameObject* field = fieldOfThePitch();
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(field->transform().find("Tile0"), nullptr) << "the game's painted field, in tiles";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromThePlaylistOrTheChapterScreen, SoccerEntryE2E, ::testing::Bool());
 
 }  // namespace

@@ -47,8 +47,8 @@ std::vector<engine::SpriteRenderer*> placeHearts(engine::World& world, engine::T
 }
 
 GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions options) {
-    gameBackground(world, theme);
     GameFrame frame;
+    frame.background = &gameBackground(world, theme);
     frame.closeButton = &roundButton(world, "Close", "close", kCloseButtonPlace);
     frame.closeButton->addComponent<Scripts::Interface::GameCloseButton>();
     if (options.relisten) {

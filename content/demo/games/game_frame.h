@@ -24,6 +24,8 @@ struct GameFrameOptions {
 };
 
 struct GameFrame {
+    engine::GameObject* background = nullptr;      // the scene's own "Background"; a name lookup could find
+                                                   // another scene's object of that name (the loading screen's)
     engine::GameObject* closeButton = nullptr;     // "Close", leaves the game (`GameCloseButton`)
     engine::GameObject* relistenButton = nullptr;  // "Relisten", marked `RelistenButton`; the game handles taps
     engine::Transform* heartsSlot = nullptr;       // "Hearts", the hearts display's object

@@ -148,7 +148,7 @@ void buildGardenScene(engine::World& world) {
         keepCameraHome(game, *camera);
     }
     for (int g = 0; g < kGardens; ++g)
-        main.gardens.emplace_back(&gardenObject(world, g, g == 0 ? world.find("Background") : nullptr));
+        main.gardens.emplace_back(&gardenObject(world, g, g == 0 ? frame.background : nullptr));
 
     engine::GameObject& row = world.createObject("Cans");
     if (main.cam) {

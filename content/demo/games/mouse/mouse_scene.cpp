@@ -169,7 +169,7 @@ void buildMouseScene(engine::World& world) {
     controller._mouseClip = voices::voiceOrSilence(world, "chit_chit");
     controller.moveDuration = kPanSeconds;
     controller.moveType = engine::Ease::InOutExpo;
-    engine::GameObject* firstBackground = world.find("Background");
+    engine::GameObject* firstBackground = frame.background;
     for (int i = 0; i < static_cast<int>(rooms().size()); ++i)
         controller.mouseLevels.emplace_back(
             &room(world, rooms()[static_cast<std::size_t>(i)], i, i == 0 ? firstBackground : nullptr));

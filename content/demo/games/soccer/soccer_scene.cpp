@@ -102,11 +102,11 @@ engine::SpriteRenderer& sideOverlay(engine::World& world, const std::string& nam
     return overlay;
 }
 
-Soccer_TeamController& pitchTemplate(engine::World& world) {
+Soccer_TeamController& pitchTemplate(engine::World& world, engine::GameObject& field) {
     engine::GameObject& pitch = world.createObject("Pitch");
     pitch.setActive(false);
     // Every pitch brings its own painted field, so the camera pans over grass from one to the next.
-    if (engine::GameObject* field = world.find("Background")) field->transform().setParent(&pitch.transform(), false);
+    field.transform().setParent(&pitch.transform(), false);
 
     auto& controller = pitch.addComponent<Soccer_TeamController>();
     controller.leftTeamPlayers = side(world, "LeftTeam", -kSideX, kLeftShirt, pitch.transform());
@@ -138,7 +138,7 @@ Soccer_TeamController& pitchTemplate(engine::World& world) {
 void buildSoccerScene(engine::World& world) {
     createSceneCamera(world, kGrass);
     const GameFrame frame = buildGameFrame(world, GameTheme::Pitch, {.relisten = false});
-    Soccer_TeamController& pitch = pitchTemplate(world);
+    Soccer_TeamController& pitch = pitchTemplate(world, *frame.background);
 
     engine::GameObject& hearts = frame.heartsSlot->gameObject();
     hearts.setActive(false);
