@@ -6,6 +6,7 @@
 #include "content/demo/games/animator_looks.h"
 #include "content/demo/games/fairy/fairy_prompt.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/picture_card.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
@@ -26,7 +27,6 @@ namespace demo::games {
 namespace {
 
 constexpr engine::Color kNight{0.30f, 0.22f, 0.45f, 1};
-constexpr engine::Color kCardFace{1, 0.98f, 0.93f, 1};
 constexpr engine::Color kInk{0.98f, 0.96f, 1, 1};
 
 constexpr float kCardSize = 2.1f;
@@ -41,29 +41,14 @@ constexpr float kMoodSeconds = 0.9f;
 constexpr int kFairyOrder = 5;
 constexpr int kCardOrder = 20;  // a flying card passes in front of the fairy
 
-// One look of a card: its pictures in a sequence, the first shown.
-engine::GameObject& cardLook(engine::World& world, const std::string& name, auto& pictureNames,
-                             engine::Transform& card) {
-    engine::GameObject& look = world.createObject(name, &card);
-    auto& sequence = look.addComponent<VimoUtils::Visual::ObjectSequence>();
-    for (std::string_view picture : pictureNames)
-        sequence.children.emplace_back(pictures::pictureObject(world, picture, std::string(picture), {0, 0, -0.01f},
-                                                               kPictureSize, &look.transform(), kCardOrder + 1)
-                                           .gameObject());
-    return look;
-}
+constexpr PictureCardStyle kCard{.size = kCardSize, .pictureSize = kPictureSize, .order = kCardOrder};
 
 FairyElement& card(engine::World& world, int index, engine::Vec3 start) {
     const std::string name = "Card" + std::to_string(index + 1);
-    engine::SpriteRenderer& face =
-        spriteObject(world, name, engine::shapes::roundedSquare(static_cast<int>(kCardSize * 100), kCardFace), start,
-                     nullptr, kCardOrder);
-    engine::GameObject& object = face.gameObject();
-    object.setActive(false);
-    object.addComponent<engine::BoxCollider2D>().setSize({kCardSize, kCardSize});
+    engine::GameObject& object = pictureCardFace(world, name, start, kCard);
     auto& element = object.addComponent<FairyElement>();
-    element.children.emplace_back(cardLook(world, name + "Bad", kFairyBadPictures, object.transform()));
-    element.children.emplace_back(cardLook(world, name + "Good", kFairyGoodPictures, object.transform()));
+    element.children.emplace_back(pictureCardLook(world, name + "Bad", kFairyBadPictures, object.transform(), kCard));
+    element.children.emplace_back(pictureCardLook(world, name + "Good", kFairyGoodPictures, object.transform(), kCard));
     pictures::pictureObject(world, "sparkles", name + "Sparkles", {kCardSize * 0.38f, kCardSize * 0.38f, -0.02f},
                             kCardSize * 0.3f, &object.transform(), kCardOrder + 2);
     object.setActive(true);

@@ -5,6 +5,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/letters/kavo_head.h"
+#include "content/demo/games/picture_card.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -28,7 +29,6 @@ namespace demo::games::letters {
 namespace {
 
 constexpr engine::Color kBoard{0.22f, 0.42f, 0.34f, 1};
-constexpr engine::Color kCardFace{1, 0.98f, 0.93f, 1};
 constexpr engine::Color kChalk{0.98f, 0.97f, 0.9f, 1};
 constexpr engine::Color kLetterInk{0.85f, 0.2f, 0.25f, 1};
 
@@ -49,30 +49,17 @@ constexpr KavoState kHeadStates[] = {
     {A_LetterSequence::HEAD_BAD, "fata_trista", kMoodSeconds},
 };
 
-// One look of a card: every picture of the list in a sequence, named by its word.
-engine::GameObject& cardLook(engine::World& world, const std::string& name, auto& pictureNames,
-                             engine::Transform& card) {
-    engine::GameObject& look = world.createObject(name, &card);
-    auto& sequence = look.addComponent<VimoUtils::Visual::ObjectSequence>();
-    for (std::string_view picture : pictureNames)
-        sequence.children.emplace_back(pictures::pictureObject(world, picture, std::string(picture), {0, 0, -0.01f},
-                                                               kPictureSize, &look.transform(), kCardOrder + 1)
-                                           .gameObject());
-    return look;
-}
+constexpr PictureCardStyle kCard{.size = kCardSize, .pictureSize = kPictureSize, .order = kCardOrder};
 
 // A card starts gone (fully dissolved); the game fades it in.
 A_LetterElement& card(engine::World& world, int index, engine::Vec3 place) {
     const std::string name = "Card" + std::to_string(index + 1);
-    engine::SpriteRenderer& face =
-        spriteObject(world, name, engine::shapes::roundedSquare(static_cast<int>(kCardSize * 100), kCardFace), place,
-                     nullptr, kCardOrder);
-    engine::GameObject& object = face.gameObject();
-    object.setActive(false);
-    object.addComponent<engine::BoxCollider2D>().setSize({kCardSize, kCardSize});
+    engine::GameObject& object = pictureCardFace(world, name, place, kCard);
     auto& element = object.addComponent<A_LetterElement>();
-    element.children.emplace_back(cardLook(world, name + "Right", kLetterChooseRight, object.transform()));
-    element.children.emplace_back(cardLook(world, name + "Wrong", kLetterChooseWrong, object.transform()));
+    element.children.emplace_back(
+        pictureCardLook(world, name + "Right", kLetterChooseRight, object.transform(), kCard));
+    element.children.emplace_back(
+        pictureCardLook(world, name + "Wrong", kLetterChooseWrong, object.transform(), kCard));
     auto& dissolve = object.addComponent<VimoUtils::Visual::DissolveEffect>();
     dissolve.setAmount(1);
     element.desintegrationFX = &dissolve;
