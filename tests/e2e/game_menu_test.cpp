@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/product_setup.h"
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/voices/voice_clips.h"
-#include "engine/backend/null/headless_runner.h"
-#include "engine/core/console_log.h"
-#include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
-#include "engine/platform/testing/temp_folder.h"
-#include "src/common/logging/vimo_logger.h"
 #include "src/games/game_menu/interface_clickable_objects_manager.h"
 #include "src/interface/game/product_main_game_script.h"
 #include "src/interface/navigation/navigator.h"
@@ -29,82 +23,44 @@
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
 #include "src/video/movie_config.h"
-#include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
+#include "tests/e2e/support/game_road.h"
 
 namespace {
 
-using VimoUtils::Interface::InterfacePlayList::ActionList;
 using VimoUtils::Interface::Navigation::Navigator;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Sound::SoundManager;
 namespace menu = demo::games::game_menu;
 
-void resetProcessState() {
-    e2etest::resetProcessState();
-    VimoUtils::Interface::Video::MovieConfig::lastInstance.reset();
-    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
-}
-
-class GameMenuRoad : public ::testing::Test {
+class GameMenuRoad : public e2etest::GameRoad {
 protected:
+    GameMenuRoad() : GameRoad(5) {}
     void SetUp() override {
-        resetProcessState();
-        engine::ConsoleLog::setEcho(false);
-        app::Options options;
-        options.dataDir = (folder.path() / "data").string();
-        options.documentsDir = (folder.path() / "documents").string();
-        options.appDataDir = (folder.path() / "appdata").string();
-        options.seed = 5;
-        const std::string first = app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
-        e2etest::keepRequestsLocal();
-        world.scenes().loadScene(first);
-        const auto& assets = world.findService<engine::platform::PlatformServices>()->folders().assets;
+        GameRoad::SetUp();
+        if (HasFatalFailure()) return;
+        const auto& assets = world->findService<engine::platform::PlatformServices>()->folders().assets;
         if (!std::filesystem::exists(demo::voices::voicePath(assets, "alege_jocul")))
             GTEST_SKIP() << "the demo media were not generated";
-        world.scenes().sceneLoaded.add([&](const std::string& scene) { scenes.push_back(scene); });
-        ASSERT_TRUE(settledIn("Interface", 60));
-        runner.runFor(2);
+        runner->runFor(2);
         openMenuFromThePlaylist();
     }
-    void TearDown() override {
-        app::shutDown(world);
-        engine::ConsoleLog::setEcho(true);
-        resetProcessState();
-    }
     // As the road reaches it: chapter 1's playlist walked on to its last stop.
-    void openMenuFromThePlaylist() {
-        ActionList::currentChapterIndex = 0;
-        ActionList& chapter = *ActionList::currentChapter();
-        for (chapter.currentIndex = 0; chapter.CurrentAction()->target != menu::kGameMenuScene;
-             ++chapter.currentIndex) {}
-        chapter.ProccessAction(false);
-        ASSERT_TRUE(settledIn(menu::kGameMenuScene));
-    }
-    bool settledIn(const std::string& scene, double limit = 30) {
-        return runner.runUntil(
-            [&] { return world.scenes().activeSceneName() == scene && !Navigator::getInstance().isLoading(); }, limit);
-    }
-    InterfaceClickableObjectsManager& manager() { return *world.findObjectOfType<InterfaceClickableObjectsManager>(); }
+    void openMenuFromThePlaylist() { ASSERT_TRUE(enterFromPlaylist(menu::kGameMenuScene, menu::kGameMenuScene)); }
+    InterfaceClickableObjectsManager& manager() { return *world->findObjectOfType<InterfaceClickableObjectsManager>(); }
     std::vector<std::string> playingOn(const char* layer) {
         std::vector<std::string> names;
         for (const auto& sound : SoundManager::getInstance()->getAudibleSoundsByLayer(layer))
             if (sound->isPlaying()) names.push_back(sound->Sound()->Name());
         return names;
     }
-
-    engine::platform::testing::TempFolder folder;
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    std::vector<std::string> scenes;
 };
 
 TEST_F(GameMenuRoad, EveryGameButtonPlaysItsIntroductionThenOpensItsGame) {
     for (const menu::MenuGame& game : menu::kMenuGames) {
         SCOPED_TRACE(game.game);
-        if (world.scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();
-        runner.runFor(1);
-        ASSERT_TRUE(menu::openGame(world, game.game));
+        if (world->scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();
+        runner->runFor(1);
+        ASSERT_TRUE(menu::openGame(*world, game.game));
         ASSERT_TRUE(settledIn("VideoPlayer"));
         const auto& config = *FullscreenPlayer::Instance()->config();
         EXPECT_EQ(config.targetMovie, "c1i" + std::to_string(game.game) + ".mp4");
@@ -117,17 +73,17 @@ TEST_F(GameMenuRoad, AGameFromTheMenuRestartsFromItsEndVideoAndGoesOnToTheMainMe
     for (const menu::MenuGame& game : menu::kMenuGames) {
         const std::string n = std::to_string(game.game), scene = "cap1game" + n;
         SCOPED_TRACE(scene);
-        if (world.scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();
-        runner.runFor(1);
-        ASSERT_TRUE(menu::openGame(world, game.game));
+        if (world->scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();
+        runner->runFor(1);
+        ASSERT_TRUE(menu::openGame(*world, game.game));
         ASSERT_TRUE(settledIn(scene, 60));
         for (const bool restart : {true, false}) {
-            world.findObjectOfType<Scripts::Interface::MainGameScript>()->die(restart ? 1 : 0);
+            world->findObjectOfType<Scripts::Interface::MainGameScript>()->die(restart ? 1 : 0);
             ASSERT_TRUE(settledIn("VideoPlayer"));
             auto* player = FullscreenPlayer::Instance();
             EXPECT_EQ(player->config()->targetMovie, "c1o" + n + (restart ? "g" : "b") + ".mp4");
             auto& button = restart ? player->restartButton : player->continueButton;
-            ASSERT_TRUE(runner.runUntil([&] { return button->visible(); }, 10));
+            ASSERT_TRUE(runner->runUntil([&] { return button->visible(); }, 10));
             button->click();
             ASSERT_TRUE(settledIn(restart ? scene : "Interface", 60));
         }
@@ -135,11 +91,11 @@ TEST_F(GameMenuRoad, AGameFromTheMenuRestartsFromItsEndVideoAndGoesOnToTheMainMe
 }
 
 TEST_F(GameMenuRoad, ATapWhileTheIntroductionLoadsIsIgnored) {
-    runner.runFor(1);
+    runner->runFor(1);
     scenes.clear();
-    ASSERT_TRUE(menu::openGame(world, 4));
-    ASSERT_TRUE(runner.runUntil([] { return Navigator::getInstance().isLoading(); }, 1));
-    ASSERT_TRUE(menu::openGame(world, 1));
+    ASSERT_TRUE(menu::openGame(*world, 4));
+    ASSERT_TRUE(runner->runUntil([] { return Navigator::getInstance().isLoading(); }, 1));
+    ASSERT_TRUE(menu::openGame(*world, 1));
     ASSERT_TRUE(settledIn("VideoPlayer"));
     EXPECT_EQ(FullscreenPlayer::Instance()->config()->targetMovie, "c1i4.mp4");
     ASSERT_TRUE(settledIn("cap1game4", 60));
@@ -147,14 +103,14 @@ TEST_F(GameMenuRoad, ATapWhileTheIntroductionLoadsIsIgnored) {
 }
 
 TEST_F(GameMenuRoad, HoverKeepsQuietWhileTheGreetingPlays) {
-    ASSERT_TRUE(runner.runUntil([&] { return manager().greetingPlays(); }, 5));
+    ASSERT_TRUE(runner->runUntil([&] { return manager().greetingPlays(); }, 5));
     manager().OnClickableButtonEnterEvent(nullptr);
-    runner.step();
+    runner->step();
     EXPECT_EQ(playingOn(SoundManager::SFX), std::vector<std::string>{"alege_jocul"});
 
-    ASSERT_TRUE(runner.runUntil([&] { return !manager().greetingPlays(); }, 10));
+    ASSERT_TRUE(runner->runUntil([&] { return !manager().greetingPlays(); }, 10));
     manager().OnClickableButtonEnterEvent(nullptr);
-    runner.step();
+    runner->step();
     EXPECT_EQ(playingOn(SoundManager::SFX), std::vector<std::string>{"tap"});
 }
 
