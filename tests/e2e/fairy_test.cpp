@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/product_setup.h"
 #include "content/demo/games/fairy/fairy_driver.h"
 #include "content/demo/games/fairy/fairy_scene.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/tap.h"
-#include "engine/backend/null/headless_runner.h"
 #include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/world.h"
-#include "engine/platform/testing/temp_folder.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/games/fairy/fairy_element.h"
 #include "src/games/fairy/fairy_main.h"
@@ -30,8 +26,7 @@
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
 #include "src/visual/vimo_grayscale.h"
-#include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
+#include "tests/e2e/support/game_road.h"
 #include "tests/interface/game/support/game_fixture.h"
 
 namespace {
@@ -42,89 +37,47 @@ using demo::games::tapFairyCard;
 using VimoUtils::Interface::Navigation::Navigator;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 
-class FairyRoadTest : public ::testing::Test {
+class FairyRoadTest : public e2etest::GameRoad {
 protected:
+    FairyRoadTest() : GameRoad(11, 1.0 / 30) {}
     void SetUp() override {
-        e2etest::resetProcessState();
-        interfacetest::resetInterfaceState();
         gametest::resetGameState();
-        engine::ConsoleLog::setEcho(false);
-        app::Options options;
-        options.dataDir = (folder.path() / "data").string();
-        options.documentsDir = (folder.path() / "documents").string();
-        options.appDataDir = (folder.path() / "appdata").string();
-        options.seed = 11;
-        const std::string first = app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
-        e2etest::keepRequestsLocal();
-        world.scenes().loadScene(first);
-        world.scenes().sceneLoaded.add([this](const std::string& scene) {
-            scenes.push_back(scene);
-            enteredAt = world.time().time;
-        });
+        GameRoad::SetUp();
     }
     void TearDown() override {
-        app::shutDown(world);
-        e2etest::resetProcessState();
-        engine::ConsoleLog::setEcho(true);
-        interfacetest::resetInterfaceState();
+        GameRoad::TearDown();
         gametest::resetGameState();
     }
 
-    bool settledIn(const std::string& scene, double limit = 60) {
-        auto settled = [&] {
-            return world.scenes().activeSceneName() == scene && !Navigator::getInstance().isLoading();
-        };
-        return limit <= 0 ? settled() : runner.runUntil(settled, limit);
-    }
-    double secondsInScene() const { return world.time().time - enteredAt; }
-    void tapAndSettle(std::string_view object) {
-        ASSERT_TRUE(demo::tapObject(world, object))
-            << object << " in " << world.scenes().activeSceneName() << " after " << testing::PrintToString(scenes);
-        runner.step(3);
-    }
     // Menu, chapter 1, its fourth game: the introduction plays, then the game opens.
     void enterTheGame() {
-        // A first run shows the story video from the menu, which comes back to it afterwards.
-        ASSERT_TRUE(runner.runUntil([&] { return settledIn("Interface", 0) && secondsInScene() > 3; }, 120))
-            << testing::PrintToString(scenes) << " " << world.scenes().activeSceneName();
-        tapAndSettle("cap1");
-        ASSERT_TRUE(settledIn("Interface_Capitol"));
-        runner.runFor(1);
-        tapAndSettle("game4");
-        tapAndSettle("PlayButton");
-        ASSERT_TRUE(settledIn("VideoPlayer"));
-        EXPECT_EQ(movie(), "c1i4.mp4");
-        ASSERT_TRUE(settledIn("cap1game4"));
-        sort = fairySortIn(world);
+        openFromChapterScreen(4);
+        if (HasFatalFailure()) return;
+        sort = fairySortIn(*world);
         ASSERT_TRUE(sort);
-        main = world.find("FairyGame")->getComponent<FairyMain>();
+        main = world->find("FairyGame")->getComponent<FairyMain>();
         sort->ShapeClickEvent.add([this](bool good) { taps.push_back(good); });
     }
     bool tapsOpen() {
-        return runner.runUntil([&] { return sort->CanClick; }, 5);
+        return runner->runUntil([&] { return sort->CanClick; }, 5);
     }
     void tapCard(const FairyElement& card) {
-        tapFairyCard(world, card);
-        runner.step(3);
+        tapFairyCard(*world, card);
+        runner->step(3);
     }
     std::string movie() {
         FullscreenPlayer* player = FullscreenPlayer::Instance();
         return player && player->config() ? player->config()->targetMovie : "";
     }
-    bool endVideo(const std::string& name) {
-        return runner.runUntil([&] { return world.scenes().activeSceneName() == "VideoPlayer" && movie() == name; },
-                               20);
+    bool reachedEndVideo(const std::string& name) {
+        return runner->runUntil([&] { return world->scenes().activeSceneName() == "VideoPlayer" && movie() == name; },
+                                20);
     }
     int lives() const { return main->lifeHud->currentLifes(); }
 
-    engine::platform::testing::TempFolder folder;
-    engine::World world;
-    engine::HeadlessRunner runner{world, 1.0 / 30};
     FairySort* sort = nullptr;
     FairyMain* main = nullptr;
     std::vector<bool> taps;
-    std::vector<std::string> scenes;
-    double enteredAt = 0;
 };
 
 TEST_F(FairyRoadTest, AllGoodCardsWinAfterTheSoundWhileLateAndRepeatedTapsAreIgnored) {
@@ -133,7 +86,7 @@ TEST_F(FairyRoadTest, AllGoodCardsWinAfterTheSoundWhileLateAndRepeatedTapsAreIgn
 
     // A wrong card: the bad sound, a heart gone, the card grey; tapped again it does nothing.
     ASSERT_TRUE(tapsOpen());
-    FairyElement& bad = *fairyCardsInPlay(world, false).front();
+    FairyElement& bad = *fairyCardsInPlay(*world, false).front();
     tapCard(bad);
     EXPECT_EQ(taps, std::vector<bool>{false});
     EXPECT_TRUE(main->_sManager->IsPlaying(main->elementBadSoundclip));
@@ -148,40 +101,40 @@ TEST_F(FairyRoadTest, AllGoodCardsWinAfterTheSoundWhileLateAndRepeatedTapsAreIgn
     bool deadBeforeTheLastFlight = false;
     sort->OnGameDoneEvent.add([&] { deadBeforeTheLastFlight = main->gameIsDead; });
     while (!main->gameIsDead) {
-        ASSERT_LT(world.time().time, 300);
+        ASSERT_LT(world->time().time, 300);
         if (!sort->CanClick && sort->stepIndex >= 2 && sort->goodAnswers == 0 && !tappedDuringFlyIn) {
             // The second level's cards are on their way: a tap on one does nothing.
-            runner.step(2);
+            runner->step(2);
             const std::size_t before = taps.size();
-            tapCard(*fairyCardsInPlay(world, true).front());
+            tapCard(*fairyCardsInPlay(*world, true).front());
             EXPECT_EQ(taps.size(), before) << "a tap during the fly-in";
             tappedDuringFlyIn = true;
             continue;
         }
         if (sort->CanClick) {
-            const auto good = fairyCardsInPlay(world, true);
+            const auto good = fairyCardsInPlay(*world, true);
             ASSERT_FALSE(good.empty());
             tapCard(*good.front());
             EXPECT_TRUE(main->_sManager->IsPlaying(main->elementGoodSoundclip));
             ++collected;
         }
-        runner.step();
+        runner->step();
     }
     EXPECT_EQ(collected, 5);
     EXPECT_TRUE(tappedDuringFlyIn);
     EXPECT_FALSE(deadBeforeTheLastFlight);
     EXPECT_EQ(lives(), 2);
-    ASSERT_TRUE(endVideo("c1o4g.mp4"));
+    ASSERT_TRUE(reachedEndVideo("c1o4g.mp4"));
 
     // Continue: the chapter goes on with the next game's introduction.
-    ASSERT_TRUE(runner.runUntil(
+    ASSERT_TRUE(runner->runUntil(
         [&] {
             auto* player = FullscreenPlayer::Instance();
             return player && player->continueButton && player->continueButton->visible();
         },
         20));
     FullscreenPlayer::Instance()->continueButton->click();
-    EXPECT_TRUE(runner.runUntil(
+    EXPECT_TRUE(runner->runUntil(
         [&] {
             auto* player = FullscreenPlayer::Instance();
             return player && player->config() && player->config()->targetMovie == "c1i5.mp4";
@@ -193,9 +146,9 @@ TEST_F(FairyRoadTest, ThreeWrongCardsLoseWithTheBadVideo) {
     enterTheGame();
     for (int i = 0; i < 3 && !main->gameIsDead; ++i) {
         ASSERT_TRUE(tapsOpen());
-        const auto bad = fairyCardsInPlay(world, false);
+        const auto bad = fairyCardsInPlay(*world, false);
         if (bad.empty()) {  // a level of good cards only: take one and look again
-            tapCard(*fairyCardsInPlay(world, true).front());
+            tapCard(*fairyCardsInPlay(*world, true).front());
             --i;
             continue;
         }
@@ -204,7 +157,7 @@ TEST_F(FairyRoadTest, ThreeWrongCardsLoseWithTheBadVideo) {
     EXPECT_TRUE(main->gameIsDead);
     EXPECT_EQ(lives(), 0);
     EXPECT_EQ(std::count(taps.begin(), taps.end(), false), 3);
-    ASSERT_TRUE(endVideo("c1o4b.mp4"));
+    ASSERT_TRUE(reachedEndVideo("c1o4b.mp4"));
 }
 
 }  // namespace

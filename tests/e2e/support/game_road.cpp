@@ -36,7 +36,7 @@ void GameRoad::SetUp() {
     world->scenes().loadScene(first);
     world->scenes().sceneLoaded.add([this](const std::string& scene) { scenes.push_back(scene); });
     world->addHook(engine::FramePhase::Render, [this] { listen(); });
-    runner = std::make_unique<engine::HeadlessRunner>(*world);
+    runner = std::make_unique<engine::HeadlessRunner>(*world, step_);
     ASSERT_TRUE(settledIn("Interface", 60));
 }
 

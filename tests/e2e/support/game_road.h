@@ -28,7 +28,7 @@ struct Heard {
 
 class GameRoad : public ::testing::Test {
 protected:
-    explicit GameRoad(unsigned seed = 9) : seed_(seed) {}
+    explicit GameRoad(unsigned seed = 9, double step = 1.0 / 60) : seed_(seed), step_(step) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -68,6 +68,7 @@ protected:
 private:
     void listen();
     unsigned seed_;
+    double step_;
     std::vector<std::shared_ptr<VimoUtils::Sound::AudibleSound>> playing_;
 };
 
