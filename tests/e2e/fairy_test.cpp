@@ -34,7 +34,6 @@ namespace {
 using demo::games::fairyCardsInPlay;
 using demo::games::fairySortIn;
 using demo::games::tapFairyCard;
-using VimoUtils::Interface::Navigation::Navigator;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 
 class FairyRoadTest : public e2etest::GameRoad {
