@@ -31,10 +31,11 @@ using Addresses = std::vector<void*>;
 // The system unwinder walks a stack in a few microseconds; libunwind, when installed, caches frame
 // layouts and is many times faster. Loaded privately so it does not take over exception unwinding.
 // Not under ThreadSanitizer: libunwind's per-thread cache is freed at thread exit after the sanitizer
-// has let go of the thread, which crashes it.
+// has let go of the thread, which crashes it. Nor under AddressSanitizer: its leak check at exit walks
+// the thread-local storage of libraries loaded at run time and crashes on libunwind's.
 using Unwinder = int (*)(void**, int);
 Unwinder FastUnwinder() {
-#if defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
     return nullptr;
 #else
     static const Unwinder unwinder = []() -> Unwinder {
