@@ -33,7 +33,6 @@ constexpr engine::Color kPlaceFace{1, 0.98f, 0.93f, 0.35f};
 constexpr float kPictureHeight = 2.6f;
 constexpr float kPictureStartY = 7.5f;
 constexpr float kPictureRestY = 1.2f;
-constexpr float kDropSeconds = 0.9f;
 constexpr float kFlySeconds = 0.6f;
 
 constexpr float kPlaceSize = 3.4f;
