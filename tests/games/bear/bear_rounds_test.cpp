@@ -25,6 +25,7 @@
 #include "src/visual/dissolve_effect.h"
 #include "src/visual/object_sequence.h"
 #include "tests/interface/game/support/game_fixture.h"
+#include "tests/sound/sound_fixture.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ using VimoUtils::Sound::SoundManager;
 constexpr double kQuestionSeconds = 1;
 
 engine::AudioClip spoken(const std::string& name, double seconds) {
-    engine::PcmBuffer pcm;
-    pcm.sampleRate = 8000;
-    pcm.channels = 1;
-    pcm.samples.assign(static_cast<std::size_t>(seconds * pcm.sampleRate), 0.1f);
-    return engine::AudioClip(name, std::move(pcm));
+    return sound_test::clip(name, seconds, 8000, 0.1f);
 }
 
 class BearRoundsTest : public gametest::GameFixture {

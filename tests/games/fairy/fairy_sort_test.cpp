@@ -22,6 +22,7 @@
 #include "src/sound/sound_manager.h"
 #include "src/visual/vimo_grayscale.h"
 #include "tests/interface/game/support/game_fixture.h"
+#include "tests/sound/sound_fixture.h"
 
 namespace {
 
@@ -32,13 +33,7 @@ using VimoUtils::Visual::VIMOGrayscale;
 constexpr int kPictures = 6;
 const engine::Vec3 kFairy{-5, 0, 0};
 
-engine::AudioClip tone(const std::string& name, double seconds) {
-    engine::PcmBuffer pcm;
-    pcm.sampleRate = 8000;
-    pcm.channels = 1;
-    pcm.samples.assign(static_cast<std::size_t>(seconds * pcm.sampleRate), 0.5f);
-    return engine::AudioClip(name, std::move(pcm));
-}
+engine::AudioClip tone(const std::string& name, double seconds) { return sound_test::clip(name, seconds, 8000, 0.5f); }
 
 class FairySortTest : public gametest::GameFixture {
 protected:

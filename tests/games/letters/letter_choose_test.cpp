@@ -19,19 +19,14 @@
 #include "src/sound/sound_manager.h"
 #include "src/visual/dissolve_effect.h"
 #include "tests/interface/game/support/game_fixture.h"
+#include "tests/sound/sound_fixture.h"
 
 namespace {
 
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Interface::Video::MovieConfig;
 
-engine::AudioClip spoken(const std::string& name) {
-    engine::PcmBuffer pcm;
-    pcm.sampleRate = 8000;
-    pcm.channels = 1;
-    pcm.samples.assign(8000, 0.1f);
-    return engine::AudioClip(name, std::move(pcm));
-}
+engine::AudioClip spoken(const std::string& name) { return sound_test::clip(name, 1.0, 8000, 0.1f); }
 
 class LetterChooseTest : public gametest::GameFixture {
 protected:

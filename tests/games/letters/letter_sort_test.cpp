@@ -20,19 +20,14 @@
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 #include "tests/interface/game/support/game_fixture.h"
+#include "tests/sound/sound_fixture.h"
 
 namespace {
 
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Interface::Video::MovieConfig;
 
-engine::AudioClip spoken(const std::string& name) {
-    engine::PcmBuffer pcm;
-    pcm.sampleRate = 8000;
-    pcm.channels = 1;
-    pcm.samples.assign(4000, 0.1f);
-    return engine::AudioClip(name, std::move(pcm));
-}
+engine::AudioClip spoken(const std::string& name) { return sound_test::clip(name, 0.5, 8000, 0.1f); }
 
 class LetterSortTest : public gametest::GameFixture {
 protected:

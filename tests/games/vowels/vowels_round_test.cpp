@@ -19,6 +19,7 @@
 #include "src/sound/sound_manager.h"
 #include "src/visual/object_sequence.h"
 #include "tests/interface/game/support/game_fixture.h"
+#include "tests/sound/sound_fixture.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ using VimoUtils::Interface::Video::MovieConfig;
 
 // `seconds` of silence named like a picture.
 engine::AudioClip spoken(const std::string& name, double seconds) {
-    engine::PcmBuffer pcm;
-    pcm.sampleRate = 8000;
-    pcm.channels = 1;
-    pcm.samples.assign(static_cast<std::size_t>(seconds * pcm.sampleRate), 0.1f);
-    return engine::AudioClip(name, std::move(pcm));
+    return sound_test::clip(name, seconds, 8000, 0.1f);
 }
 
 class VowelsRoundTest : public gametest::GameFixture {
