@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/backend/ffmpeg/av_handles.h"
-#include "engine/backend/ffmpeg/media_decoder.h"
+#include "engine/backend/ffmpeg/threaded_media_decoder.h"
 
 extern char** environ;
 
@@ -59,7 +59,7 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 // Decodes the whole clip as fast as the decoder thread can deliver it; returns the pictures.
 long decodeWithOurDecoder(const fs::path& clip) {
-    engine::ffmpeg::MediaDecoder decoder(clip, {.audioRate = 48000});
+    engine::ffmpeg::ThreadedMediaDecoder decoder(clip, {.audioRate = 48000});
     engine::VideoFrame frame;
     std::vector<float> sound(2 * 4096);
     long pictures = 0;

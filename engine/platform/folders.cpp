@@ -47,13 +47,13 @@ std::optional<fs::path> documentsFromUserDirs(const fs::path& configHome, const 
     return std::nullopt;
 }
 
+}  // namespace
+
 fs::path executableFolder() {
     std::error_code ec;
     auto exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::current_path() : exe.parent_path();
 }
-
-}  // namespace
 
 fs::path packagedAssetsFolder(const fs::path& executableFolder, const fs::path& installedAssetsFolder) {
     const fs::path bundle = executableFolder / "assets";

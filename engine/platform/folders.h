@@ -26,6 +26,9 @@ std::optional<std::string> systemEnvironment(const char* name);
 // Non-empty fields of `overrides` win; empty ones get their default.
 Folders resolveFolders(const Folders& overrides = {}, const EnvironmentLookup& environment = systemEnvironment);
 
+// The folder of the running program (the current folder if it cannot be told).
+std::filesystem::path executableFolder();
+
 // Where the packaged content is when no folder is given: <executable folder>/assets (a bundle), then
 // <executable folder>/../share/vimo (an installed tree, wherever it was moved), then the install
 // prefix's share/vimo; the first that exists, else the bundle folder.

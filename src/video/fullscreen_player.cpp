@@ -107,7 +107,8 @@ void FullscreenPlayer::bindVideoEvents() {
     listen(video_->prepared, [this] { onReady(); });
     listen(video_->firstFrameReady, [this] { onReady(); });
     listen(video_->finished, [this] { videoDone(); });
-    listen(video_->errorOccurred, [this](engine::VideoError error, const std::string&) { onError(error); });
+    listen(video_->errorOccurred,
+           [this](engine::VideoError error, const std::string& detail) { onError(error, detail); });
 }
 
 void FullscreenPlayer::ensureNavigator() {
@@ -245,8 +246,9 @@ void FullscreenPlayer::offerChoicesOnceShown() {
     setVisible(restartButton, shown);
 }
 
-void FullscreenPlayer::onError(engine::VideoError error) {
+void FullscreenPlayer::onError(engine::VideoError error, const std::string& detail) {
     VIMOLogger::LogError(std::string("Error playing video:") + engine::videoErrorName(error));
+    if (!detail.empty()) VIMOLogger::Log("Video error detail: " + detail);
     const std::string target = config_ ? config_->targetScene : std::string();
     whenNavigatorIdle([this, target] { navigator_->loadScene(target); });
 }

@@ -92,7 +92,7 @@ private:
     void bindControls();
     void bindVideoEvents();
     void onReady();
-    void onError(engine::VideoError error);
+    void onError(engine::VideoError error, const std::string& detail);
     void videoDone();
     void onSceneInitTimedOut();
     // Hands the end (finished, skipped, timed out) to the navigator.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/backend/ffmpeg/media_decoder.h"
 #include "engine/video/video_path.h"
 
 namespace engine::ffmpeg {
@@ -30,7 +29,13 @@ void FfmpegVideoPlayer::open(std::string_view path, bool autoStart) {
     decoding.audioRate = options_.audioRate;
     decoding.decoderThreads = options_.decoderThreads;
     decoding.frameQueueCapacity = std::max<std::size_t>(1, options_.frameQueueCapacity);
-    auto decoder = std::make_unique<MediaDecoder>(*file, decoding);
+    std::string error;
+    auto decoder = DecoderLibrary::open(*file, decoding, error);
+    if (!decoder) {
+        failed_ = true;
+        events_.push(VideoEventKind::Error, VideoError::LoadFailed, error);
+        return;
+    }
     std::lock_guard lock(audioMutex_);
     decoder_ = std::move(decoder);
 }
@@ -42,12 +47,13 @@ void FfmpegVideoPlayer::close() {
     prepared_ = autoStart_ = finished_ = failed_ = hasSound_ = false;
     clock_ = duration_ = frameDuration_ = 0.0;
     frame_ = {};
-    std::unique_ptr<MediaDecoder> old;
+    DecoderLibrary::Decoder old;
     {
         std::lock_guard lock(audioMutex_);
         old = std::move(decoder_);
     }
-    // Joins the worker outside the lock so the audio callback is not held up meanwhile.
+    // Joins the worker outside the lock so the audio callback is not held up meanwhile; the
+    // last decoder to go takes the module with it.
     old.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The real video player: FFmpeg decodes on a worker thread, the frame loop presents.
+// The real video player: FFmpeg decodes on a worker thread (in the decoder module, loaded while a
+// video is open), the frame loop presents.
 //
 // Frame loop, main thread, once per frame: update(realDt), then poll().
 // Renderer, main thread: currentFrame() is the RGBA picture to draw (aspect kept by the
@@ -14,13 +15,12 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/backend/ffmpeg/decoder_library.h"
 #include "engine/video/seek_coalescer.h"
 #include "engine/video/video_event_queue.h"
 #include "engine/video/video_player.h"
 
 namespace engine::ffmpeg {
-
-class MediaDecoder;
 
 class FfmpegVideoPlayer final : public VideoPlayer {
 public:
@@ -78,7 +78,7 @@ private:
     std::size_t seeksCarriedOut_ = 0;
 
     // Replaced only under audioMutex_, so the audio thread never sees it destroyed.
-    std::unique_ptr<MediaDecoder> decoder_;
+    DecoderLibrary::Decoder decoder_;
     std::mutex audioMutex_;
     std::atomic<bool> soundOn_{false};
     std::atomic<float> volume_{1.0f};

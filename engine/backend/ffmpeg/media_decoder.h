@@ -1,24 +1,12 @@
 #pragma once
-// Decodes one file on a worker thread into a bounded picture queue and a bounded sound buffer.
-//
-// The main thread takes pictures when they are due and asks for seeks; one audio thread pulls
-// sound. Each queue has a soft limit the worker waits at, stretched (up to four times) while the
-// other queue runs dry, so files whose sound and pictures are stored far apart do not stall.
-#include <atomic>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
-#include <filesystem>
-#include <memory>
-#include <mutex>
+// What the player asks of a decoder of one file. The decoder lives in the decoder module (see
+// decoder_library.h), so the player reaches it through this interface alone.
+#include <cstddef>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/backend/ffmpeg/media_info.h"
 #include "engine/video/video_frame.h"
-
-struct AVAudioFifo;
 
 namespace engine::ffmpeg {
 
@@ -36,69 +24,30 @@ public:
         std::string detail;
     };
 
-    MediaDecoder(std::filesystem::path file, Options options);
-    ~MediaDecoder();
-    MediaDecoder(const MediaDecoder&) = delete;
-    MediaDecoder& operator=(const MediaDecoder&) = delete;
+    virtual ~MediaDecoder() = default;
 
     // --- main thread ---
-    std::vector<Notice> takeNotices();
+    virtual std::vector<Notice> takeNotices() = 0;
     // Valid once an Opened notice was taken.
-    const MediaInfo& info() const { return info_; }
+    virtual const MediaInfo& info() const = 0;
     // Moves the latest queued picture due at `clock` into `out` (the first queued one even when
     // early if `evenIfEarly`), dropping the older ones. False when none was due.
-    bool takeDueFrame(double clock, bool evenIfEarly, VideoFrame& out);
+    virtual bool takeDueFrame(double clock, bool evenIfEarly, VideoFrame& out) = 0;
     // The input ended without failing and every picture was taken.
-    bool videoEnded() const;
+    virtual bool videoEnded() const = 0;
     // No sound is buffered and none will come soon: the input ended, or the worker waits for
     // picture space. The caller's own clock must lead then.
-    bool audioStalled() const;
+    virtual bool audioStalled() const = 0;
     // Discards everything queued and continues from `seconds`.
-    void seek(double seconds);
+    virtual void seek(double seconds) = 0;
 
     // --- audio thread ---
     // Copies up to `frames` interleaved stereo frames into `out`; returns how many.
-    int readAudio(float* out, int frames);
+    virtual int readAudio(float* out, int frames) = 0;
     // Time of the next sound frame readAudio would return.
-    double audioClock() const;
+    virtual double audioClock() const = 0;
     // The input ended without failing and every sound frame was read.
-    bool audioEnded() const;
-
-    // Blocks until output is queued, the input ended or failed (for benchmarks and tools).
-    void waitForOutput();
-
-private:
-    class Sink;
-    struct FifoFreer {
-        void operator()(AVAudioFifo* fifo) const;
-    };
-
-    void run();
-    void pushNotice(NoticeKind kind, std::string detail);
-    int fifoFrames() const;
-    bool pictureRoom() const;
-    bool soundRoom() const;
-
-    const std::filesystem::path file_;
-    const Options options_;
-    MediaInfo info_;  // written by the worker before the Opened notice
-    std::atomic<bool> stop_{false};
-
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Notice> notices_;
-    std::deque<VideoFrame> frames_;
-    std::vector<std::vector<std::uint8_t>> spareBuffers_;
-    std::unique_ptr<AVAudioFifo, FifoFreer> fifo_;
-    double fifoPts_ = 0.0;      // time of the first buffered sound frame
-    std::uint64_t serial_ = 0;  // grows with every seek; older output is dropped
-    bool seekPending_ = false;
-    double seekTarget_ = 0.0;
-    bool inputEnded_ = false;
-    bool failed_ = false;
-    bool waitingForPictureRoom_ = false;
-
-    std::thread worker_;
+    virtual bool audioEnded() const = 0;
 };
 
 }  // namespace engine::ffmpeg

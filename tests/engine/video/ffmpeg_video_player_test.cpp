@@ -11,8 +11,10 @@
 #include <iterator>
 #include <thread>
 
+#include "engine/backend/ffmpeg/decoder_library.h"
 #include "video_event_log.h"
 
+using engine::ffmpeg::DecoderLibrary;
 using engine::ffmpeg::FfmpegVideoPlayer;
 using Events = std::vector<std::string>;
 namespace fs = std::filesystem;
@@ -30,6 +32,14 @@ constexpr int kCodecThreads = 1;
 #else
 constexpr int kCodecThreads = 0;
 #endif
+
+// Whether a library whose file name contains `name` is mapped into this process.
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
 
 FfmpegVideoPlayer::Options clipOptions(int audioRate = 0, std::size_t queue = 6) {
     return {
@@ -225,6 +235,47 @@ TEST_F(FfmpegPlayerTest, ClosingMidwayStopsEverything) {
     // Reopening right away, and destroying the player while the file is still opening.
     player.open("tiny_av.mp4", true);
     player.open("tiny_silent.mp4", true);
+}
+
+TEST_F(FfmpegPlayerTest, TheDecoderModuleIsMappedOnlyWhileAVideoIsOpen) {
+    ASSERT_FALSE(DecoderLibrary::isLoaded());
+    ASSERT_FALSE(mapped("libavcodec"));
+    {
+        FfmpegVideoPlayer first(clipOptions()), second(clipOptions());
+        VideoEventLog firstLog{first}, secondLog{second};
+        first.open("tiny_av.mp4", true);
+        second.open("tiny_silent.mp4", true);
+        EXPECT_TRUE(mapped("libavcodec"));
+        ASSERT_TRUE(runUntil(first, [&] { return firstLog.has("first frame"); }));
+        first.close();
+        EXPECT_TRUE(DecoderLibrary::isLoaded());  // the second decoder still holds it
+        ASSERT_TRUE(runUntil(second, [&] { return secondLog.has("finished"); }));
+        second.close();
+        EXPECT_FALSE(DecoderLibrary::isLoaded());
+        EXPECT_FALSE(mapped("libavcodec"));
+
+        // Loaded again for the next video.
+        first.open("tiny_av.mp4", true);
+        ASSERT_TRUE(runUntil(first, [&] { return firstLog.has("finished"); }));
+        EXPECT_TRUE(firstLog.lastErrorDetail.empty()) << firstLog.lastErrorDetail;
+    }
+    EXPECT_FALSE(mapped("libavcodec"));
+}
+
+TEST_F(FfmpegPlayerTest, AMissingDecoderModuleFailsTheLoadAndSaysWhere) {
+    const fs::path missing = temp_ / "libvimo_media_decoder.so";
+    DecoderLibrary::setModuleFile(missing);
+    FfmpegVideoPlayer player(clipOptions());
+    VideoEventLog log{player};
+    player.open("tiny_av.mp4", true);
+    DecoderLibrary::setModuleFile({});
+    EXPECT_FALSE(player.isOpen());
+    ASSERT_TRUE(runUntil(player, [&] { return !log.lastErrorDetail.empty(); }));
+    EXPECT_EQ(log.events, (Events{"error LOAD_FAILED"}));
+    EXPECT_NE(log.lastErrorDetail.find(missing.string()), std::string::npos) << log.lastErrorDetail;
+
+    player.open("tiny_av.mp4", true);  // the real module again
+    EXPECT_TRUE(runUntil(player, [&] { return log.has("first frame"); }));
 }
 
 }  // namespace

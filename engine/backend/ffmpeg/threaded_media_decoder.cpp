@@ -1,4 +1,4 @@
-#include "engine/backend/ffmpeg/media_decoder.h"
+#include "engine/backend/ffmpeg/threaded_media_decoder.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,12 +12,12 @@ namespace {
 constexpr std::size_t kStretch = 4;
 }
 
-void MediaDecoder::FifoFreer::operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
+void ThreadedMediaDecoder::FifoFreer::operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
 
 // Hands the worker's output to the queues, waiting for room; gives up on stop or a newer seek.
-class MediaDecoder::Sink final : public MediaSink {
+class ThreadedMediaDecoder::Sink final : public MediaSink {
 public:
-    explicit Sink(MediaDecoder& d) : d_(d) {}
+    explicit Sink(ThreadedMediaDecoder& d) : d_(d) {}
     std::uint64_t serial = 0;
 
     std::vector<std::uint8_t> spareBuffer() override {
@@ -52,10 +52,11 @@ public:
 
 private:
     bool abandoned() const { return d_.stop_.load() || d_.seekPending_ || serial != d_.serial_; }
-    MediaDecoder& d_;
+    ThreadedMediaDecoder& d_;
 };
 
-MediaDecoder::MediaDecoder(std::filesystem::path file, Options options) : file_(std::move(file)), options_(options) {
+ThreadedMediaDecoder::ThreadedMediaDecoder(std::filesystem::path file, Options options)
+    : file_(std::move(file)), options_(options) {
     if (options_.audioRate > 0) {
         const int frames = std::max(1, static_cast<int>(options_.audioRate * options_.audioBufferSeconds));
         fifo_.reset(av_audio_fifo_alloc(AV_SAMPLE_FMT_FLT, 2, frames));
@@ -63,7 +64,7 @@ MediaDecoder::MediaDecoder(std::filesystem::path file, Options options) : file_(
     worker_ = std::thread([this] { run(); });
 }
 
-MediaDecoder::~MediaDecoder() {
+ThreadedMediaDecoder::~ThreadedMediaDecoder() {
     {
         std::lock_guard lock(mutex_);
         stop_.store(true);
@@ -72,7 +73,7 @@ MediaDecoder::~MediaDecoder() {
     worker_.join();
 }
 
-void MediaDecoder::pushNotice(NoticeKind kind, std::string detail) {
+void ThreadedMediaDecoder::pushNotice(NoticeKind kind, std::string detail) {
     std::lock_guard lock(mutex_);
     notices_.push_back({kind, std::move(detail)});
     if (kind != NoticeKind::Opened) {
@@ -82,7 +83,7 @@ void MediaDecoder::pushNotice(NoticeKind kind, std::string detail) {
     changed_.notify_all();
 }
 
-void MediaDecoder::run() {
+void ThreadedMediaDecoder::run() {
     std::string error;
     auto input = MediaInput::open(
         file_, {options_.audioRate, options_.decoderThreads}, [this] { return stop_.load(); }, error);
@@ -124,26 +125,26 @@ void MediaDecoder::run() {
     }
 }
 
-int MediaDecoder::fifoFrames() const { return fifo_ ? av_audio_fifo_size(fifo_.get()) : 0; }
+int ThreadedMediaDecoder::fifoFrames() const { return fifo_ ? av_audio_fifo_size(fifo_.get()) : 0; }
 
-bool MediaDecoder::pictureRoom() const {
+bool ThreadedMediaDecoder::pictureRoom() const {
     const std::size_t limit = options_.frameQueueCapacity;
     const bool soundLow = info_.hasAudio && fifoFrames() < options_.audioRate * options_.audioBufferSeconds / 4;
     return frames_.size() < limit || (soundLow && frames_.size() < kStretch * limit);
 }
 
-bool MediaDecoder::soundRoom() const {
+bool ThreadedMediaDecoder::soundRoom() const {
     const int limit = static_cast<int>(options_.audioRate * options_.audioBufferSeconds);
     const bool picturesLow = info_.hasVideo && frames_.empty();
     return fifoFrames() < limit || (picturesLow && fifoFrames() < static_cast<int>(kStretch) * limit);
 }
 
-std::vector<MediaDecoder::Notice> MediaDecoder::takeNotices() {
+std::vector<MediaDecoder::Notice> ThreadedMediaDecoder::takeNotices() {
     std::lock_guard lock(mutex_);
     return std::exchange(notices_, {});
 }
 
-bool MediaDecoder::takeDueFrame(double clock, bool evenIfEarly, VideoFrame& out) {
+bool ThreadedMediaDecoder::takeDueFrame(double clock, bool evenIfEarly, VideoFrame& out) {
     constexpr double kSlack = 1e-6;
     std::unique_lock lock(mutex_);
     bool took = false;
@@ -158,17 +159,17 @@ bool MediaDecoder::takeDueFrame(double clock, bool evenIfEarly, VideoFrame& out)
     return took;
 }
 
-bool MediaDecoder::videoEnded() const {
+bool ThreadedMediaDecoder::videoEnded() const {
     std::lock_guard lock(mutex_);
     return inputEnded_ && !failed_ && frames_.empty();
 }
 
-bool MediaDecoder::audioStalled() const {
+bool ThreadedMediaDecoder::audioStalled() const {
     std::lock_guard lock(mutex_);
     return fifoFrames() == 0 && (inputEnded_ || waitingForPictureRoom_);
 }
 
-void MediaDecoder::seek(double seconds) {
+void ThreadedMediaDecoder::seek(double seconds) {
     {
         std::lock_guard lock(mutex_);
         ++serial_;
@@ -182,7 +183,7 @@ void MediaDecoder::seek(double seconds) {
     changed_.notify_all();
 }
 
-int MediaDecoder::readAudio(float* out, int frames) {
+int ThreadedMediaDecoder::readAudio(float* out, int frames) {
     int got = 0;
     {
         std::lock_guard lock(mutex_);
@@ -195,17 +196,17 @@ int MediaDecoder::readAudio(float* out, int frames) {
     return got;
 }
 
-double MediaDecoder::audioClock() const {
+double ThreadedMediaDecoder::audioClock() const {
     std::lock_guard lock(mutex_);
     return fifoPts_;
 }
 
-bool MediaDecoder::audioEnded() const {
+bool ThreadedMediaDecoder::audioEnded() const {
     std::lock_guard lock(mutex_);
     return inputEnded_ && !failed_ && fifoFrames() == 0;
 }
 
-void MediaDecoder::waitForOutput() {
+void ThreadedMediaDecoder::waitForOutput() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return stop_.load() || inputEnded_ || !frames_.empty() || fifoFrames() > 0; });
 }
