@@ -24,7 +24,7 @@ public:
     static Decoder open(const std::filesystem::path& file, const MediaDecoder::Options& options, std::string& error);
     // Whether a decoder holds the module now.
     static bool isLoaded();
-    // The module file: beside an installed program (<bin>/../<lib>/vimo), else the build's own.
+    // The module file: beside an installed program (<bin>/../lib/vimo), else the build's own.
     static std::filesystem::path moduleFile();
     // Loads this file from now on instead (tests); an empty path restores the default.
     static void setModuleFile(std::filesystem::path file);
