@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/gameutil/life_hud.h"
 #include "src/interface/game/product_game_close_button.h"
 #include "src/interface/game/relisten_button.h"
 
@@ -85,6 +86,15 @@ engine::GameObject& characterLooks(engine::World& world, Character character, co
                             height * 0.5f, &cheering.transform(), 1);
     cheering.setActive(false);
     return looks;
+}
+
+VimoUtils::GameUtil::LifeHUD& addHeartsDisplay(const GameFrame& frame) {
+    engine::GameObject& slot = frame.heartsSlot->gameObject();
+    slot.setActive(false);
+    auto& display = slot.addComponent<VimoUtils::GameUtil::LifeHUD>();
+    for (engine::SpriteRenderer* heart : frame.hearts) display.hearts.emplace_back(heart);
+    slot.setActive(true);
+    return display;
 }
 
 }  // namespace demo::games

@@ -9,6 +9,9 @@
 #include "content/demo/games/game_backgrounds.h"
 #include "engine/core/math.h"
 
+namespace VimoUtils::GameUtil {
+class LifeHUD;
+}
 namespace engine {
 class GameObject;
 class SpriteRenderer;
@@ -33,6 +36,10 @@ struct GameFrame {
 };
 
 GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions options = {});
+
+// The game's hearts display on the frame's hearts slot, woken once its hearts are in: it counts
+// them when it wakes.
+VimoUtils::GameUtil::LifeHUD& addHeartsDisplay(const GameFrame& frame);
 
 // `count` hearts in a row centred on `slot`, as its children "Heart1" ...
 std::vector<engine::SpriteRenderer*> placeHearts(engine::World& world, engine::Transform& slot, int count);

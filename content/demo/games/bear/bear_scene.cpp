@@ -159,11 +159,7 @@ void buildBearScene(engine::World& world) {
     createSceneCamera(world, kSky);
     const GameFrame frame = buildGameFrame(world, themeOfGame(kBearGame), {.hearts = kBearHearts});
 
-    engine::GameObject& heartsObject = frame.heartsSlot->gameObject();
-    heartsObject.setActive(false);
-    auto& hearts = heartsObject.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) hearts.hearts.emplace_back(heart);
-    heartsObject.setActive(true);
+    auto& hearts = addHeartsDisplay(frame);
 
     world.createObject("AskedQuestions").addComponent<AskedQuestions>();
     theBear(world);

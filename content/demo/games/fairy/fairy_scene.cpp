@@ -92,11 +92,7 @@ void buildFairyScene(engine::World& world) {
     const GameFrame frame = buildGameFrame(world, themeOfGame(kFairyGame));
     label(world, "Hint", "Dă-i zânei fructele și legumele!", {0.6f, -3.85f, 0}, 4.2f, kInk);
 
-    engine::GameObject& hearts = frame.heartsSlot->gameObject();
-    hearts.setActive(false);  // the display counts its hearts when it wakes
-    auto& lifeHud = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) lifeHud.hearts.emplace_back(heart);
-    hearts.setActive(true);
+    auto& lifeHud = addHeartsDisplay(frame);
 
     engine::GameObject& game = world.createObject("FairyGame");
     game.setActive(false);  // wired before it starts

@@ -144,11 +144,7 @@ void buildFairyWayScene(engine::World& world) {
     createSceneCamera(world, kNight);
     const GameFrame frame = buildGameFrame(world, themeOfGame(8));
 
-    engine::GameObject& hearts = frame.heartsSlot->gameObject();
-    hearts.setActive(false);
-    auto& lifeHud = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) lifeHud.hearts.emplace_back(heart);
-    hearts.setActive(true);
+    auto& lifeHud = addHeartsDisplay(frame);
 
     engine::GameObject& map = world.createObject("Map");
     std::vector<I_ConnectionPoint*> points;

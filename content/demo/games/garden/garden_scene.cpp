@@ -131,11 +131,7 @@ void buildGardenScene(engine::World& world) {
     createSceneCamera(world, kSky);
     const GameFrame frame = buildGameFrame(world, themeOfGame(kGardenGame), {.hearts = kGardenHearts});
 
-    engine::GameObject& heartsObject = frame.heartsSlot->gameObject();
-    heartsObject.setActive(false);
-    auto& hearts = heartsObject.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) hearts.hearts.emplace_back(heart);
-    heartsObject.setActive(true);
+    auto& hearts = addHeartsDisplay(frame);
 
     engine::GameObject& game = world.createObject("GardenGame");
     game.setActive(false);

@@ -156,12 +156,7 @@ void buildJarsScene(engine::World& world) {
     createSceneCamera(world, kSky);
     const GameFrame frame = buildGameFrame(world, themeOfGame(kJarsGame), {.hearts = kJarsHearts});
 
-    // The hearts display counts its hearts when it wakes.
-    engine::GameObject& heartsObject = frame.heartsSlot->gameObject();
-    heartsObject.setActive(false);
-    auto& hearts = heartsObject.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) hearts.hearts.emplace_back(heart);
-    heartsObject.setActive(true);
+    auto& hearts = addHeartsDisplay(frame);
 
     engine::GameObject& controller = world.createObject("JarFruitManager");
     auto& game = controller.addComponent<JarFruitManager>();

@@ -291,12 +291,7 @@ void buildKitchenScene(engine::World& world) {
     generator.clickableProducts = counter(world);
     generator.toAsk = kKitchenOrders;
 
-    engine::GameObject& hearts = frame.heartsSlot->gameObject();
-    VimoUtils::GameUtil::LifeHUD* lifeHud = nullptr;
-    configureAsleep(hearts, [&] {
-        lifeHud = &hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
-        for (engine::SpriteRenderer* heart : frame.hearts) lifeHud->hearts.emplace_back(heart);
-    });
+    VimoUtils::GameUtil::LifeHUD* lifeHud = &addHeartsDisplay(frame);
 
     engine::GameObject& game = world.createObject("KitchenGame");
     configureAsleep(game, [&] {

@@ -97,11 +97,7 @@ void buildLeavesScene(engine::World& world) {
     createSceneCamera(world, kSky);
     const GameFrame frame = buildGameFrame(world, themeOfGame(kLeavesGame), {.hearts = kLeavesHearts});
 
-    engine::GameObject& heartsObject = frame.heartsSlot->gameObject();
-    heartsObject.setActive(false);
-    auto& hearts = heartsObject.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) hearts.hearts.emplace_back(heart);
-    heartsObject.setActive(true);
+    auto& hearts = addHeartsDisplay(frame);
 
     pictures::pictureObject(world, "cos", "Basket", kBasket, kBasketHeight, nullptr, kBasketOrder);
 

@@ -84,11 +84,7 @@ void buildLetterChooseScene(engine::World& world) {
     label(world, "Letter", "M m", kLetterPlace, 14, kLetterInk);
     label(world, "Hint", "Atinge pozele în care auzi sunetul m!", {0, -4.15f, 0}, 4.2f, kChalk);
 
-    engine::GameObject& hearts = frame.heartsSlot->gameObject();
-    hearts.setActive(false);  // the display counts its hearts when it wakes
-    auto& lifeHud = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) lifeHud.hearts.emplace_back(heart);
-    hearts.setActive(true);
+    auto& lifeHud = addHeartsDisplay(frame);
 
     engine::GameObject& game = world.createObject("LetterChooseGame");
     game.setActive(false);  // wired before it starts

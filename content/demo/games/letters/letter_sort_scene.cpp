@@ -97,11 +97,7 @@ void buildLetterSortScene(engine::World& world) {
     createSceneCamera(world, kBoard);
     const GameFrame frame = buildGameFrame(world, themeOfGame(kLetterSortGame), {.hearts = kLetterSortHearts});
 
-    engine::GameObject& hearts = frame.heartsSlot->gameObject();
-    hearts.setActive(false);  // the display counts its hearts when it wakes
-    auto& lifeHud = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) lifeHud.hearts.emplace_back(heart);
-    hearts.setActive(true);
+    auto& lifeHud = addHeartsDisplay(frame);
 
     engine::GameObject& basket = place(world, "Basket", kPlaceX, "fără r", {0, -0.3f, 0});
     pictures::pictureObject(world, "cos", "BasketLook", {0, -0.2f, 0}, kPlaceSize * 0.75f, &basket.transform(),

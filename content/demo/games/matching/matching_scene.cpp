@@ -127,11 +127,7 @@ void buildMatchingScene(engine::World& world) {
     const GameFrame frame =
         buildGameFrame(world, themeOfGame(kMatchingGame), {.hearts = kMatchingHearts, .relisten = false});
 
-    engine::GameObject& heartsObject = frame.heartsSlot->gameObject();
-    heartsObject.setActive(false);
-    auto& hearts = heartsObject.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) hearts.hearts.emplace_back(heart);
-    heartsObject.setActive(true);
+    auto& hearts = addHeartsDisplay(frame);
 
     // The controller resets the sounds before the first picture is said.
     engine::GameObject& game = world.createObject("MatchingGame");

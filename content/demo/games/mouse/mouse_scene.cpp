@@ -151,11 +151,7 @@ void buildMouseScene(engine::World& world) {
     createSceneCamera(world, kSky);
     const GameFrame frame = buildGameFrame(world, rooms().front().theme, {.hearts = kMouseHearts});
 
-    engine::GameObject& heartsObject = frame.heartsSlot->gameObject();
-    heartsObject.setActive(false);
-    auto& hearts = heartsObject.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) hearts.hearts.emplace_back(heart);
-    heartsObject.setActive(true);
+    auto& hearts = addHeartsDisplay(frame);
 
     engine::GameObject& game = world.createObject("MouseGame");
     game.setActive(false);

@@ -140,11 +140,7 @@ void buildSoccerScene(engine::World& world) {
     const GameFrame frame = buildGameFrame(world, GameTheme::Pitch, {.relisten = false});
     Soccer_TeamController& pitch = pitchTemplate(world, *frame.background);
 
-    engine::GameObject& hearts = frame.heartsSlot->gameObject();
-    hearts.setActive(false);
-    auto& lifeHud = hearts.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) lifeHud.hearts.emplace_back(heart);
-    hearts.setActive(true);
+    auto& lifeHud = addHeartsDisplay(frame);
 
     engine::GameObject& game = world.createObject("SoccerGame");
     auto& main = game.addComponent<Soccer_TeamMain>();

@@ -105,12 +105,7 @@ void buildVowelsScene(engine::World& world) {
     const GameFrame frame = buildGameFrame(world, themeOfGame(kVowelsGame), {.hearts = kVowelsHearts});
     const pictures::PictureCatalogue catalogue = pictures::PictureCatalogue::fromAssets(world);
 
-    // The hearts display counts its hearts when it wakes.
-    engine::GameObject& heartsObject = frame.heartsSlot->gameObject();
-    heartsObject.setActive(false);
-    auto& hearts = heartsObject.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) hearts.hearts.emplace_back(heart);
-    heartsObject.setActive(true);
+    auto& hearts = addHeartsDisplay(frame);
 
     engine::GameObject& elf = characterLooks(world, Character::Elf, "Elf", kElfPlace, kElfHeight);
     auto& elfLooks = elf.addComponent<VimoUtils::Visual::ObjectSequence>();
