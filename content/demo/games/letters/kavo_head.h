@@ -15,6 +15,9 @@ class World;
 
 namespace demo::games::letters {
 
+// How long Kavo shows a mood before he rests again.
+inline constexpr float kKavoMoodSeconds = 1.0f;
+
 struct KavoState {
     const char* state;      // the animator state the game plays
     std::string_view face;  // catalogue icon

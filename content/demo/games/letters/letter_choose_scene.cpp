@@ -5,6 +5,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/letters/kavo_head.h"
+#include "content/demo/games/letters/letter_board.h"
 #include "content/demo/games/picture_card.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
@@ -28,8 +29,6 @@ namespace demo::games::letters {
 
 namespace {
 
-constexpr engine::Color kBoard{0.22f, 0.42f, 0.34f, 1};
-constexpr engine::Color kChalk{0.98f, 0.97f, 0.9f, 1};
 constexpr engine::Color kLetterInk{0.85f, 0.2f, 0.25f, 1};
 
 constexpr float kCardSize = 2.5f;
@@ -39,14 +38,13 @@ constexpr float kCardsY = -1.6f;
 constexpr engine::Vec3 kKavoPlace{-1.3f, 1.75f, 0};
 constexpr float kKavoHeight = 2.2f;
 constexpr engine::Vec3 kLetterPlace{1.4f, 1.75f, 0};
-constexpr float kMoodSeconds = 1.0f;
 
 constexpr int kCardOrder = 10;
 
 constexpr KavoState kHeadStates[] = {
     {A_LetterSequence::HEAD_IDLE, "fata_linistita", 0},
-    {A_LetterSequence::HEAD_GOOD, "fata_vesela", kMoodSeconds},
-    {A_LetterSequence::HEAD_BAD, "fata_trista", kMoodSeconds},
+    {A_LetterSequence::HEAD_GOOD, "fata_vesela", kKavoMoodSeconds},
+    {A_LetterSequence::HEAD_BAD, "fata_trista", kKavoMoodSeconds},
 };
 
 constexpr PictureCardStyle kCard{.size = kCardSize, .pictureSize = kPictureSize, .order = kCardOrder};

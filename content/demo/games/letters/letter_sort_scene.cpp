@@ -5,6 +5,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/letters/kavo_head.h"
+#include "content/demo/games/letters/letter_board.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
@@ -25,8 +26,6 @@ namespace demo::games::letters {
 
 namespace {
 
-constexpr engine::Color kBoard{0.22f, 0.42f, 0.34f, 1};
-constexpr engine::Color kChalk{0.98f, 0.97f, 0.9f, 1};
 constexpr engine::Color kPlaceFace{1, 0.98f, 0.93f, 0.35f};
 
 // The picture drops from above the view to the middle, between the two places.
@@ -39,15 +38,14 @@ constexpr float kPlaceSize = 3.4f;
 constexpr float kPlacesY = -1.9f;
 constexpr float kPlaceX = 4.3f;
 constexpr float kCaptionBelow = 2.05f;
-constexpr float kMoodSeconds = 1.0f;
 
 constexpr int kPlaceOrder = 5;
 constexpr int kPictureOrder = 20;  // a flying picture passes in front of the places
 
 constexpr KavoState kKavoStates[] = {
     {KavoController::IDLE_STATE, "fata_linistita", 0},
-    {KavoController::EAT_STATE, "fata_pofticioasa", kMoodSeconds},
-    {KavoController::BAD_STATE, "fata_trista", kMoodSeconds},
+    {KavoController::EAT_STATE, "fata_pofticioasa", kKavoMoodSeconds},
+    {KavoController::BAD_STATE, "fata_trista", kKavoMoodSeconds},
 };
 
 // One look of the falling picture: every picture of the list in a sequence, named by its word.
