@@ -49,13 +49,14 @@ std::filesystem::path DecoderLibrary::moduleFile() {
         std::lock_guard lock(shared().mutex);
         if (!shared().moduleFile.empty()) return shared().moduleFile;
     }
-    const std::filesystem::path installed =
-        std::filesystem::path(VIMO_DECODER_MODULE_FROM_BIN).empty()
-            ? std::filesystem::path()
-            : (platform::executableFolder() / VIMO_DECODER_MODULE_FROM_BIN).lexically_normal();
-    std::error_code ec;
-    if (!installed.empty() && std::filesystem::is_regular_file(installed, ec)) return installed;
-    return VIMO_DECODER_MODULE_BUILD_FILE;
+    // Where the program sits does not change while it runs: looked up once.
+    static const std::filesystem::path byDefault = [] {
+        const auto installed = (platform::executableFolder() / VIMO_DECODER_MODULE_FROM_BIN).lexically_normal();
+        std::error_code ec;
+        return std::filesystem::is_regular_file(installed, ec) ? installed
+                                                               : std::filesystem::path(VIMO_DECODER_MODULE_BUILD_FILE);
+    }();
+    return byDefault;
 }
 
 void DecoderLibrary::setModuleFile(std::filesystem::path file) {
