@@ -71,7 +71,9 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
     if (options.kiosk) VimoUtils::Interface::Kiosk::KioskMode::of(world).setEnabled(true);
     auto product = demo::ProductFile::load(folders.assets / "product.json");
     wireStartupServices(world, product.deployment());
-    wireVideo(world, realPlayback);
+    // A replay re-enacts its recorded command line, in its own folders unless told otherwise, so its
+    // end state can match the recording's.
+    wireVideo(world, realPlayback, options.scene.has_value() || options.checkContent);
     VimoUtils::Interface::AndroidInit::DisableAnalytcs();
     demo::registerScenes(world, product);
     return firstScene(world, options);

@@ -30,6 +30,7 @@ void wireMenuToPlayer() {
     menu.videoPlayerRepeatedFail = [] { return FullscreenPlayer::VideoPlayerRepeatedFail; };
     menu.clearVideoPlayerRepeatedFail = [] { FullscreenPlayer::VideoPlayerRepeatedFail = false; };
     menu.allowRetryAfterRepeatedFail = [] { FullscreenPlayer::IsRetryAfterRepeatedFail = true; };
+    menu.keepsVideoFailureMemory = [] { return VideoServices::get().keepsVideoFailureMemory; };
 }
 
 // The player's sound is one more stream of the mixer, removed before the player goes.
@@ -68,8 +69,9 @@ void presentVideoFrames(engine::World& world) {
 }
 }  // namespace
 
-void wireVideo(engine::World& world, bool realPlayback) {
+void wireVideo(engine::World& world, bool realPlayback, bool debugRun) {
     auto& video = VideoServices::get();
+    video.keepsVideoFailureMemory = debugRun;
     auto fallback = video.settings;  // kept in memory until the settings are installed
     video.settings.MovieVolume = [fallback] {
         auto* s = SettingsFactory::Settings();

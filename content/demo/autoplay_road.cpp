@@ -88,10 +88,8 @@ bool AutoplayRoad::hasFirstChapterDriver(int game) const {
 }
 
 int AutoplayRoad::gameMenuChapter() {
-    for (int chapter = 0; chapter < ActionList::chapterCount(); ++chapter)
-        for (const auto& action : ActionList::chapterAt(chapter)->actions)
-            if (action.target == games::game_menu::kGameMenuScene) return chapter;
-    return -1;
+    const auto stop = games::game_menu::gameMenuStop();
+    return stop ? stop->chapter : -1;
 }
 
 void AutoplayRoad::start() {

@@ -8,6 +8,7 @@
 #include "content/demo/chapter_items.h"
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_layout.h"
+#include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/tile_grid.h"
 #include "content/demo/voices/spoken_name.h"
@@ -33,6 +34,7 @@ using VimoUtils::Interface::InterfacePlayList::ActionSubType;
 
 constexpr engine::Color kLesson{0.18f, 0.45f, 0.80f, 1};
 constexpr engine::Color kGame{0.90f, 0.45f, 0.12f, 1};
+constexpr engine::Color kGameMenu{0.55f, 0.33f, 0.75f, 1};  // the menu's own colour: no game of its own
 constexpr engine::Color kMarker{1.00f, 0.85f, 0.20f, 1};
 constexpr engine::Color kInk{0.10f, 0.12f, 0.20f, 1};
 // Full-size tiles are 190 px at 1280x720; the first chapter's thirty-odd elements take four rows of
@@ -48,36 +50,46 @@ constexpr float kMarkerSize = 1.12f;  // of a tile
 
 int pixels(float units) { return static_cast<int>(units * 100 + 0.5f); }
 
+struct ChapterElement {
+    CapElementType type;
+    int id;
+    bool gameMenu;  // the tile of the chapter's game menu, whose name carries no number
+};
+
 // The elements a chapter's playlist shows, in playlist order, each once.
-std::vector<std::pair<CapElementType, int>> elementsOf(const ActionList& chapter) {
-    std::vector<std::pair<CapElementType, int>> out;
+std::vector<ChapterElement> elementsOf(const ActionList& chapter) {
+    std::vector<ChapterElement> out;
     std::set<std::pair<CapElementType, int>> seen;
     for (const auto& action : chapter.actions) {
         if (action.subType == ActionSubType::NON_VISUAL) continue;
         auto element = action.parseName();
-        if (!element || element->getElementID() < 0) continue;
+        const bool gameMenu = action.target == games::game_menu::kGameMenuScene;
+        if (!element || (element->getElementID() < 0 && !gameMenu)) continue;
         std::pair key{element->getElementType(), element->getElementID()};
-        if (seen.insert(key).second) out.push_back(key);
+        if (seen.insert(key).second) out.push_back({key.first, key.second, gameMenu});
     }
     return out;
 }
 
 // A tile of the element's colour with its picture and, in a corner, its number.
-void elementTile(engine::World& world, int chapter, CapElementType type, int id, engine::Vec2 centre, float scale,
+void elementTile(engine::World& world, int chapter, const ChapterElement& element, engine::Vec2 centre, float scale,
                  engine::Transform& root) {
-    const bool lesson = type == CapElementType::LESSON;
+    const bool lesson = element.type == CapElementType::LESSON;
     const int size = pixels(kTile * scale);
-    auto face = lesson ? engine::shapes::roundedSquare(size, kLesson) : engine::shapes::circle(size, kGame);
-    auto& tile = spriteObject(world, (lesson ? "lesson" : "game") + std::to_string(id), face, {centre.x, centre.y, 0},
-                              &root, 10);
-    const ChapterItem item = chapterItem(chapter, type, id);
-    pictures::pictureObject(world, item.picture, tile.gameObject().name() + "Picture", {0, 0.08f * scale, 0},
-                            1.15f * scale, &tile.transform(), 11);
-    spriteObject(world, tile.gameObject().name() + "Number",
-                 engine::shapes::letterDisc(std::to_string(id), pixels(0.72f * scale), kInk),
-                 {0.62f * scale, -0.62f * scale, 0}, &tile.transform(), 12);
-    tile.gameObject().addComponent<Element>(type, id);
-    VimoUtils::Interface::CapitolInterface::addElementCollider(tile.gameObject(), type);
+    auto face = lesson ? engine::shapes::roundedSquare(size, kLesson)
+                       : engine::shapes::circle(size, element.gameMenu ? kGameMenu : kGame);
+    const std::string name =
+        element.gameMenu ? kGameMenuTile : (lesson ? "lesson" : "game") + std::to_string(element.id);
+    auto& tile = spriteObject(world, name, face, {centre.x, centre.y, 0}, &root, 10);
+    const ChapterItem item = element.gameMenu ? gameMenuItem() : chapterItem(chapter, element.type, element.id);
+    pictures::pictureObject(world, item.picture, name + "Picture", {0, 0.08f * scale, 0}, 1.15f * scale,
+                            &tile.transform(), 11);
+    if (!element.gameMenu)
+        spriteObject(world, name + "Number",
+                     engine::shapes::letterDisc(std::to_string(element.id), pixels(0.72f * scale), kInk),
+                     {0.62f * scale, -0.62f * scale, 0}, &tile.transform(), 12);
+    tile.gameObject().addComponent<Element>(element.type, element.id);
+    VimoUtils::Interface::CapitolInterface::addElementCollider(tile.gameObject(), element.type);
     voices::speakName(tile.gameObject(), item.clip);
 }
 
@@ -87,8 +99,7 @@ engine::GameObject& chapterRoot(engine::World& world, int index, const ActionLis
     const auto elements = elementsOf(chapter);
     const TileGrid grid = tileGrid(elements.size(), kElementArea);
     for (std::size_t i = 0; i < elements.size(); ++i)
-        elementTile(world, index + 1, elements[i].first, elements[i].second, tileCentre(grid, i), grid.scale,
-                    root.transform());
+        elementTile(world, index + 1, elements[i], tileCentre(grid, i), grid.scale, root.transform());
     if (index == ActionList::currentChapterIndex) markerScale = grid.scale;
     return root;
 }
@@ -103,6 +114,8 @@ InterfaceIndicator& marker(engine::World& world, float scale) {
         spriteObject(world, "GameMarker", engine::shapes::circle(size, kMarker), {}, &object.transform(), 5);
     indicator.indicators = {engine::Ref<engine::GameObject>(forLesson.gameObject()),
                             engine::Ref<engine::GameObject>(forGame.gameObject())};
+    // Shown once an element is marked: a ring on no element would point at whatever lies below it.
+    forLesson.gameObject().setActive(false);
     forGame.gameObject().setActive(false);
     return indicator;
 }

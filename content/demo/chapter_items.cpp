@@ -24,6 +24,8 @@ constexpr std::array kOtherGames{OtherGame{2, 3, "mar", "joc_socotim"}, OtherGam
                                  OtherGame{3, 5, "carte", "joc_revista"}};
 }  // namespace
 
+ChapterItem gameMenuItem() { return {"popice", "toate_jocurile"}; }
+
 std::string menuGameClip(int game) { return "nume_joc_" + std::to_string(game); }
 
 ChapterItem chapterItem(int chapter, CapElementType type, int id) {

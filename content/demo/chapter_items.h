@@ -15,6 +15,9 @@ struct ChapterItem {
 // `chapter` counts from 1.
 ChapterItem chapterItem(int chapter, VimoUtils::Interface::CapitolInterface::CapElementType type, int id);
 
+// The tile that opens the game menu from its chapter's screen.
+ChapterItem gameMenuItem();
+
 // The spoken name the build makes of game N of the first chapter from the game menu's list.
 std::string menuGameClip(int game);
 

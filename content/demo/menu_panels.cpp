@@ -152,12 +152,28 @@ void DemoSettingsPanel::Activate() {
         resolution->SetOptions(std::move(options));
         resolution->SetOptionWithoutEvent(shown);
     }
+    const bool kioskOn = VimoUtils::Interface::Kiosk::KioskMode::of(world()).enabled();
+    if (TextOptionsUI* kiosk = KioskSelector.get()) {
+        kiosk->SetOptionWithoutEvent(kioskOn ? KIOSK_ON : KIOSK_OFF);
+        if (!kioskChoiceWatched_)
+            listen(kiosk->OnOptionChanged,
+                   [this](int chosen, const std::string&) { showScreenMode(chosen == KIOSK_ON); });
+        kioskChoiceWatched_ = true;
+    }
     // The screen as it is: the command line may have overridden the stored mode.
-    if (TextOptionsUI* mode = ScreenModeSelector.get())
-        mode->SetOptionWithoutEvent(engine::Screen::of(world()).fullScreen() ? FULL_SCREEN : WINDOWED);
-    if (TextOptionsUI* kiosk = KioskSelector.get())
-        kiosk->SetOptionWithoutEvent(VimoUtils::Interface::Kiosk::KioskMode::of(world()).enabled() ? KIOSK_ON
-                                                                                                   : KIOSK_OFF);
+    showScreenMode(kioskOn);
+}
+
+void DemoSettingsPanel::showScreenMode(bool kioskChosen) {
+    TextOptionsUI* mode = ScreenModeSelector.get();
+    if (!mode) return;
+    auto& kiosk = VimoUtils::Interface::Kiosk::KioskMode::of(world());
+    const bool fullScreen =
+        kioskChosen || (kiosk.enabled() ? kiosk.fullScreenOutside() : engine::Screen::of(world()).fullScreen());
+    mode->SetOptionWithoutEvent(fullScreen ? FULL_SCREEN : WINDOWED);
+    if (!kioskChosen) return;
+    for (engine::ui::Button* arrow : {mode->LeftButton.get(), mode->RightButton.get()})
+        if (arrow) arrow->setInteractable(false);
 }
 
 void DemoSettingsPanel::ApplySettings() {
@@ -173,10 +189,10 @@ void DemoSettingsPanel::ApplySettings() {
         if (on != kiosk.enabled()) kiosk.choose(on);
     }
     bool fullScreenChanged = false;
-    if (TextOptionsUI* mode = ScreenModeSelector.get()) {
+    // Kiosk mode keeps the full screen and the chooser shows it; the stored choice waits for its end.
+    if (TextOptionsUI* mode = ScreenModeSelector.get(); mode && !kiosk.enabled()) {
         const bool fullScreen = mode->CurrentOptionIndex() == FULL_SCREEN;
-        // Kiosk mode keeps the full screen; the choice is stored for later.
-        fullScreenChanged = fullScreen != screen.fullScreen() && !kiosk.enabled();
+        fullScreenChanged = fullScreen != screen.fullScreen();
         if (fullScreen != Settings->isFullScreen()) Settings->setIsFullScreen(fullScreen);
     }
     TextOptionsUI* resolution = ResolutionSelector.get();
@@ -186,6 +202,7 @@ void DemoSettingsPanel::ApplySettings() {
     } else if (fullScreenChanged) {
         screen.setFullScreen(Settings->isFullScreen());
     }
+    showScreenMode(kiosk.enabled());
 }
 
 MessageBox& buildMessageBox(engine::World& world) {
@@ -234,7 +251,7 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     settings.SFXVolumeSlider.reset(&volumeSlider(right, "SFXVolumeSlider", "Efecte sonore"));
     settings.VoiceVolumeSlider.reset(&volumeSlider(right, "VoiceVolumeSlider", "Vocea"));
     settings.MobileVideoLoadModeSelector.reset(&chooser(right, "MobileVideoLoadModeSelector", "Filmele se citesc"));
-    settings.AndroidVideoAPISelector.reset(&chooser(right, "AndroidVideoAPISelector", "Motorul video"));
+    settings.AndroidVideoAPISelector.reset(&chooser(right, "AndroidVideoAPISelector", "API Video"));
     // The desktop engine's chooser exists in the scene but this product keeps it hidden.
     settings.WindowsVideoAPISelector.reset(&chooser(right, "WindowsVideoAPISelector", "Motor video (PC)"));
     settings.VideoOptionsHolder.reset(&right.gameObject());

@@ -36,6 +36,12 @@ public:
     void ApplySettings() override;
 
     void remapReferences(const engine::ReferenceMap& map) override;
+
+private:
+    // The screen mode the screen has (kiosk mode chosen: the full screen it keeps, which cannot be
+    // changed while it lasts).
+    void showScreenMode(bool kioskChosen);
+    bool kioskChoiceWatched_ = false;
 };
 
 VimoUtils::Interface::UI::MessageBox& buildMessageBox(engine::World& world);

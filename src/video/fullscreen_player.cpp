@@ -160,6 +160,7 @@ bool FullscreenPlayer::logoGuardBypasses(const MovieConfig& config) {
         VideoPlayerRepeatedFail = true;
         return true;
     }
+    if (VideoServices::get().keepsVideoFailureMemory) return false;
     // On storage before the decoder starts, so a crash during the logo is counted.
     preferences.setInt(LOGO_RETRY_COUNT, count + 1);
     preferences.save();

@@ -1,7 +1,8 @@
 // The first chapter's game menu as a child meets it at the end of the chapter's playlist, headless:
 // a game button plays the game's introduction and then opens the game, a second tap while that
 // loads changes nothing, the game's end video restarts it or goes on to the main menu, and the
-// hover sound keeps quiet while the greeting plays.
+// hover sound keeps quiet while the greeting plays. The chapter screen has a tile that opens the
+// menu at any time, and "Înapoi" comes back to that tile marked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/capitol_scene.h"
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
+#include "content/demo/tap.h"
 #include "content/demo/voices/voice_clips.h"
 #include "engine/platform/platform_services.h"
 #include "src/games/game_menu/interface_clickable_objects_manager.h"
+#include "src/interface/capitol/capitol_interface.h"
+#include "src/interface/capitol/element.h"
 #include "src/interface/game/product_main_game_script.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
@@ -27,6 +32,8 @@
 
 namespace {
 
+using VimoUtils::Interface::CapitolInterface::CapitolInterface;
+using VimoUtils::Interface::CapitolInterface::Element;
 using VimoUtils::Interface::Navigation::Navigator;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Sound::SoundManager;
@@ -54,6 +61,47 @@ protected:
         return names;
     }
 };
+
+TEST_F(GameMenuRoad, BackFromTheMenuMarksItsTileAndPlayOpensItAgain) {
+    runner->runFor(1);
+    menu::leaveGameMenu(*world);
+    ASSERT_TRUE(settledIn("Interface_Capitol"));
+    runner->runFor(0.5);
+    auto* screen = world->findObjectOfType<CapitolInterface>();
+    engine::GameObject* tile = world->find(demo::kGameMenuTile);
+    ASSERT_NE(tile, nullptr) << "the chapter screen shows the game menu's tile";
+    ASSERT_EQ(screen->ActiveELement(), tile->getComponent<Element>());
+    engine::GameObject* ring = world->find("GameMarker");
+    ASSERT_NE(ring, nullptr) << "the ring shows";
+    EXPECT_EQ(ring->transform().position(), tile->transform().position());
+    EXPECT_EQ(world->find("LessonMarker"), nullptr);
+
+    ASSERT_TRUE(demo::tapObject(*world, "PlayButton"));
+    EXPECT_TRUE(settledIn(menu::kGameMenuScene));
+    EXPECT_EQ(log.indexOf("No element marked to play."), -1);
+}
+
+TEST_F(GameMenuRoad, TheMenusTileOpensItFromTheChapterScreenAndItsGamesStillEndOnTheMainMenu) {
+    ASSERT_TRUE(Navigator::getInstance().LoadLevel("Interface"));
+    ASSERT_TRUE(stayingIn("Interface", 30));
+    ASSERT_TRUE(demo::tapObject(*world, "cap1"));
+    ASSERT_TRUE(settledIn("Interface_Capitol"));
+    runner->runFor(1);
+    ASSERT_TRUE(demo::tapObject(*world, demo::kGameMenuTile));
+    runner->step(2);
+    ASSERT_FALSE(heard.voice.empty());
+    EXPECT_EQ(heard.voice.back(), "toate_jocurile") << "the tile says its name";
+    ASSERT_TRUE(demo::tapObject(*world, "PlayButton"));
+    ASSERT_TRUE(settledIn(menu::kGameMenuScene));
+
+    runner->runFor(1);
+    ASSERT_TRUE(menu::openGame(*world, 3));
+    ASSERT_TRUE(settledIn("cap1game3", 60));
+    world->findObjectOfType<Scripts::Interface::MainGameScript>()->die(1);
+    const std::vector<std::string> after = leaveEndVideo();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), "Interface") << "the menu's games end on the main menu";
+}
 
 TEST_F(GameMenuRoad, EveryGameButtonPlaysItsIntroductionThenOpensItsGame) {
     for (const menu::MenuGame& game : menu::kMenuGames) {

@@ -19,6 +19,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/data/i_settings.h"
+#include "src/data/settings_factory.h"
 #include "src/interface/gate/parent_gate.h"
 #include "src/interface/gate/parent_gate_lockout.h"
 #include "src/interface/kiosk/kiosk_mode.h"
@@ -224,6 +226,35 @@ TEST_F(KioskRoad, TheParentTurnsKioskModeOffAndOnInTheSettingsAndTheChoiceIsStor
     EXPECT_FALSE(application().grabKeyboard());
     EXPECT_TRUE(application().windowCloseRequested());
     EXPECT_EQ(preferences.getInt(KioskMode::SETTING, 1), 0);
+}
+
+TEST_F(KioskRoad, TheScreenModeChooserShowsTheRealScreenModeAsKioskModeComesAndGoes) {
+    start(false);
+    auto& screen = engine::Screen::of(*world);
+    screen.resolutionRequested.add(
+        [&screen](int, int, bool full) { screen.reportSize(full ? 1920 : 1280, full ? 1080 : 720, full); });
+    auto shownMode = [this] { return panel().ScreenModeSelector->TextOption(); };
+    tap("SettingsButton");
+    ASSERT_EQ(shownMode(), "în fereastră");
+    tapUi(panel().KioskSelector->RightButton->gameObject());
+    EXPECT_EQ(shownMode(), "complet") << "kiosk mode chosen: it will be full screen";
+    tapUi(panel().ApplyButton->gameObject());
+    ASSERT_TRUE(screen.fullScreen());
+    EXPECT_EQ(shownMode(), "complet");
+    tapUi(panel().ScreenModeSelector->LeftButton->gameObject());
+    EXPECT_EQ(shownMode(), "complet") << "kiosk mode keeps the full screen";
+    runner->runFor(1);
+
+    tap("SettingsButton");
+    answerRight();
+    ASSERT_TRUE(panel().gameObject().activeSelf());
+    EXPECT_EQ(shownMode(), "complet");
+    tapUi(panel().KioskSelector->LeftButton->gameObject());
+    EXPECT_EQ(shownMode(), "în fereastră") << "leaving kiosk mode gives the window back";
+    tapUi(panel().ApplyButton->gameObject());
+    EXPECT_FALSE(screen.fullScreen()) << "the window stays a window";
+    EXPECT_EQ(shownMode(), "în fereastră");
+    EXPECT_FALSE(VimoUtils::Data::SettingsFactory::Settings()->isFullScreen());
 }
 
 TEST_F(KioskRoad, AStoredChoiceTurnsKioskModeOnWhenTheMenuOpens) {

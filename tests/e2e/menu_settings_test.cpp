@@ -20,9 +20,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/data/settings_factory.h"
 #include "src/events/mouse_event_proccessor.h"
+#include "src/interface/language/language_provider.h"
+#include "src/interface/settings/text_options_ui.h"
 #include "src/interface/settings/version_display_utility.h"
 #include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
@@ -126,6 +129,18 @@ TEST_F(MenuSettingsE2E, AnAppliedEffectsVolumeIsHeardAtOnceAndComesBackAfterARes
     start([](engine::World&, engine::HeadlessRunner&) {
         EXPECT_NEAR(VimoUtils::Data::SettingsFactory::Settings()->sfxVolume(), 0.5f, 0.05f);
         EXPECT_NEAR(layerVolume(SoundManager::SFX), 0.5f, 0.05f);
+    });
+}
+
+TEST_F(MenuSettingsE2E, TheVideoErrorNoticeNamesTheVideoSettingAsThePanelLabelsIt) {
+    start([](engine::World& world, engine::HeadlessRunner&) {
+        auto* panel = world.findObjectOfType<demo::DemoSettingsPanel>(true);
+        engine::Transform* label = panel->AndroidVideoAPISelector->transform().find("Label");
+        ASSERT_NE(label, nullptr);
+        const std::string caption = label->gameObject().getComponent<engine::ui::Text>()->text();
+        const std::string notice =
+            VimoUtils::Interface::LanguageProvider::currentLanguage().getText("ANDROID_VIDEO_ERROR_TEXT");
+        EXPECT_NE(notice.find("\"" + caption + "\""), std::string::npos) << caption << " / " << notice;
     });
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/product_setup.h"
+#include "content/demo/capitol_scene.h"
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/voices/voice_clips.h"
@@ -13,8 +16,12 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/preferences_store.h"
 #include "engine/platform/testing/temp_folder.h"
+#include "engine/render/text_mesh.h"
 #include "src/data/settings_factory.h"
+#include "src/interface/capitol/capitol_interface.h"
+#include "src/interface/capitol/element.h"
 #include "src/interface/game/product_main_game_script.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/video/controls/player_button.h"
@@ -102,6 +109,67 @@ TEST_F(SceneByName, TheGameMenuStartedByNameOpensAGameAfterItsIntroduction) {
     ASSERT_TRUE(settledIn("VideoPlayer"));
     EXPECT_EQ(playing(), "c1i4.mp4");
     EXPECT_TRUE(settledIn("cap1game4"));
+}
+
+TEST_F(SceneByName, BackFromTheGameMenuStartedByNameShowsTheFirstChapterWithTheMenuMarked) {
+    start(demo::games::game_menu::kGameMenuScene);
+    ASSERT_TRUE(settledIn(demo::games::game_menu::kGameMenuScene));
+    runner.runFor(1);
+    demo::games::game_menu::leaveGameMenu(world);
+    ASSERT_TRUE(settledIn("Interface_Capitol"));
+    runner.runFor(1);
+    EXPECT_EQ(world.scenes().activeSceneName(), "Interface_Capitol") << "the screen has a chapter to show";
+    auto* title = world.find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getComponentInChildren<engine::TextMesh>()->text(), "Capitolul 1");
+    auto* screen = world.findObjectOfType<VimoUtils::Interface::CapitolInterface::CapitolInterface>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->ActiveELement(), nullptr);
+    EXPECT_EQ(screen->ActiveELement()->gameObject().name(), demo::kGameMenuTile);
+}
+
+// A debug run reads the stored video-failure memory but leaves it as it found it; a normal start
+// that reaches the menu clears the logo count.
+TEST_F(SceneByName, DebugRunsLeaveTheVideoFailureMemoryAsTheyFoundIt) {
+    struct Run {
+        const char* what;
+        std::function<void(app::Options&)> mode;
+        std::string settlesIn;
+        int countAfter;
+    };
+    const std::vector<Run> runs{
+        {"--scene", [](app::Options& o) { o.scene = "cap1game4"; }, "cap1game4", 1},
+        {"--check-content", [](app::Options& o) { o.checkContent = true; }, "Interface", 1},
+        {"a child's start", [](app::Options&) {}, "Interface", 0},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        e2etest::resetProcessState();
+        const auto stored = engine::platform::PreferencesStore::fileIn(folder.path() / "data");
+        {
+            engine::platform::PreferencesStore preferences(stored);
+            preferences.setInt("LOGO_RETRY_COUNT", 1);
+            preferences.setString("BLOCK_ANDROID_VIDEO_ERROR", "12345");
+            preferences.save();
+        }
+        engine::World runWorld;
+        engine::HeadlessRunner runRunner{runWorld};
+        app::Options runOptions = options;
+        run.mode(runOptions);
+        const std::string first = app::prepareWorld(runWorld, runOptions, {"vimo", "disable_connectivity"}, false);
+        e2etest::keepRequestsLocal();
+        runWorld.scenes().loadScene(first);
+        EXPECT_TRUE(runRunner.runUntil(
+            [&] {
+                return runWorld.scenes().activeSceneName() == run.settlesIn && !Navigator::getInstance().isLoading();
+            },
+            60));
+        runRunner.runFor(2);
+        app::shutDown(runWorld);
+        engine::platform::PreferencesStore after(stored);
+        EXPECT_EQ(after.getInt("LOGO_RETRY_COUNT", -1), run.countAfter);
+        EXPECT_EQ(after.getString("BLOCK_ANDROID_VIDEO_ERROR", ""), "12345");
+    }
 }
 
 TEST_F(SceneByName, ThePlayerStartedByNameStartsOnItsOwn) { EXPECT_EQ(prepare("VideoPlayer"), "VideoPlayer"); }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/demo/capitol_scene.h"
 #include "content/demo/chapter_items.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/game_layout.h"
@@ -144,6 +145,10 @@ TEST_F(SpokenLabels, ChapterItemsSayTheirNamesAndShowTheGameMenusPictures) {
     ASSERT_TRUE(openChapterScreen(0));
     std::vector<Choice> choices;
     for (Element* e : elements()) {
+        if (e->gameObject().name() == demo::kGameMenuTile) {
+            choices.push_back({demo::kGameMenuTile, demo::gameMenuItem().clip});
+            continue;
+        }
         const bool lesson = e->getElementType() == CapElementType::LESSON;
         const int id = e->getElementID();
         choices.push_back({e->gameObject().name(), lesson ? "lectia_" + std::to_string(id) : demo::menuGameClip(id)});

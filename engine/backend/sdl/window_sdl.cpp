@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/window_sdl.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/backend/sdl/window_manager_probe.h"
 
 namespace engine {
 
@@ -14,7 +17,6 @@ SdlWindow::SdlWindow(const SdlWindowOptions& o) {
     if (o.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (o.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ =
         SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!window_) {
@@ -36,6 +38,8 @@ SdlWindow::SdlWindow(const SdlWindowOptions& o) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software_;
     }
+    // After creation, so that the way without a window manager is taken here too.
+    if (o.fullScreen) setFullScreen(true);
 }
 
 SdlWindow::~SdlWindow() {
@@ -64,11 +68,49 @@ Vec2 SdlWindow::pixelSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-bool SdlWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlWindow::fullScreen() const {
+    return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
-void SdlWindow::setFullScreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+// The desktop full-screen request goes to the window manager; without one SDL reports the display's
+// size while the window keeps its own, and the picture laid out for the display is cut.
+void SdlWindow::setFullScreen(bool on) {
+    if (on == fullScreen()) return;
+    if (!on && coversDisplay_) {
+        coversDisplay_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    SDL_Rect display;
+    if (on && !windowManagerRuns(window_) &&
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        coversDisplay_ = true;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
 
-void SdlWindow::setSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+// A window larger than its display would show part of the picture laid out for it (a dialog in its
+// middle half off the screen): it keeps to the display's usable area, frame included, centred.
+void SdlWindow::setSize(int width, int height) {
+    if (coversDisplay_) return;  // the display's size while full screen
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+        width = std::min(width, usable.w - left - right);
+        height = std::min(height, usable.h - top - bottom);
+    }
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
 
 void SdlWindow::setKeyboardGrab(bool on) {
     // With the keyboard grabbed, a full-screen window also keeps Alt+Tab where the desktop lets it.

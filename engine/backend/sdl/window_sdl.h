@@ -36,7 +36,10 @@ public:
     Vec2 windowSize() const;  // SDL window coordinates
     Vec2 pixelSize() const;   // drawable pixels
     bool fullScreen() const;
+    // Desktop full screen; where no window manager would carry that out (a bare X server), a
+    // borderless window over the whole display instead.
     void setFullScreen(bool on);
+    // Windowed size, at most the display's usable area.
     void setSize(int width, int height);
     // The desktop's keyboard shortcuts (Alt+Tab) go to the window, as far as the desktop allows.
     void setKeyboardGrab(bool on);
@@ -49,6 +52,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false, software_ = false;
+    bool coversDisplay_ = false;  // full screen without a window manager
+    int windowedWidth_ = 0, windowedHeight_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
+#include "src/sound/spoken_label.h"
 
 using VimoUtils::Sound::SoundManager;
 
@@ -42,8 +43,6 @@ engine::Routine InterfaceClickableObjectsManager::enter() {
         button->OnLoad(scaleValue, scaleDuration, fadeValue, fadeDuration, delay, easeType, *this);
     VimoUtils::Events::MouseEventProccessor::Instance().captureMouseMouveEvents = true;
     co_await engine::EndOfFrame{};
-    if (backgroundSoundclip)
-        if (auto loop = sManager->Play(backgroundSoundclip)) loop->setLoop(true);
     if (onLoadSoundclip) sManager->Play(onLoadSoundclip);
 }
 
@@ -51,20 +50,25 @@ bool InterfaceClickableObjectsManager::greetingPlays() const {
     return sManager && onLoadSoundclip && sManager->IsPlaying(onLoadSoundclip);
 }
 
-void InterfaceClickableObjectsManager::playQuietly(const std::shared_ptr<VimoUtils::Sound::SoundClip>& clip) {
+void InterfaceClickableObjectsManager::playQuietly(const std::shared_ptr<VimoUtils::Sound::SoundClip>& clip,
+                                                   engine::GameObject* target) {
     if (greetingPlays() || !sManager || !clip) return;
     sManager->CleanUp();
-    // Only the effects: stopping everything would end the background loop at the first hover.
-    for (const auto& playing : sManager->getAudibleSoundsByLayer(SoundManager::SFX)) playing->Stop();
+    // Everything stops but the button's own spoken name: a finger landing on it is pressed before
+    // it hovers, so its name has just begun.
+    const auto* label = target ? target->getComponent<VimoUtils::Interface::SpokenLabel>() : nullptr;
+    const bool keepName = label && label->clip && label->speaking();
+    for (const auto& sound : sManager->getAudibleSounds())
+        if (!keepName || sound->Name() != label->clip->name()) sound->Stop();
     sManager->Play(clip);
 }
 
-void InterfaceClickableObjectsManager::OnClickableButtonClickEvent(engine::GameObject*) {
-    playQuietly(clickFXSoundclip);
+void InterfaceClickableObjectsManager::OnClickableButtonClickEvent(engine::GameObject* target) {
+    playQuietly(clickFXSoundclip, target);
 }
 
-void InterfaceClickableObjectsManager::OnClickableButtonEnterEvent(engine::GameObject*) {
-    playQuietly(enterFXSoundclip);
+void InterfaceClickableObjectsManager::OnClickableButtonEnterEvent(engine::GameObject* target) {
+    playQuietly(enterFXSoundclip, target);
 }
 
 void InterfaceClickableObjectsManager::PlaySound(const engine::AudioClip& soundCLip) {

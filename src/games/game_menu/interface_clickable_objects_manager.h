@@ -1,6 +1,7 @@
 #pragma once
-// The game menu's sounds (background loop, greeting, hover and tap) and the entrance of its buttons.
-// Hover and tap sounds keep quiet while the greeting plays.
+// The game menu's sounds (greeting, hover and tap; a background clip is only registered) and the
+// entrance of its buttons. Hover and tap sounds keep quiet while the greeting plays, and otherwise
+// silence everything else but the button's own spoken name.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,5 +54,5 @@ protected:
 private:
     engine::Routine enter();
     void registerSounds();
-    void playQuietly(const std::shared_ptr<VimoUtils::Sound::SoundClip>& clip);
+    void playQuietly(const std::shared_ptr<VimoUtils::Sound::SoundClip>& clip, engine::GameObject* target);
 };

@@ -24,6 +24,8 @@ public:
     static KioskMode& of(engine::World& world);
 
     bool enabled() const { return enabled_; }
+    // While on: whether leaving kiosk mode gives back a full screen.
+    bool fullScreenOutside() const { return wasFullScreen_; }
     // Off puts the screen mode and the platform's flags back as they were before.
     void setEnabled(bool on);
     // Turns it on when the stored choice says so (none stored leaves it as it is).

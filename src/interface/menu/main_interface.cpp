@@ -124,7 +124,8 @@ void MainInterface::start() {
             ShowedVideoError = true;
             showVideoErrorNotice();
         }
-    } else if (auto* preferences = preferencesOf(world())) {
+    } else if (auto* preferences = preferencesOf(world());
+               preferences && !MenuServices::get().keepsVideoFailureMemory()) {
         preferences->setInt(LOGO_RETRY_COUNT, 0);
         preferences->save();
     }

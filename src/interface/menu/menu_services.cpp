@@ -19,6 +19,7 @@ MenuServices::MenuServices() {
     videoPlayerRepeatedFail = [] { return false; };
     clearVideoPlayerRepeatedFail = [] {};
     allowRetryAfterRepeatedFail = [] {};
+    keepsVideoFailureMemory = [] { return false; };
     offlineVideoCheckNotRun = [] {
         using Android::VideoDownloader;
         return VideoDownloader::VideoState == VideoDownloader::State::CEHCK_NOT_RUN;

@@ -14,6 +14,8 @@ struct MenuServices {
     std::function<void()> clearVideoPlayerRepeatedFail;
     // FullscreenPlayer.IsRetryAfterRepeatedFail = true
     std::function<void()> allowRetryAfterRepeatedFail;
+    // VideoServices.keepsVideoFailureMemory: a debug run leaves the stored logo count alone.
+    std::function<bool()> keepsVideoFailureMemory;
     // VideoDownloader.VideoState == CEHCK_NOT_RUN
     std::function<bool()> offlineVideoCheckNotRun;
     // VIMOCam: fit the camera to the screen's new aspect.

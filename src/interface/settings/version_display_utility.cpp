@@ -18,6 +18,8 @@ namespace VimoUtils::Interface::UI {
 namespace {
 
 constexpr engine::Vec2 kTextBox{320, 32};
+// Off the window's edges, so the text does not touch the corner (or a rounded screen's cut).
+constexpr float kCornerMargin = 12;
 
 struct Placement {
     engine::TextAnchor alignment;
@@ -80,7 +82,9 @@ void VersionDisplayUtility::ShowAppVersion(engine::World& world) {
     rect.setSizeDelta(kTextBox);
 
     text.setText("v" + platform.application().version());
-    rect.setAnchoredPosition({0, 0});
+    // Inwards from the corner: right and top corners move left and down.
+    rect.setAnchoredPosition({placement.corner.x > 0 ? -kCornerMargin : kCornerMargin,
+                              placement.corner.y > 0 ? -kCornerMargin : kCornerMargin});
 }
 
 }  // namespace VimoUtils::Interface::UI

@@ -56,7 +56,19 @@ void VideoPlayerNavigator::doRestart() {
         chapter.ProccessAction(false);
         return;
     }
+    stepBackOntoRestartedGame();
     loadScene(prevScene());
+}
+
+// A non-blocking end video has moved the walk past its game already; the game played again must
+// find the walk where its first round did, or its second end video would run on by itself.
+void VideoPlayerNavigator::stepBackOntoRestartedGame() const {
+    if (!walksPlaylist()) return;
+    ActionList& chapter = *ActionList::currentChapter();
+    const auto* game = chapter.getActionAt(chapter.currentIndex - 1);
+    if (game && game->type == ActionType::GAME && game->subType == ActionSubType::NONE_BLOCKING_OUTRO &&
+        game->target == prevScene())
+        --chapter.currentIndex;
 }
 
 void VideoPlayerNavigator::requestChapterScreen() {

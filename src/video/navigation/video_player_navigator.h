@@ -37,6 +37,9 @@ protected:
     bool useLoadingScreen() const { return config && config->useLoadingScreen; }
     // A blank name cannot be loaded; the main menu stands in for it.
     static std::string sceneOrMainMenu(const std::string& levelName);
+
+private:
+    void stepBackOntoRestartedGame() const;
 };
 
 }  // namespace VimoUtils::Interface::Video

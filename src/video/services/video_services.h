@@ -30,6 +30,9 @@ struct VideoServices {
     std::function<std::shared_ptr<engine::VideoPlayer>()> createPlayer;
     std::function<ITempFileProvider&()> tempFiles;
     std::function<engine::platform::PreferencesStore&()> preferences;
+    // A debug run (a scene opened by name, a replay, a content check) never reaches the menu that
+    // would clear the logo count: it reads the stored video-failure memory but writes none of it.
+    bool keepsVideoFailureMemory = false;
 
     VideoServices();
     static VideoServices& get();

@@ -75,10 +75,13 @@ TEST_F(VersionDisplayTest, TheVersionSitsInTheConfiguredCornerAboveTheScene) {
         EXPECT_EQ(text->text, "v1.0.0");
         EXPECT_EQ(text->pass, -1) << "drawn over every camera";
         EXPECT_EQ(device.drawOrder().back(), VersionDisplayUtility::TEXT_NAME) << "and over the other panels";
-        // Screen pixels, origin bottom left; the text hugs its corner within a few pixels.
+        // Screen pixels, origin bottom left; the text keeps a margin from its corner, without wandering off.
         const engine::Rect r = text->bounds();
-        EXPECT_LT(c.left ? r.x : 1280 - (r.x + r.width), 8) << r.x << "," << r.width;
-        EXPECT_LT(c.bottom ? r.y : 720 - (r.y + r.height), 12) << r.y << "," << r.height;
+        const float side = c.left ? r.x : 1280 - (r.x + r.width), end = c.bottom ? r.y : 720 - (r.y + r.height);
+        EXPECT_GE(side, 8) << r.x << "," << r.width;
+        EXPECT_GE(end, 8) << r.y << "," << r.height;
+        EXPECT_LT(side, 30);
+        EXPECT_LT(end, 30);
         world->destroyImmediate(*world->find(VersionDisplayUtility::CANVAS_NAME));
         world->destroyImmediate(*world->find("ProductConfig"));
     }

@@ -36,10 +36,8 @@ private:
     bool left_ = false;
 };
 
-// A game opened from the menu ends on the main menu, and the menu has no element on the chapter
-// screen: its last stop of the playlist. At the chapter screen of the menu's chapter, this marks
-// the last element before the menu, then plays on from it, which leads to the menu again.
-// False when the current chapter has no game menu.
+// A game opened from the menu ends on the main menu. At the chapter screen of the menu's chapter,
+// this marks the menu's tile, then plays it. False when the screen shows no game menu tile.
 bool walkBackToGameMenu(engine::World& world);
 
 }  // namespace demo::games::game_menu

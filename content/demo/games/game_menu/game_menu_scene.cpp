@@ -16,6 +16,9 @@
 #include "src/games/game_menu/interface_clickable_objects_manager.h"
 #include "src/games/game_menu/shiny_reflect.h"
 #include "src/interface/navigation/navigation_event_system.h"
+#include "src/interface/navigation/navigator.h"
+#include "src/interface/playlist/action_list.h"
+#include "src/interface/scene_names.h"
 
 namespace demo::games::game_menu {
 
@@ -46,7 +49,34 @@ void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manag
                                                manager.OnClickableButtonClickEvent(target);
                                        });
 }
+
+// Back to the menu's chapter with the menu's tile marked, however the menu was reached (the
+// playlist, its tile, a scene opened by name).
+void backToChapter() {
+    using VimoUtils::Interface::InterfacePlayList::ActionList;
+    const auto stop = gameMenuStop();
+    if (!stop) {
+        VimoUtils::Interface::Navigation::Navigator::getInstance().LoadLevel(
+            VimoUtils::Interface::SceneNames::MAIN_MENU);
+        return;
+    }
+    ActionList::currentChapterIndex = stop->chapter;
+    ActionList::chapterAt(stop->chapter)->currentIndex = stop->entry;
+    namespace Nav = VimoUtils::Interface::Events;
+    Nav::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
+        Nav::makeNavigationRequest(Nav::NavigationTargetType::CAPITOL));
+}
 }  // namespace
+
+std::optional<MenuStop> gameMenuStop() {
+    using VimoUtils::Interface::InterfacePlayList::ActionList;
+    for (int chapter = 0; chapter < ActionList::chapterCount(); ++chapter) {
+        const auto& actions = ActionList::chapterAt(chapter)->actions;
+        for (std::size_t i = 0; i < actions.size(); ++i)
+            if (actions[i].target == kGameMenuScene) return MenuStop{chapter, static_cast<int>(i)};
+    }
+    return std::nullopt;
+}
 
 std::string gameButtonName(int game) { return "game" + std::to_string(game); }
 
@@ -74,10 +104,7 @@ void buildGameMenuScene(engine::World& world) {
     engine::GameObject& back =
         createButton(world, "Back", "◀ Înapoi", {-6.9f, 4.1f, 0}, {2.8f, 1.4f}, {0.5f, 0.5f, 0.55f, 1});
     VimoUtils::Events::listenToPointer(manager, &back, [](engine::GameObject*, VimoUtils::Events::MouseEventType type) {
-        if (type != VimoUtils::Events::MouseEventType::CLICK) return;
-        namespace Nav = VimoUtils::Interface::Events;
-        Nav::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
-            Nav::makeNavigationRequest(Nav::NavigationTargetType::CAPITOL));
+        if (type == VimoUtils::Events::MouseEventType::CLICK) backToChapter();
     });
 }
 

@@ -2,6 +2,7 @@
 // The first chapter's game menu: one button per game with the game's picture and name; a button
 // plays the game's introduction and then opens the game. "Înapoi" goes back to the chapter.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ inline constexpr std::array kMenuGames{
     MenuGame{10, "Ursulețul", "urs"},   MenuGame{11, "Perechi", "pisica"},    MenuGame{12, "Șoricelul", "soarece"},
     MenuGame{13, "Frunzele", "frunza"}, MenuGame{14, "Grădina", "lalea"},
 };
+
+// Where the game menu stands in the chapter playlists.
+struct MenuStop {
+    int chapter;  // index
+    int entry;
+};
+std::optional<MenuStop> gameMenuStop();
 
 // "game" + N, the name the menu button of game N carries.
 std::string gameButtonName(int game);
