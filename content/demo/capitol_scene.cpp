@@ -9,6 +9,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_layout.h"
 #include "content/demo/pictures/picture_library.h"
+#include "content/demo/star_row.h"
 #include "content/demo/tile_grid.h"
 #include "content/demo/voices/spoken_name.h"
 #include "engine/core/world.h"
@@ -18,6 +19,7 @@
 #include "src/interface/capitol/element.h"
 #include "src/interface/capitol/element_collider.h"
 #include "src/interface/capitol/interface_indicator.h"
+#include "src/interface/game/game_scene_name.h"
 #include "src/interface/navigation/scene_init_monitor.h"
 #include "src/interface/playlist/action_list.h"
 
@@ -76,6 +78,9 @@ void elementTile(engine::World& world, int chapter, CapElementType type, int id,
     spriteObject(world, tile.gameObject().name() + "Number",
                  engine::shapes::letterDisc(std::to_string(id), pixels(0.72f * scale), kInk),
                  {0.62f * scale, -0.62f * scale, 0}, &tile.transform(), 12);
+    if (!lesson)
+        starRow(world, tile.transform(), tile.gameObject().name() + "Star",
+                bestStarsOf(VimoUtils::Interface::gameSceneName(chapter, id)), {0, 0.78f * scale}, 0.42f * scale, 12);
     tile.gameObject().addComponent<Element>(type, id);
     VimoUtils::Interface::CapitolInterface::addElementCollider(tile.gameObject(), type);
     voices::speakName(tile.gameObject(), item.clip);

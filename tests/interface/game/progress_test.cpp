@@ -1,5 +1,8 @@
 // A child's results: kept at every game end, best stars per game, the history file and its export.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,6 +112,38 @@ TEST_F(ResultHistoryTest, EntriesWithBadFieldsAreSkippedTheRestIsRead) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].when, "a");
     EXPECT_EQ(ResultHistory::fromText(ResultHistory::toText(results))[0].mistakes, 2);
+}
+
+TEST_F(ResultHistoryTest, AKillWhileWritingLosesAtMostTheResultBeingWritten) {
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        const std::size_t before = ResultHistory(temp.path(), "ana").results().size();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(acks[0]);
+            ResultHistory history(temp.path(), "ana");
+            for (;;) {
+                history.add(result(true, 2, 3));
+                const char done = 1;
+                if (write(acks[1], &done, 1) != 1) _exit(1);
+            }
+        }
+        close(acks[1]);
+        // Killed after a few whole writes, somewhere inside the next one.
+        const int whole = 1 + round % 4;
+        char done;
+        for (int i = 0; i < whole; ++i) ASSERT_EQ(read(acks[0], &done, 1), 1);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(acks[0]);
+        const ResultHistory after(temp.path(), "ana");
+        EXPECT_GE(after.results().size(), before + static_cast<std::size_t>(whole));
+        EXPECT_FALSE(std::filesystem::exists(ResultHistory::fileOf(temp.path(), "ana").string() + ".damaged"));
+    }
 }
 
 TEST_F(ResultHistoryTest, AProfileNameMustBeAPlainFileName) {
