@@ -26,8 +26,9 @@ void starRow(engine::World& world, engine::Transform& parent, const std::string&
     const int pixels = std::max(8, static_cast<int>(size * 100 + 0.5f));
     for (int i = 0; i < 3; ++i) {
         const float x = centre.x + (static_cast<float>(i) - 1) * size * 1.05f;
-        spriteObject(world, name + std::to_string(i), engine::shapes::star(pixels, i < stars ? kEarned : kToEarn),
-                     {x, centre.y, 0}, &parent, order);
+        const bool earned = i < stars;
+        spriteObject(world, name + (earned ? "Earned" : "ToEarn") + std::to_string(i),
+                     engine::shapes::star(pixels, earned ? kEarned : kToEarn), {x, centre.y, 0}, &parent, order);
     }
 }
 

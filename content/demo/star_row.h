@@ -14,7 +14,8 @@ namespace demo {
 // The best stars of the game scene (0 to 3) for the current child; 0 when no results are kept.
 int bestStarsOf(const std::string& gameScene);
 
-// Three stars in a row centred on `centre` (local to `parent`), `size` world units each.
+// Three stars in a row centred on `centre` (local to `parent`), `size` world units each, named
+// `name` + "Earned" or "ToEarn" + their place (0 to 2).
 void starRow(engine::World& world, engine::Transform& parent, const std::string& name, int stars, engine::Vec2 centre,
              float size, int order);
 
