@@ -60,6 +60,8 @@ const char* usageText() {
            "  --replay FILE          run a recorded session again headless and report whether it matches\n"
            "  --check-content        list every scene, video, sound, picture, text key or file the product\n"
            "                         names but lacks (see --assets-dir); exits 1 if any\n"
+           "  --export-progress FILE.csv  write every recorded game result (one row each) to FILE.csv\n"
+           "  --profile NAME         with --export-progress: only this child's results\n"
            "  --gpu-renderer         draw with the GPU renderer instead of the (smaller, quicker to start) CPU one\n";
 }
 
@@ -110,6 +112,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.replay = value();
         else if (a == "--check-content")
             o.checkContent = true;
+        else if (a == "--export-progress")
+            o.exportProgress = value();
+        else if (a == "--profile")
+            o.profile = value();
         else if (a == "--resolution")
             o.resolution = windowSize(a, value());
         else if (a.rfind("--", 0) == 0)
@@ -119,6 +125,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
     if (o.record && o.replay) throw std::invalid_argument("--record and --replay cannot be combined");
+    if (o.profile && !o.exportProgress) throw std::invalid_argument("--profile goes with --export-progress");
     return o;
 }
 

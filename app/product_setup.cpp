@@ -12,6 +12,7 @@
 #include "src/data/settings_services.h"
 #include "src/interface/kiosk/kiosk_mode.h"
 #include "src/interface/loading/pointer_capture_seam.h"
+#include "src/interface/progress/progress_recorder.h"
 #include "src/interface/scene_names.h"
 #include "src/interface/startup/global_init.h"
 #include "src/interface/startup_services.h"
@@ -26,7 +27,6 @@
 
 namespace app {
 
-namespace {
 engine::platform::Folders foldersFrom(const Options& o) {
     engine::platform::Folders overrides;
     if (o.dataDir) overrides.persistentData = *o.dataDir;
@@ -40,6 +40,8 @@ engine::platform::Folders foldersFrom(const Options& o) {
         folders.assets = VIMO_BUILD_ASSETS_DIR;
     return folders;
 }
+
+namespace {
 
 // A scene started by name still goes through the start-up (settings, loading screen, the player
 // out of its debug mode, so a game's own videos play), and the logo leads to it. Only the player
@@ -124,6 +126,7 @@ void shutDown(engine::World& world) {
         platform->preferences().save();
         platform->application().notifyQuitting();
     }
+    VimoUtils::Interface::Progress::ProgressRecorder::stop();
     VimoUtils::Interface::Video::VideoServices::reset();
     VimoUtils::Interface::StartupServices::reset();
     VimoUtils::Interface::PointerCaptureSeam::reset();

@@ -9,7 +9,14 @@ namespace engine {
 class World;
 }
 
+namespace engine::platform {
+struct Folders;
+}
+
 namespace app {
+
+// The run's folders: the command line's overrides over the platform's defaults.
+engine::platform::Folders foldersFrom(const Options& options);
 
 // `arguments`: the command line, program name first. `realPlayback`: decode and show videos (window).
 // Returns the first scene to load.

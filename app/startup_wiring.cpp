@@ -14,6 +14,7 @@
 #include "src/data/storage_environment.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/interface/loading/pointer_capture_seam.h"
+#include "src/interface/progress/progress_recorder.h"
 #include "src/interface/startup/product_config.h"
 #include "src/interface/startup_services.h"
 #include "src/net/api_client.h"
@@ -24,6 +25,9 @@
 namespace app {
 
 namespace {
+// The profile a child plays as until profiles can be chosen.
+constexpr const char* kDefaultProfile = "copil";
+
 using VimoUtils::Interface::OnlineServicesState;
 using VimoUtils::Interface::SettingsValues;
 using VimoUtils::Interface::StartupServices;
@@ -56,7 +60,7 @@ void wireSettings(StartupServices& s, engine::World& world, engine::platform::Pl
     services.qualityLevelNames = [&world] { return engine::QualitySettings::of(world).names(); };
     services.setSoundLayerVolume = setLayerVolume;
 
-    s.installSettings = [&platform, key = deployment.saveFileKey] {
+    s.installSettings = [&world, &platform, key = deployment.saveFileKey] {
         const auto& f = platform.folders();
         VimoUtils::Data::installStorageEnvironment(
             {f.persistentData, f.documents, f.assets, &platform.preferences(), key});
@@ -66,6 +70,8 @@ void wireSettings(StartupServices& s, engine::World& world, engine::platform::Pl
         }
         VimoUtils::Data::SettingsFactory::SetSettingsReference(
             &VimoUtils::Interface::Data::SaveDataManager::getInstance());
+        // The results need the storage the settings just got.
+        VimoUtils::Interface::Progress::ProgressRecorder::start(world, f.persistentData, kDefaultProfile);
     };
     s.settings = [] {
         SettingsValues v;

@@ -10,6 +10,7 @@
 #include "content/demo/games/game_layout.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "content/demo/pictures/picture_library.h"
+#include "content/demo/star_row.h"
 #include "content/demo/tile_grid.h"
 #include "content/demo/voices/spoken_name.h"
 #include "engine/core/world.h"
@@ -19,6 +20,7 @@
 #include "src/interface/capitol/element.h"
 #include "src/interface/capitol/element_collider.h"
 #include "src/interface/capitol/interface_indicator.h"
+#include "src/interface/game/game_scene_name.h"
 #include "src/interface/navigation/scene_init_monitor.h"
 #include "src/interface/playlist/action_list.h"
 
@@ -88,6 +90,10 @@ void elementTile(engine::World& world, int chapter, const ChapterElement& elemen
         spriteObject(world, name + "Number",
                      engine::shapes::letterDisc(std::to_string(element.id), pixels(0.72f * scale), kInk),
                      {0.62f * scale, -0.62f * scale, 0}, &tile.transform(), 12);
+    // Stars for what is a game scene (not the song, the magazine or the game menu).
+    const std::string gameScene = VimoUtils::Interface::gameSceneName(chapter, element.id);
+    if (!lesson && !element.gameMenu && world.scenes().hasScene(gameScene))
+        starRow(world, tile.transform(), name + "Star", bestStarsOf(gameScene), {0, 0.78f * scale}, 0.42f * scale, 12);
     tile.gameObject().addComponent<Element>(element.type, element.id);
     VimoUtils::Interface::CapitolInterface::addElementCollider(tile.gameObject(), element.type);
     voices::speakName(tile.gameObject(), item.clip);

@@ -5,6 +5,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/menu_panels.h"
 #include "content/demo/menu_pictures.h"
+#include "content/demo/stars_panel.h"
 #include "content/demo/voices/spoken_name.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -25,6 +26,7 @@
 #include "src/interface/menu/interface_close_button.h"
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/menu/scale_pulser.h"
+#include "src/interface/menu/stars_canvas.h"
 
 namespace demo {
 
@@ -117,13 +119,17 @@ void buildMenuScene(engine::World& world) {
     quit.addComponent<VimoUtils::Interface::InterfaceCloseButton>();
     quit.addComponent<VimoUtils::Interface::InterfaceButton>();
 
-    auto& pulsing = spriteObject(world, "PulsingStar", engine::shapes::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0})
-                        .gameObject();
+    auto& pulsing =
+        clickableSprite(world, "PulsingStar", engine::shapes::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0})
+            .gameObject();
     pulsing.addComponent<VimoUtils::Interface::ScalePulser>().startPulsating();
+    pulsing.addComponent<VimoUtils::Interface::InterfaceButton>();
+    voices::speakName(pulsing, "stelele_mele");
 
     // The product's graphics quality levels, as the settings panel shows them.
     engine::QualitySettings::of(world).setNames({"foarte slabă", "slabă", "medie", "bună", "foarte bună", "maximă"});
     auto& cuprins = cuprinsPanel(world);
+    auto& stars = buildStarsPanel(world);
     auto& settingsPanel = buildSettingsPanel(world);
     auto& messageBox = buildMessageBox(world);
 
@@ -135,6 +141,8 @@ void buildMenuScene(engine::World& world) {
     menu.settingsButton.reset(&settingsButton);
     menu.cuprinsButton.reset(&cuprinsButton);
     menu.cuprinsCanvas.reset(&cuprins);
+    menu.starsButton.reset(&pulsing);
+    menu.starsCanvas.reset(&stars);
     menu.settingsCanvas.reset(&settingsPanel);
     menu.messageBox.reset(&messageBox);
     menuObject.setActive(true);

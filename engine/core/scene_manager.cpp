@@ -47,6 +47,7 @@ void SceneManager::activate(const std::string& name) {
     world_.unloadSceneObjects();
     ++activeId_;
     activeName_ = name;
+    activeStart_ = world_.time().unscaledTime;
     guarded("scene builder", [&] { builders_.at(name)(world_); });
     sceneLoaded.raise(name);
     // After the listeners dropped their caches of the last scene.

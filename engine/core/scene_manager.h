@@ -39,6 +39,8 @@ public:
 
     const std::string& activeSceneName() const { return activeName_; }
     int activeSceneId() const { return activeId_; }
+    // Unscaled seconds since start at which the active scene was built.
+    double activeSceneStartTime() const { return activeStart_; }
     bool loading() const { return pending_ != nullptr; }
 
     // Raised after a scene's builder ran, with the scene's name; the place to drop per-scene caches.
@@ -56,6 +58,7 @@ private:
     std::shared_ptr<SceneLoadOperation> pending_;
     std::string activeName_;
     int activeId_ = 0;
+    double activeStart_ = 0;
 };
 
 }  // namespace engine

@@ -13,12 +13,14 @@ namespace VimoUtils::GameUtil {
 
 void LifeHUD::awake() {
     _currentLifes = static_cast<int>(hearts.size());
+    _livesLost = 0;
     lifeHUDElements.clear();
     for (LifeHUDElement* element : gameObject().getComponentsInChildren<LifeHUDElement>())
         lifeHUDElements.emplace_back(element);
 }
 
 int LifeHUD::decreaseLifes() {
+    ++_livesLost;
     if (--_currentLifes < 0) {
         _currentLifes = 0;
         engine::ConsoleLog::error("Lives tryed to diip below 0. Bug?");

@@ -21,6 +21,8 @@ public:
     // One life lost: returns the lives left, never below 0 (an extra call logs an error).
     int decreaseLifes();
     int currentLifes() const { return _currentLifes; }
+    // Every life lost so far, also those asked for at zero: the game's mistakes.
+    int livesLost() const { return _livesLost; }
     // Shows `sprite` on every heart.
     void setHeartSprite(const engine::SpritePtr& sprite);
 
@@ -35,6 +37,7 @@ protected:
 
 private:
     int _currentLifes = 5;
+    int _livesLost = 0;
 };
 
 // A display object "LifeHUD" with `heartCount` hearts in a row ("Heart0" ...), showing `heart`

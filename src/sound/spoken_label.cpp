@@ -31,7 +31,11 @@ bool SpokenLabel::speaking() const { return saying && saying->isPlaying(); }
 void SpokenLabel::arrive() {
     if (visiting) return;
     visiting = true;
-    if (!clip || speaking()) return;
+    if (!speaking()) say();
+}
+
+void SpokenLabel::say() {
+    if (!clip) return;
     auto manager = SoundManager::getInstance();
     auto voice = manager->getLayerByName(SoundManager::VOICE);
     // A game may have rebuilt the manager since the last time: register on the layer that plays now.

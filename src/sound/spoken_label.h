@@ -24,6 +24,8 @@ public:
     void onPointerEnter() override { arrive(); }
     void onPointerExit() override { visiting = false; }
     bool speaking() const;
+    // Says the clip now, hushing any other label (a panel that opens says what it shows).
+    void say();
 
 protected:
     void start() override;

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/product_setup.h"
+#include "app/progress_export_run.h"
 #include "content/demo/autoplay_road.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "engine/backend/null/headless_runner.h"
@@ -77,6 +81,28 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
     ASSERT_FALSE(navigation.empty());
     EXPECT_EQ(navigation.back(), "Interface");
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "settings.sav"));
+
+    // The road's results are kept like a child's: every game it entered has a won row in the export.
+    options.exportProgress = (folder.path() / "progress.csv").string();
+    std::FILE* messages = std::tmpfile();
+    ASSERT_EQ(app::runProgressExport(options, messages), 0);
+    std::fclose(messages);
+    std::ifstream csv(*options.exportProgress);
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line, "date,profile,chapter,game,won,stars,mistakes,seconds\r");
+    std::set<std::string> won;
+    while (std::getline(csv, line)) {
+        std::vector<std::string> fields;
+        std::stringstream row(line);
+        for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+        ASSERT_EQ(fields.size(), 8u) << line;
+        EXPECT_EQ(fields[1], "copil");
+        EXPECT_EQ(fields[4], "1") << line;
+        won.insert("cap" + fields[2] + "game" + fields[3]);
+    }
+    for (const std::string& game : menuGames) EXPECT_TRUE(won.count(game)) << game;
+    EXPECT_TRUE(won.count("cap2game3"));
 }
 
 }  // namespace

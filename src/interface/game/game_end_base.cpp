@@ -19,8 +19,13 @@ std::optional<int> GameEndBase::beginEnd(int state, const char* sceneWithoutEndV
     gameIsDead = true;
     DebugUtils::DebugBuildGameEndState::lastState = state;
     const std::string scene = world().scenes().activeSceneName();
-    const std::optional<int> game = readGameSceneName(scene).game;
+    const GameSceneNumbers numbers = readGameSceneName(scene);
+    const std::optional<int> game = numbers.game;
     Sound::SoundManager::getInstance()->StopAll();
+    if (game) {
+        const double played = world().time().unscaledTime - world().scenes().activeSceneStartTime();
+        ended.raise(GameEnd{scene, numbers.chapter.value_or(0), *game, state == 1, played});
+    }
     if (!game) {
         navError("The scene " + scene + " does not name a game number, so there is no end video to show.");
         Navigation::Navigator::getInstance().LoadLevel(sceneWithoutEndVideo);

@@ -2,13 +2,27 @@
 // What both game bases share about ending a game: it ends once, silences every sound and finds the
 // game number in the active scene's name.
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace VimoUtils::Interface {
 
+// What is known of a game at its end, for whoever keeps the child's results.
+struct GameEnd {
+    std::string scene;
+    int chapter = 0;
+    int game = 0;
+    bool won = false;
+    double secondsPlayed = 0;
+};
+
 class GameEndBase : public engine::Component {
 public:
+    // Raised once per game end, before the end video is asked for.
+    static inline engine::Event<const GameEnd&> ended;
+
     // 1: the game was won; any other value: it was lost.
     virtual void die(int state) = 0;
 

@@ -20,6 +20,7 @@
 #include "src/interface/menu/cuprins_canvas.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
+#include "src/interface/menu/stars_canvas.h"
 #include "src/interface/messagebox/fallback_message_box.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
@@ -91,6 +92,8 @@ void MainInterface::remapReferences(const engine::ReferenceMap& map) {
     map.remap(settingsCanvas);
     map.remap(messageBox);
     map.remap(cuprinsCanvas);
+    map.remap(starsButton);
+    map.remap(starsCanvas);
     map.remap(versionIndicator);
     map.remap(activeCanvas);
 }
@@ -177,6 +180,11 @@ void MainInterface::wirePanels() {
     if (cuprinsButton)
         listen(pointer.handlersOf(*cuprinsButton),
                [this](engine::GameObject* target, MouseEventType type) { cuprinsClicked(target, type); });
+    if (starsCanvas) listen(starsCanvas->ElementClosed, closed);
+    if (starsButton)
+        listen(pointer.handlersOf(*starsButton), [this](engine::GameObject*, MouseEventType type) {
+            if (type == MouseEventType::CLICK && starsCanvas) openPanel(*starsCanvas);
+        });
 }
 
 void MainInterface::openIntro() {

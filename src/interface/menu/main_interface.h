@@ -26,7 +26,8 @@ namespace VimoUtils::Interface {
 
 namespace UI {
 class CuprinsCanvas;
-}
+class StarsCanvas;
+}  // namespace UI
 
 class MainInterface : public engine::Component {
 public:
@@ -42,6 +43,9 @@ public:
     engine::Ref<UI::SettingsCanvas> settingsCanvas;
     engine::Ref<UI::MessageBox> messageBox;
     engine::Ref<UI::CuprinsCanvas> cuprinsCanvas;
+    // The pulsing star and the panel of the child's stars it opens.
+    engine::Ref<engine::GameObject> starsButton;
+    engine::Ref<UI::StarsCanvas> starsCanvas;
     engine::Ref<engine::GameObject> versionIndicator;
     ::VimoUtils::Data::ISettings* settings = nullptr;
     bool introIsOffline = false;

@@ -9,6 +9,7 @@
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/menu/menu_services.h"
+#include "src/interface/progress/progress_recorder.h"
 #include "src/net/connectivity_checker.h"
 #include "src/sound/sound_manager.h"
 #include "src/video/fullscreen_player.h"
@@ -26,6 +27,7 @@ inline void resetProcessState() {
     VimoUtils::Sound::SoundManager::reset();
     VimoUtils::Interface::MenuPointer::reset();
     VimoUtils::Interface::MenuServices::reset();
+    VimoUtils::Interface::Progress::ProgressRecorder::stop();
     VimoUtils::Interface::MainInterface::ShowedVideoError = false;
     VimoUtils::Interface::Video::FullscreenPlayer::VideoPlayerRepeatedFail = false;
     VimoUtils::Interface::Video::FullscreenPlayer::IsRetryAfterRepeatedFail = false;

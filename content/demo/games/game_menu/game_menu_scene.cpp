@@ -5,6 +5,7 @@
 #include "content/demo/games/game_menu/game_menu_grid.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
+#include "content/demo/star_row.h"
 #include "content/demo/voices/spoken_name.h"
 #include "content/demo/voices/voice_clips.h"
 #include "engine/core/game_object.h"
@@ -15,6 +16,7 @@
 #include "src/games/game_menu/interface_clickable_button.h"
 #include "src/games/game_menu/interface_clickable_objects_manager.h"
 #include "src/games/game_menu/shiny_reflect.h"
+#include "src/interface/game/game_scene_name.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
@@ -36,6 +38,8 @@ void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manag
         .gameObject()
         .transform()
         .setParent(&button.transform(), false);
+    starRow(world, button.transform(), button.name() + "Star",
+            bestStarsOf(VimoUtils::Interface::gameSceneName(1, game.game)), {0, 1.05f * scale}, 0.4f * scale, 2);
     button.addComponent<ShinyReflect>();
     button.addComponent<InterfaceClickableButton>();
     button.addComponent<GameButton>();
