@@ -9,7 +9,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libicu-dev libcpp-httplib-dev libsndfile1-dev libsamplerate0-dev libunwind-dev libbox2d-dev
   clang clang-format libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
-  openssl curl xdg-utils fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji espeak-ng ffmpeg xvfb xauth xdotool
+  openssl curl xdg-utils fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji espeak-ng ffmpeg xvfb xauth xdotool openbox x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,9 @@
 set -euo pipefail
 binary=$1 work=$2
 rm -rf "$work" && mkdir -p "$work"
-command -v openbox >/dev/null || { echo "openbox is missing (apt-get install -y openbox)"; exit 77; }
+for tool in openbox xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install -y openbox x11-utils)"; exit 77; }
+done
 xpid="" wmpid=""
 cleanup() {
   [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
@@ -22,7 +24,8 @@ for wm in none openbox; do
   if [ "$wm" = openbox ]; then
     openbox >"$work/openbox.log" 2>&1 &
     wmpid=$!
-    sleep 1
+    # Ready once it has announced itself on the root window (seconds on a busy machine).
+    for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
   fi
   echo "--- window manager: $wm"
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$binary" --gtest_filter='FullScreenWindow.*'

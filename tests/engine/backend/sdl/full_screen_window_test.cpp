@@ -19,17 +19,23 @@ bool onX11() {
     return driver && std::string(driver) == "x11";
 }
 
-// Lets the server and a window manager answer, for at most two seconds or until `wanted` shows.
-Geometry settle(SDL_Window* window, const Geometry& wanted) {
+// Lets the server and a window manager answer until the window's geometry is as `wanted` says. The
+// limit is far beyond what an idle machine needs (a few frames): a busy one must not fail the test.
+template <class Wanted>
+Geometry settleUntil(SDL_Window* window, Wanted wanted) {
     Geometry now;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 300; ++i) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
         now = onScreen(window);
-        if (now == wanted) break;
+        if (wanted(now)) break;
         SDL_Delay(50);
     }
     return now;
+}
+
+Geometry settle(SDL_Window* window, const Geometry& wanted) {
+    return settleUntil(window, [&](const Geometry& now) { return now == wanted; });
 }
 
 TEST(FullScreenWindow, CoversTheDisplayAndGivesTheWindowBack) {
@@ -66,10 +72,13 @@ TEST(FullScreenWindow, AWindowLargerThanTheDisplayKeepsToIt) {
     engine::SdlWindow window(options);
     SDL_Rect bounds;
     ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
-    settle(window.window(), {});  // placed and framed by a window manager, if one runs
+    // Placed (and framed by a window manager, if one runs) before it is resized.
+    settleUntil(window.window(), [](const Geometry& now) { return now.width > 0; });
     window.setSize(bounds.w + 640, bounds.h + 360);
-    settle(window.window(), {});
-    const Geometry shown = onScreen(window.window());
+    const auto inside = [&](const Geometry& g) {
+        return g.x >= 0 && g.y >= 0 && g.x + g.width <= bounds.w && g.y + g.height <= bounds.h;
+    };
+    const Geometry shown = settleUntil(window.window(), inside);
     EXPECT_GE(shown.x, 0) << shown;
     EXPECT_GE(shown.y, 0) << shown;
     EXPECT_LE(shown.x + shown.width, bounds.w) << shown;
