@@ -62,9 +62,10 @@ std::vector<std::pair<CapElementType, int>> elementsOf(const ActionList& chapter
     return out;
 }
 
-// A tile of the element's colour with its picture and, in a corner, its number.
-void elementTile(engine::World& world, int chapter, CapElementType type, int id, engine::Vec2 centre, float scale,
-                 engine::Transform& root) {
+// A tile of the element's colour with its picture and, in a corner, its place in the chapter: the
+// tiles count 1, 2, 3 in reading order, whatever the lessons' and games' own numbers are.
+void elementTile(engine::World& world, int chapter, CapElementType type, int id, int place, engine::Vec2 centre,
+                 float scale, engine::Transform& root) {
     const bool lesson = type == CapElementType::LESSON;
     const int size = pixels(kTile * scale);
     auto face = lesson ? engine::shapes::roundedSquare(size, kLesson) : engine::shapes::circle(size, kGame);
@@ -74,7 +75,7 @@ void elementTile(engine::World& world, int chapter, CapElementType type, int id,
     pictures::pictureObject(world, item.picture, tile.gameObject().name() + "Picture", {0, 0.08f * scale, 0},
                             1.15f * scale, &tile.transform(), 11);
     spriteObject(world, tile.gameObject().name() + "Number",
-                 engine::shapes::letterDisc(std::to_string(id), pixels(0.72f * scale), kInk),
+                 engine::shapes::letterDisc(std::to_string(place), pixels(0.72f * scale), kInk),
                  {0.62f * scale, -0.62f * scale, 0}, &tile.transform(), 12);
     tile.gameObject().addComponent<Element>(type, id);
     VimoUtils::Interface::CapitolInterface::addElementCollider(tile.gameObject(), type);
@@ -87,8 +88,8 @@ engine::GameObject& chapterRoot(engine::World& world, int index, const ActionLis
     const auto elements = elementsOf(chapter);
     const TileGrid grid = tileGrid(elements.size(), kElementArea);
     for (std::size_t i = 0; i < elements.size(); ++i)
-        elementTile(world, index + 1, elements[i].first, elements[i].second, tileCentre(grid, i), grid.scale,
-                    root.transform());
+        elementTile(world, index + 1, elements[i].first, elements[i].second, static_cast<int>(i) + 1,
+                    tileCentre(grid, i), grid.scale, root.transform());
     if (index == ActionList::currentChapterIndex) markerScale = grid.scale;
     return root;
 }
