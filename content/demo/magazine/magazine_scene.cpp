@@ -69,6 +69,7 @@ void buildContentPanel(engine::World& world, engine::ui::RectTransform& canvas, 
     auto& title = build::text(panel, "CuprinsTitle", "Cuprins", 40, {400, 60});
     title.rectTransform().setAnchoredPosition({0, 232});
     title.setColor({0.3f, 0.18f, 0.4f, 1});
+    title.setAlignment(engine::TextAnchor::MiddleCenter);
     float y = 170;
     for (const magazine::MagazineChapter& chapter : magazine::chapters()) {
         auto& entry = build::button(panel, "Chapter" + std::to_string(chapter.firstPage),
