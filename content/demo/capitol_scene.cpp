@@ -73,9 +73,10 @@ std::vector<ChapterElement> elementsOf(const ActionList& chapter) {
     return out;
 }
 
-// A tile of the element's colour with its picture and, in a corner, its number.
-void elementTile(engine::World& world, int chapter, const ChapterElement& element, engine::Vec2 centre, float scale,
-                 engine::Transform& root) {
+// A tile of the element's colour with its picture and, in a corner, its place in the chapter: the
+// tiles count 1, 2, 3 in reading order, whatever the lessons' and games' own numbers are.
+void elementTile(engine::World& world, int chapter, const ChapterElement& element, int place, engine::Vec2 centre,
+                 float scale, engine::Transform& root) {
     const bool lesson = element.type == CapElementType::LESSON;
     const int size = pixels(kTile * scale);
     auto face = lesson ? engine::shapes::roundedSquare(size, kLesson)
@@ -88,7 +89,7 @@ void elementTile(engine::World& world, int chapter, const ChapterElement& elemen
                             &tile.transform(), 11);
     if (!element.gameMenu)
         spriteObject(world, name + "Number",
-                     engine::shapes::letterDisc(std::to_string(element.id), pixels(0.72f * scale), kInk),
+                     engine::shapes::letterDisc(std::to_string(place), pixels(0.72f * scale), kInk),
                      {0.62f * scale, -0.62f * scale, 0}, &tile.transform(), 12);
     // Stars for what is a game scene (not the song, the magazine or the game menu).
     const std::string gameScene = VimoUtils::Interface::gameSceneName(chapter, element.id);
@@ -104,8 +105,10 @@ engine::GameObject& chapterRoot(engine::World& world, int index, const ActionLis
     root.setActive(false);
     const auto elements = elementsOf(chapter);
     const TileGrid grid = tileGrid(elements.size(), kElementArea);
+    int place = 0;  // the game menu's tile carries no number
     for (std::size_t i = 0; i < elements.size(); ++i)
-        elementTile(world, index + 1, elements[i], tileCentre(grid, i), grid.scale, root.transform());
+        elementTile(world, index + 1, elements[i], elements[i].gameMenu ? 0 : ++place, tileCentre(grid, i), grid.scale,
+                    root.transform());
     if (index == ActionList::currentChapterIndex) markerScale = grid.scale;
     return root;
 }

@@ -51,7 +51,8 @@ void MathNumberTyper::showCarret() {
     if (!useBlinkers) return;
     for (auto& blinker : carretBlinkers)
         if (blinker) blinker->blink = false;
-    if (currentTypingIndex >= 0 && currentTypingIndex < static_cast<int>(carretBlinkers.size()))
+    // A caret says where the next digit goes: none while typing is closed.
+    if (canType && currentTypingIndex >= 0 && currentTypingIndex < static_cast<int>(carretBlinkers.size()))
         if (Blinker* current = carretBlinkers[static_cast<std::size_t>(currentTypingIndex)].get())
             current->blink = true;
 }

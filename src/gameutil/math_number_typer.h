@@ -25,7 +25,7 @@ public:
     void Clear();
     // Digits fill the next position, delete empties the last filled one; other keys are ignored.
     void Keyboard_MathKeyPressed(MathKeyType keyType, int keyValue, engine::GameObject* key);
-    // Only the caret of the next position blinks.
+    // Only the caret of the next position blinks, and none while `canType` is off.
     void showCarret();
 
     void remapReferences(const engine::ReferenceMap& map) override;

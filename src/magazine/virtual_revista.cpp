@@ -71,8 +71,9 @@ void VirtualRevista::wireContent() {
         const int page = entry->chapterPageIndex;
         listen(entry->button()->onClick, [this, page] { LoadPage(page); });
     }
+    // Like the chapter buttons: an entry chosen while the detail view is open would change the page under it.
     Events::listenToPointer(*this, contentOpenButton.get(), [this](engine::GameObject*, MouseEventType type) {
-        if (type == MouseEventType::CLICK) OpenContent();
+        if (type == MouseEventType::CLICK && canNavigate) OpenContent();
     });
     if (contentCloseButton) listen(contentCloseButton->onClick, [this] { CloseContent(CONTENT_CLOSE_DELAY); });
 }

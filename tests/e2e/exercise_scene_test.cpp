@@ -11,8 +11,10 @@
 #include "content/demo/tap.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "src/gameutil/blinker.h"
 #include "src/gameutil/life_hud.h"
 #include "src/gameutil/math_number_typer.h"
+#include "src/visual/object_sequence.h"
 #include "tests/interface/game/support/game_fixture.h"
 
 namespace {
@@ -74,6 +76,54 @@ TEST_F(ExerciseSceneTest, WrongTotalsCostAHeartAndRightOnesLeadToTheGoodEnd) {
     EXPECT_EQ(asked.size(), 3u);
     ASSERT_TRUE(MovieConfig::lastInstance);
     EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "c1o3g.mp4");
+}
+
+// What the boxes show, where the caret blinks and what is typed agree: after a wrong total, and
+// while typing and deleting.
+TEST_F(ExerciseSceneTest, TheBoxesAndTheCaretFollowWhatIsTyped) {
+    auto& typer = *game().typer;
+    auto shownBoxes = [&] {
+        std::string shown;
+        for (const auto& digit : typer.digits) {
+            int visible = 0;
+            for (const auto& face : digit->children) visible += face->activeInHierarchy() ? 1 : 0;
+            EXPECT_EQ(visible, 1) << "one face a box";
+            const auto index = digit->CurrentChildIndex();
+            shown += index == static_cast<std::uint32_t>(typer.NoValueIndex) ? '_' : static_cast<char>('0' + index);
+        }
+        return shown;
+    };
+    auto caret = [&] {
+        runner->step(2);
+        std::string blinking;
+        for (const auto& blinker : typer.carretBlinkers) blinking += blinker->blink ? '^' : ' ';
+        return blinking;
+    };
+    const int answer = game().current()->getResult();
+    const char wrong = answer == 9 ? '8' : '9';
+    tap(std::string("Key") + wrong);
+    EXPECT_EQ(shownBoxes(), std::string(1, wrong) + "_");
+    EXPECT_EQ(caret(), " ^");
+    tap("Equal");
+    // While the child hears it was wrong, the total stays without a caret and takes no digit.
+    EXPECT_EQ(caret(), "  ");
+    tap("Key1");
+    EXPECT_EQ(shownBoxes(), std::string(1, wrong) + "_");
+    EXPECT_EQ(caret(), "  ");
+    runner->runFor(2);
+    EXPECT_EQ(shownBoxes(), "__") << "the wrong total is cleared";
+    EXPECT_EQ(caret(), "^ ");
+    tap("Key1");
+    EXPECT_EQ(shownBoxes(), "1_");
+    EXPECT_EQ(caret(), " ^");
+    tap("Key2");
+    EXPECT_EQ(shownBoxes(), "12");
+    tap("Delete");
+    EXPECT_EQ(shownBoxes(), "1_");
+    EXPECT_EQ(caret(), " ^");
+    tap("Key3");
+    EXPECT_EQ(shownBoxes(), "13");
+    EXPECT_EQ(typer.Value(), 13);
 }
 
 TEST_F(ExerciseSceneTest, ThreeWrongTotalsLeadToTheBadEnd) {

@@ -19,6 +19,7 @@
 #include "src/sound/sound_manager.h"
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
+#include "src/visual/dissolve_effect.h"
 #include "tests/e2e/support/game_road.h"
 
 namespace {
@@ -127,6 +128,31 @@ TEST_F(JarsGameRoad, ThreeLevelsAnsweredRightWinAndTapsDuringAFadeAreIgnored) {
         },
         30));
     EXPECT_EQ(count(scenes, "cap1game3"), 1);
+}
+
+// Every jar asked for wears its cover with the question mark, on every level, also a jar first
+// shown in the middle of a level; the crates find their colliders as they load and show their fruit.
+TEST_F(JarsGameRoad, EveryAskedJarShowsItsCoverAndTheCratesShowTheirFruit) {
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "2D Collider not found"), 0);
+    for (const auto& crate : game().crates) {
+        const engine::Rect fruit = crate->CurrentChild()->getComponent<engine::SpriteRenderer>()->worldBounds();
+        const engine::Rect box =
+            world->find(crate->gameObject().name() + "Box")->getComponent<engine::SpriteRenderer>()->worldBounds();
+        const float hidden = std::max(0.f, box.y + box.height - fruit.y);
+        EXPECT_LT(hidden / fruit.height, 0.25f) << crate->gameObject().name() << ": most of the fruit is in sight";
+    }
+    for (int level = 0; level < 3; ++level) {
+        for (int ask = 0; ask < 3; ++ask) {
+            const int fruit = nextAsk();
+            const JarSequence& asked = *game().jarSequences[static_cast<std::size_t>(5 + ask)];
+            ASSERT_EQ(game().askedJarIndex(), 5 + ask);
+            ASSERT_NE(asked.Cover(), nullptr);
+            EXPECT_TRUE(asked.Cover()->activeInHierarchy()) << "level " << level << ", jar " << 5 + ask;
+            EXPECT_EQ(asked.CoverFX()->amount(), 0.f) << "level " << level << ", jar " << 5 + ask;
+            tapAndSettle(*demo::games::crateWithFruit(*world, fruit));
+        }
+        ASSERT_TRUE(runner->runUntil([&] { return game().levelIndex == level + 1 || game().gameIsDead; }, 10));
+    }
 }
 
 // Wrong crates: each costs a heart and stays disabled (and grey) until the next right answer; the

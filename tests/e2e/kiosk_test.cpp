@@ -172,22 +172,31 @@ TEST_F(KioskRoad, ThreeWrongAnswersLockTheGateForThirtySecondsOfTheScaledClock) 
         ASSERT_NE(gate(), nullptr) << i;
         answerWrong();
     }
-    EXPECT_EQ(gate(), nullptr) << "the third wrong answer closes the gate";
-    EXPECT_FALSE(panel().gameObject().activeSelf());
-
-    // Asked again (the close button this time): locked, no digits, the seconds shown.
-    tap("QuitButton");
-    ASSERT_NE(gate(), nullptr);
-    EXPECT_TRUE(gate()->lockedOut());
-    EXPECT_FALSE(gate()->digitButton(0).gameObject().activeInHierarchy());
+    // The third wrong answer shows the lock-out at once: no digits, the seconds left, only Back.
+    auto lockedAtOnce = [&] {
+        ASSERT_NE(gate(), nullptr);
+        EXPECT_TRUE(gate()->lockedOut());
+        EXPECT_FALSE(gate()->digitButton(0).gameObject().activeInHierarchy());
+        EXPECT_TRUE(gate()->backButton().gameObject().activeInHierarchy());
+    };
+    lockedAtOnce();
     EXPECT_NE(gate()->questionText().text().find("peste 30 s"), std::string::npos) << gate()->questionText().text();
+    runner->runFor(2);
+    EXPECT_NE(gate()->questionText().text().find("peste 28 s"), std::string::npos) << gate()->questionText().text();
+    EXPECT_FALSE(panel().gameObject().activeSelf());
+    tapUi(gate()->backButton().gameObject());
+    EXPECT_EQ(gate(), nullptr);
+
+    // Asked again (the close button this time): still locked.
+    tap("QuitButton");
+    lockedAtOnce();
 
     // Half speed: 40 seconds of frames are 20 of the scaled clock, still locked.
     world->setTimeScale(0.5);
     runner->runFor(40);
     EXPECT_TRUE(gate()->lockedOut());
     world->setTimeScale(1);
-    runner->runFor(9.5);
+    runner->runFor(7.5);  // two seconds went by while it showed the first time
     EXPECT_TRUE(gate()->lockedOut());
     runner->runFor(1);
     ASSERT_FALSE(gate()->lockedOut());

@@ -101,6 +101,17 @@ TEST_F(KitchenE2E, AWrongHandCostsALifeAndProductsTappedWhileJudgingCostNothing)
     EXPECT_EQ(log.count(engine::LogKind::Log, "Product si done!"), 4);
 }
 
+// Taps that cannot count cost nothing: a product tapped once the dish is complete, before the judging
+// screen opens, and the other hand tapped after the right one, during the splash.
+TEST_F(KitchenE2E, TapsAfterTheDishIsCompleteAndAfterTheRightHandCostNothing) {
+    GamePlayed game = play({.productsAfterDish = 4, .otherHandAfterRight = 4});
+    EXPECT_EQ(game.endVideo, "c1o2g.mp4");
+    EXPECT_EQ(game.heartsLeft, 3);
+    EXPECT_EQ(game.judgedWrong, 0);
+    EXPECT_EQ(game.judgedRight, 4 * 3);
+    EXPECT_EQ(soundStarts("bad"), 0);
+}
+
 TEST_F(KitchenE2E, WrongProductsLoseTheGame) {
     GamePlayed game = play({.wrongProducts = 3});
     EXPECT_EQ(game.endVideo, "c1o2b.mp4");

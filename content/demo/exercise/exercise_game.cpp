@@ -57,6 +57,7 @@ void ExerciseGame::onKey(MathKeyType type) {
 void ExerciseGame::check() {
     waiting = true;
     typer->canType = false;
+    typer->showCarret();  // the total stays in sight, without a caret, until what follows
     if (typer->Value() == calc->getResult()) {
         ++_solved;
         feedback->setColor(kGood);

@@ -81,6 +81,13 @@ void cloud(PixelCanvas& c, float x, float y, float size) {
 
 void sky(PixelCanvas& c, Color top, Color bottom) { c.verticalGradient(top, bottom); }
 
+// Painted on the sky, under everything else.
+void paintSkyLight(PixelCanvas& c, GameTheme theme) {
+    if (const auto light = skyLight(theme))
+        circle(c, (light->centre.x + kW / 200) * 100, (kH / 200 - light->centre.y) * 100, light->radius * 100,
+               light->color);
+}
+
 void hills(PixelCanvas& c, Color back, Color front) {
     ellipse(c, kW * 0.2f, kH * 1.05f, kW * 0.45f, kH * 0.42f, back);
     ellipse(c, kW * 0.85f, kH * 1.1f, kW * 0.5f, kH * 0.45f, back);
@@ -89,7 +96,7 @@ void hills(PixelCanvas& c, Color back, Color front) {
 
 void meadow(PixelCanvas& c) {
     sky(c, {0.45f, 0.72f, 0.95f, 1}, {0.8f, 0.92f, 1, 1});
-    circle(c, kW * 0.88f, kH * 0.2f, kH * 0.09f, {1, 0.86f, 0.3f, 1});
+    paintSkyLight(c, GameTheme::Meadow);
     cloud(c, kW * 0.2f, kH * 0.22f, kH * 0.06f);
     cloud(c, kW * 0.62f, kH * 0.14f, kH * 0.05f);
     hills(c, {0.45f, 0.75f, 0.35f, 1}, {0.36f, 0.66f, 0.28f, 1});
@@ -113,7 +120,7 @@ void pantry(PixelCanvas& c) {
 
 void magic(PixelCanvas& c) {
     sky(c, {0.36f, 0.25f, 0.6f, 1}, {0.93f, 0.6f, 0.78f, 1});
-    circle(c, kW * 0.12f, kH * 0.18f, kH * 0.07f, {1, 0.97f, 0.8f, 1});
+    paintSkyLight(c, GameTheme::Magic);
     for (int i = 0; i < 40; ++i) {
         // A fixed scatter, the same in every run.
         const float x = std::fmod(static_cast<float>(i) * 97.3f * kU, kW),
@@ -167,15 +174,15 @@ void room(PixelCanvas& c) {
 
 void autumn(PixelCanvas& c) {
     sky(c, {0.98f, 0.78f, 0.5f, 1}, {1, 0.93f, 0.78f, 1});
+    paintSkyLight(c, GameTheme::Autumn);
     rect(c, kW * 0.05f, kH * 0.1f, kW * 0.09f, kH * 0.9f, {0.45f, 0.3f, 0.2f, 1});
     circle(c, kW * 0.07f, kH * 0.12f, kH * 0.2f, {0.9f, 0.5f, 0.15f, 1});
-    circle(c, kW * 0.93f, kH * 0.2f, kH * 0.08f, {1, 0.95f, 0.7f, 1});
     rect(c, -1, kH * 0.86f, kW + 1, kH + 1, {0.72f, 0.55f, 0.3f, 1});
 }
 
 void garden(PixelCanvas& c) {
     sky(c, {0.5f, 0.78f, 0.98f, 1}, {0.85f, 0.95f, 1, 1});
-    circle(c, kW * 0.1f, kH * 0.16f, kH * 0.08f, {1, 0.88f, 0.3f, 1});
+    paintSkyLight(c, GameTheme::Garden);
     cloud(c, kW * 0.7f, kH * 0.18f, kH * 0.05f);
     for (int i = 0; i < 24; ++i) {
         const float x = kW * (static_cast<float>(i) + 0.5f) / 24;
@@ -186,6 +193,18 @@ void garden(PixelCanvas& c) {
 }
 
 }  // namespace
+
+std::optional<SkyLight> skyLight(GameTheme theme) {
+    // Left of the hearts for the night sky and the garden, right of them for the meadow and autumn.
+    constexpr float kSideX = 3.6f, kY = 4.0f;
+    switch (theme) {
+        case GameTheme::Meadow: return SkyLight{{kSideX, kY}, 0.95f, {1, 0.86f, 0.3f, 1}};
+        case GameTheme::Magic: return SkyLight{{-kSideX, kY}, 0.75f, {1, 0.97f, 0.8f, 1}};
+        case GameTheme::Autumn: return SkyLight{{kSideX, kY}, 0.85f, {1, 0.95f, 0.7f, 1}};
+        case GameTheme::Garden: return SkyLight{{-kSideX, kY}, 0.85f, {1, 0.88f, 0.3f, 1}};
+        default: return std::nullopt;
+    }
+}
 
 GameTheme themeOfGame(int game) {
     switch (game) {

@@ -1,6 +1,10 @@
 #pragma once
 // The painted backdrop behind each game: a few soft shapes in the mood of the game's place, wide
 // enough for 16:9 windows (4:3 windows see its middle).
+#include <optional>
+
+#include "engine/core/math.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -9,6 +13,15 @@ class World;
 namespace demo::games {
 
 enum class GameTheme { Meadow, Kitchen, Pantry, Magic, Classroom, Road, Pitch, Room, Autumn, Garden };
+
+// The sun or the moon of a theme's sky, in world units around the backdrop's centre. It stands between
+// the top corners' buttons and the hearts, so none of them hides it in a 16:9 or a 4:3 window.
+struct SkyLight {
+    engine::Vec2 centre;
+    float radius;
+    engine::Color color;
+};
+std::optional<SkyLight> skyLight(GameTheme theme);
 
 // The theme of game N of the first chapter (1 vowel counting ... 14 garden); Meadow for others.
 GameTheme themeOfGame(int game);

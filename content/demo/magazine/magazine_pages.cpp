@@ -135,8 +135,7 @@ engine::SpritePtr composePages(engine::World& world, const std::vector<int>& num
         for (int slot = 1; slot <= 2; ++slot) {
             const pictures::CatalogueEntry* entry = slotEntry(world, page, slot);
             if (!entry) continue;
-            engine::Rect rect = pictureRect(page, slot);
-            if (numbers.size() == 1) rect.x += kDoublePageWidth / 4;
+            const engine::Rect rect = pictureRect(page, slot);
             const float left = originX + rect.x * kPixelsPerUnit;
             const float top = kPageHeight / 2.f - (rect.y + rect.height) * kPixelsPerUnit;
             const float side_px = rect.width * kPixelsPerUnit;
@@ -174,7 +173,9 @@ std::vector<std::vector<int>> doublePages() {
 }
 
 engine::Rect pictureRect(int page, int slot) {
-    const float pageLeft = page % 2 == 0 ? -kDoublePageWidth / 2 : 0;
+    // The last page stands alone, in the middle where a double page would have its fold.
+    const bool single = page == kLastPage && kLastPage % 2 == 0;
+    const float pageLeft = single ? -kDoublePageWidth / 4 : page % 2 == 0 ? -kDoublePageWidth / 2 : 0;
     const float y = slot == 1 ? 0.4f : -2.8f;
     return {pageLeft + 0.6f, y, kPictureSide, kPictureSide};
 }

@@ -63,11 +63,14 @@ engine::ui::Button& barButton(engine::ui::RectTransform& bar, const std::string&
 }
 
 void buildContentPanel(engine::World& world, engine::ui::RectTransform& canvas, VirtualRevista& viewer) {
-    auto& panel = build::image(canvas, "Cuprins", {1, 0.97f, 0.9f, 0.97f}, {560, 630}).rectTransform();
+    // Below the row of the title and the buttons, which stay in sight while the panel is open.
+    auto& panel = build::image(canvas, "Cuprins", {1, 0.97f, 0.9f, 0.97f}, {560, 560}).rectTransform();
+    panel.setAnchoredPosition({0, -12});
     auto& title = build::text(panel, "CuprinsTitle", "Cuprins", 40, {400, 60});
-    title.rectTransform().setAnchoredPosition({0, 270});
+    title.rectTransform().setAnchoredPosition({0, 232});
     title.setColor({0.3f, 0.18f, 0.4f, 1});
-    float y = 200;
+    title.setAlignment(engine::TextAnchor::MiddleCenter);
+    float y = 170;
     for (const magazine::MagazineChapter& chapter : magazine::chapters()) {
         auto& entry = build::button(panel, "Chapter" + std::to_string(chapter.firstPage),
                                     chapter.title + "  ·  pagina " + std::to_string(chapter.firstPage), {420, 44});
@@ -75,10 +78,10 @@ void buildContentPanel(engine::World& world, engine::ui::RectTransform& canvas, 
         entry.gameObject().addComponent<ContentButton>().chapterPageIndex = chapter.firstPage;
         viewer.contentButtons.emplace_back(entry.gameObject().getComponent<ContentButton>());
         viewer.chapterPageNumbers.push_back(chapter.firstPage);
-        y -= 52;
+        y -= 50;
     }
     auto& close = build::button(panel, "CuprinsClose", "Închide", {200, 48});
-    close.gameObject().getComponent<engine::ui::RectTransform>()->setAnchoredPosition({0, -272});
+    close.gameObject().getComponent<engine::ui::RectTransform>()->setAnchoredPosition({0, -235});
     viewer.contentCloseButton = &close;
     viewer.content = &panel.gameObject();
     panel.gameObject().setActive(false);

@@ -43,6 +43,13 @@ engine::Routine JarSequence::DoFXIntegration(int side, DissolveEffect* integrati
     inTransition = --runningRamps > 0;
 }
 
+void JarSequence::start() {
+    engine::GameObject* cover = Cover();
+    const bool covered = cover && cover->activeSelf();
+    ObjectSequence::start();
+    if (covered) cover->setActive(true);
+}
+
 void JarSequence::onDisable() {
     ObjectSequence::onDisable();
     runningRamps = 0;

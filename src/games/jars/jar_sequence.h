@@ -26,6 +26,9 @@ public:
     bool inTransition = false;
 
 protected:
+    // A jar first shown in the middle of a level keeps the cover the game put on it: the cover is
+    // not one of the sequence's looks.
+    void start() override;
     // Ramps end with the jar's object; the flag must not outlive them.
     void onDisable() override;
 

@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/events/pointer_subscription.h"
+#include "src/events/tap_switch.h"
 #include "src/visual/vimo_grayscale.h"
 
 using VimoUtils::Events::MouseEventType;
@@ -28,6 +29,7 @@ engine::Routine KavoKitchener_ClickableProduct::waitForTween() {
 void KavoKitchener_ClickableProduct::Activate() {
     stopAllRoutines();
     gameObject().setActive(true);
+    VimoUtils::Events::setTapsEnabled(&gameObject(), true);
     clicked = false;
     setLook(0, 1);
 }

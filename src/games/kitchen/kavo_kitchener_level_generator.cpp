@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "src/common/array_utils.h"
 #include "src/common/exceptions.h"
+#include "src/events/tap_switch.h"
 #include "src/games/kitchen/kavo_kitchener_clickable_product.h"
 #include "src/games/kitchen/kavo_kitchener_kavo_controller.h"
 #include "src/games/kitchen/kavo_kitchener_product_id.h"
@@ -123,7 +124,10 @@ void KavoKitchener_LevelGenerator::HandleProductClick(int ID, KavoKitchener_Clic
     } else {
         if (productRemoveFX && product) spawnBurst(product->transform().position());
         engine::ConsoleLog::log("GOOD PRODUCT!");
-        ++foundProductsCount;
+        // The dish is complete: no other product can count until the next order.
+        if (++foundProductsCount >= kIngredientsPerDish)
+            for (auto& each : clickableProducts)
+                VimoUtils::Events::setTapsEnabled(each ? &each->gameObject() : nullptr, false);
         if (engine::GameObject* set = currentSequence ? currentSequence->CurrentChild() : nullptr)
             for (auto* ingredient : set->getComponentsInChildren<KavoKitchener_ProductID>(true))
                 if (ingredient->ID == ID) ingredient->gameObject().setActive(true);

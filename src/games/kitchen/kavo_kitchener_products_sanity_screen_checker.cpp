@@ -6,11 +6,11 @@
 #include "engine/core/console_log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_preset.h"
 #include "src/events/particle_system_event.h"
 #include "src/events/pointer_subscription.h"
+#include "src/events/tap_switch.h"
 #include "src/games/kitchen/kavo_kitchener_product_id.h"
 
 using VimoUtils::Events::MouseEventType;
@@ -32,9 +32,7 @@ void KavoKitchener_ProductsSanityScreenChecker::onDestroy() {
 }
 
 void KavoKitchener_ProductsSanityScreenChecker::onEnable() {
-    for (auto& hand : hands)
-        if (hand)
-            if (auto* collider = hand->getComponent<engine::Collider2D>()) collider->setEnabled(true);
+    for (auto& hand : hands) VimoUtils::Events::setTapsEnabled(hand.get(), true);
 }
 
 void KavoKitchener_ProductsSanityScreenChecker::AssertData(VimoUtils::Visual::ObjectSequence* shown) {
@@ -77,12 +75,14 @@ void KavoKitchener_ProductsSanityScreenChecker::OnHandClick(engine::GameObject* 
     if (index < 0) return;
     const bool unhealthy = dishIsUnhealthy();
     const bool right = index == (unhealthy ? kUnhealthyHand : kHealthyHand);
-    if (auto* collider = target->getComponent<engine::Collider2D>()) collider->setEnabled(false);
+    VimoUtils::Events::setTapsEnabled(target, false);
     OnHandClickEvent.raise(right);
     if (!right) {
         engine::ConsoleLog::log("BAD!");
         return;
     }
+    // Judged: the other hand cannot count during the splash and the fold.
+    for (auto& hand : hands) VimoUtils::Events::setTapsEnabled(hand.get(), false);
     engine::ConsoleLog::log("GOOD!");
     if (!splashFX || !plate) {
         startRoutine(doBack());

@@ -2,10 +2,10 @@
 
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider2d.h"
 #include "src/common/array_utils.h"
 #include "src/common/exceptions.h"
 #include "src/events/pointer_subscription.h"
+#include "src/events/tap_switch.h"
 #include "src/games/letters/kavo_controller.h"
 #include "src/games/letters/l_fruit_element_sequence.h"
 
@@ -15,11 +15,6 @@ using VimoUtils::Visual::ObjectSequence;
 namespace {
 
 int pictureCount(const ObjectSequence* pictures) { return pictures ? static_cast<int>(pictures->children.size()) : 0; }
-
-void setCollidersEnabled(engine::GameObject* place, bool enabled) {
-    if (!place) return;
-    for (engine::Collider2D* collider : place->getComponents<engine::Collider2D>()) collider->setEnabled(enabled);
-}
 
 }  // namespace
 
@@ -66,14 +61,14 @@ int L_LetterSequenceSpawner::CurrentOrder() const {
 }
 
 void L_LetterSequenceSpawner::setPlacesEnabled(bool enabled) {
-    for (auto& place : clickableElements) setCollidersEnabled(place.get(), enabled);
+    for (auto& place : clickableElements) VimoUtils::Events::setTapsEnabled(place.get(), enabled);
 }
 
 void L_LetterSequenceSpawner::OnClickableElementClick(engine::GameObject* target, MouseEventType type) {
     if (type != MouseEventType::CLICK || gameIsDead || !target) return;
     const int order = CurrentOrder();
     if (order < 0) return;
-    setCollidersEnabled(target, false);
+    VimoUtils::Events::setTapsEnabled(target, false);
     const bool right = target == clickableElements[static_cast<std::size_t>(order)].get();
     OnTargetClick.raise(right);
     if (right) {

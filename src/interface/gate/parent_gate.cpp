@@ -181,8 +181,9 @@ void ParentGate::digitClicked(int digit) {
     }
     auto& lockout = ParentGateLockout::of(world());
     if (lockout.wrongAnswer()) {
+        // The gate stays open on its lock-out, so the parent sees at once why and for how long.
         navLog("Parent gate: too many wrong answers, locked.");
-        close(false);
+        update();
         return;
     }
     newQuestion();

@@ -2,7 +2,7 @@
 // The parent gate: a small modal question over whatever scene is showing, which a reader answers
 // and a young child does not (hold the named number for three seconds among the shuffled digits).
 // It builds itself from code, keeps the scene's pointer off while it is open and destroys itself
-// when it closes. Three wrong answers close it and lock it (see ParentGateLockout).
+// when it closes. The third wrong answer locks it at once, with the seconds left shown (see ParentGateLockout).
 //   ParentGate::Ask(world, [] { quit(); });
 #include <array>
 #include <functional>

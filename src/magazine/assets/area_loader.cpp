@@ -106,6 +106,9 @@ void AreaLoader::OnAreaClick(const std::string& metadata) {
 void AreaLoader::OnDetailedViewEnabled(bool isActive) {
     setActive(gameCloseButton, !isActive);
     if (isActive) {
+        // A hot zone's view covers the page bar and the preview as an area's does.
+        setActive(pageNumberFieldParent, false);
+        setActive(previewFrame, false);
         setAreasCapture(false);
         return;
     }

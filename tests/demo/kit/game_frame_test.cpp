@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "content/demo/games/game_backgrounds.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/scene_parts.h"
 #include "engine/backend/null/headless_runner.h"
@@ -83,6 +84,36 @@ TEST_F(GameFrameTest, ButtonsAreFingerSizedInTheirCornersAtBothWindowShapes) {
         const engine::Rect hearts = heartsRect();
         EXPECT_FALSE(overlaps(hearts, close) || overlaps(hearts, relisten) || overlaps(close, relisten));
         EXPECT_TRUE(hearts.x >= 0 && hearts.x + hearts.width <= w && hearts.y + hearts.height <= h);
+        for (auto* object : {frame.closeButton, frame.relistenButton, &frame.heartsSlot->gameObject()})
+            world.destroyImmediate(*object);
+    }
+}
+
+// The sun and the moon of the backdrops stand clear of the buttons and of the most hearts a game shows.
+TEST_F(GameFrameTest, NoButtonOrHeartCoversTheSunOrTheMoon) {
+    using demo::games::skyLight;
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        open(width, height, {.hearts = 5});
+        const engine::Rect close = screenRect(*frame.closeButton), relisten = screenRect(*frame.relistenButton),
+                           hearts = heartsRect();
+        int lights = 0;
+        for (GameTheme theme :
+             {GameTheme::Meadow, GameTheme::Kitchen, GameTheme::Pantry, GameTheme::Magic, GameTheme::Classroom,
+              GameTheme::Road, GameTheme::Pitch, GameTheme::Room, GameTheme::Autumn, GameTheme::Garden}) {
+            const auto light = skyLight(theme);
+            if (!light) continue;
+            ++lights;
+            const float r = light->radius;
+            const engine::Vec3 low = camera().worldToScreenPoint({light->centre.x - r, light->centre.y - r, 0});
+            const engine::Vec3 high = camera().worldToScreenPoint({light->centre.x + r, light->centre.y + r, 0});
+            const engine::Rect disc{low.x, low.y, high.x - low.x, high.y - low.y};
+            EXPECT_FALSE(overlaps(disc, close)) << static_cast<int>(theme);
+            EXPECT_FALSE(overlaps(disc, relisten)) << static_cast<int>(theme);
+            EXPECT_FALSE(overlaps(disc, hearts)) << static_cast<int>(theme);
+            EXPECT_TRUE(disc.x >= 0 && disc.x + disc.width <= static_cast<float>(width)) << "whole in the window";
+        }
+        EXPECT_EQ(lights, 4) << "the meadow, the night sky, autumn and the garden";
         for (auto* object : {frame.closeButton, frame.relistenButton, &frame.heartsSlot->gameObject()})
             world.destroyImmediate(*object);
     }

@@ -50,7 +50,7 @@ constexpr float kFruitInJarHeight = 1.05f;
 constexpr float kCrateStep = 2.9f;
 constexpr float kCrateY = -2.9f;
 constexpr engine::Vec2 kCrateSize{2.4f, 1.2f};
-constexpr float kFruitInCrateY = 0.5f;
+constexpr float kFruitInCrateY = 0.72f;  // sitting in the crate, its lower fifth behind the front
 constexpr float kFruitInCrateHeight = 1.45f;
 
 constexpr int kJarOrder = 5;
@@ -120,15 +120,16 @@ ClickableCrate& crate(engine::World& world, int index) {
     for (float y : {-0.1f, -0.55f})
         spriteObject(world, name + "Slat", engine::shapes::roundedRect(static_cast<int>(kCrateSize.x * 92), 12, kSlat),
                      {0, y, 0}, &root.transform(), kCrateOrder + 2);
+    // The collider comes before the crate, whose pointer component looks for it as it is added.
+    auto& hit = root.addComponent<engine::BoxCollider2D>();
+    hit.setSize({kCrateSize.x, kFruitInCrateHeight + kCrateSize.y});
+    hit.setOffset({0, 0.16f});
     auto& sequence = root.addComponent<ClickableCrate>();
     for (std::string_view fruit : kJarsFruits)
         sequence.children.emplace_back(pictures::pictureObject(world, fruit, name + "_" + std::string(fruit),
                                                                {0, kFruitInCrateY, 0}, kFruitInCrateHeight,
                                                                &root.transform(), kCrateOrder)
                                            .gameObject());
-    auto& hit = root.addComponent<engine::BoxCollider2D>();
-    hit.setSize({kCrateSize.x, kFruitInCrateHeight + kCrateSize.y});
-    hit.setOffset({0, 0.05f});
     root.addComponent<CrateLook>();
     return sequence;
 }

@@ -4,6 +4,7 @@
 
 #include "content/demo/tap.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_preset.h"
 #include "src/games/kitchen/kavo_kitchener_clickable_product.h"
@@ -23,9 +24,12 @@ class KitchenPlayState : public engine::Component {
 public:
     KitchenPlay slips;
     double nextTapAt = 0;
-    int judgedScreens = 0;       // screens whose hand question was answered right
-    int wrongHandOnScreen = -1;  // the screen the last wrong hand was tapped on
-    int productOnScreen = -1;    // the screen the last product was tapped on
+    int judgedScreens = 0;                       // screens whose hand question was answered right
+    int wrongHandOnScreen = -1;                  // the screen the last wrong hand was tapped on
+    int productOnScreen = -1;                    // the screen the last product was tapped on
+    int productAfterDish = -1;                   // the order after whose dish the last product was tapped
+    engine::Ref<engine::GameObject> judgedDish;  // the plate's dish the right hand was given for
+    bool otherHandTapped = false;                // on the judged dish
 };
 
 KitchenPlayState& stateIn(engine::World& world, const KitchenPlay& play) {
@@ -71,6 +75,14 @@ bool playOneTap(engine::World& world, KitchenPlayState& state, KavoKitchener_Lev
     Screen* screen = generator.sanityScreen.get();
     if (screen && screen->IsActive()) {
         if (screenIsOpening(*screen) || !screen->currentSetSequence) return false;
+        const int right = rightHand(*screen);
+        if (state.judgedDish.get() == &screen->currentSetSequence->gameObject()) {
+            if (state.slips.otherHandAfterRight <= 0 || state.otherHandTapped) return false;
+            state.otherHandTapped = true;
+            --state.slips.otherHandAfterRight;
+            tap(world, *screen->hands[static_cast<std::size_t>(1 - right)]);
+            return true;
+        }
         const int thisScreen = state.judgedScreens;
         if (state.slips.productsWhileJudging > 0 && state.productOnScreen != thisScreen) {
             if (KavoKitchener_ClickableProduct* any = pickProduct(generator, false)) {
@@ -80,7 +92,6 @@ bool playOneTap(engine::World& world, KitchenPlayState& state, KavoKitchener_Lev
                 return true;
             }
         }
-        const int right = rightHand(*screen);
         if (state.slips.wrongHands > 0 && state.wrongHandOnScreen != thisScreen) {
             state.wrongHandOnScreen = thisScreen;
             --state.slips.wrongHands;
@@ -88,10 +99,21 @@ bool playOneTap(engine::World& world, KitchenPlayState& state, KavoKitchener_Lev
             return true;
         }
         ++state.judgedScreens;
+        state.judgedDish = &screen->currentSetSequence->gameObject();
+        state.otherHandTapped = false;
         tap(world, *screen->hands[static_cast<std::size_t>(right)]);
         return true;
     }
-    if (generator.foundProductsCount >= KavoKitchener_LevelGenerator::kIngredientsPerDish) return false;
+    if (generator.foundProductsCount >= KavoKitchener_LevelGenerator::kIngredientsPerDish) {
+        // The dish is complete and the judging screen not yet open.
+        if (state.slips.productsAfterDish <= 0 || state.productAfterDish == generator.asked) return false;
+        KavoKitchener_ClickableProduct* any = pickProduct(generator, false);
+        if (!any) return false;
+        state.productAfterDish = generator.asked;
+        --state.slips.productsAfterDish;
+        tap(world, any->gameObject());
+        return true;
+    }
     if (state.slips.wrongProducts > 0)
         if (KavoKitchener_ClickableProduct* wrong = pickProduct(generator, false)) {
             --state.slips.wrongProducts;

@@ -14,6 +14,8 @@ struct KitchenPlay {
     int wrongProducts = 0;         // wrong products tapped before the right ones, over the game
     int wrongHands = 0;            // judging screens answered first with the wrong hand
     int productsWhileJudging = 0;  // judging screens on which a counter product is tapped first
+    int productsAfterDish = 0;     // dishes after whose last ingredient another product is tapped
+    int otherHandAfterRight = 0;   // judging screens whose other hand is tapped after the right one
 };
 
 inline constexpr double kTapPauseSeconds = 0.6;
