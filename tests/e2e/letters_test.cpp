@@ -13,7 +13,9 @@
 #include "content/demo/games/letters/letter_sort_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "src/games/letters/a_letter_choose.h"
 #include "src/games/letters/a_letter_element.h"
 #include "src/games/letters/a_letter_sequence.h"
@@ -141,6 +143,36 @@ TEST_F(LetterChooseHoverE2E, TheWordUnderTheFingerIsSpokenAndStopsWhenTheFingerL
     EXPECT_EQ(soundStarts("good") + soundStarts("bad"), 0) << "a finger sliding over cards answers nothing";
     EXPECT_EQ(sequence->itemsFound, 0);
     EXPECT_TRUE(cardsIn());
+}
+
+// A plain mouse (no button) moved onto a card says its word, as a finger does; moved on to the next
+// card it says that one; off the cards it is quiet, and nothing is answered.
+TEST_F(LetterChooseHoverE2E, APlainMouseOnACardSaysItsWordWithoutAButton) {
+    ASSERT_TRUE(enterFromPlaylist("c1i5", letters::kLetterChooseScene));
+    auto* sequence = world->findObjectOfType<A_LetterSequence>();
+    ASSERT_NE(sequence, nullptr);
+    auto cardsIn = [&] {
+        for (const auto& card : sequence->letterElements)
+            if (card->InTransition() || !card->captureMouseEvents) return false;
+        return true;
+    };
+    step();
+    ASSERT_TRUE(playWhile(letters::kLetterChooseScene, cardsIn, {}, 5));
+    auto mouseTo = [&](engine::Vec3 point) {
+        engine::Input::of(*world).mouseMove(engine::Camera::main(*world)->worldToScreenPoint(point).xy());
+        step();
+        step();
+    };
+    A_LetterElement& card = *sequence->letterElements[1];
+    mouseTo(card.transform().position());
+    EXPECT_EQ(voicesPlaying(), std::vector<std::string>{card.ShownWord()});
+    A_LetterElement& next = *sequence->letterElements[2];
+    mouseTo(next.transform().position());
+    EXPECT_EQ(voicesPlaying(), std::vector<std::string>{next.ShownWord()});
+    mouseTo(world->find("Letter")->transform().position());
+    EXPECT_TRUE(voicesPlaying().empty());
+    EXPECT_EQ(soundStarts("good") + soundStarts("bad"), 0) << "moving over cards answers nothing";
+    EXPECT_EQ(sequence->itemsFound, 0);
 }
 
 class LetterSortE2E : public e2etest::GameRoad {
