@@ -104,21 +104,31 @@ TEST_P(LetterChooseSlipsE2E, HoverSpeaksEachCardAndAWrongCardCostsAHeart) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LetterChooseSlipsE2E, ::testing::Values(3u));
 
-class LetterChooseHoverE2E : public e2etest::GameRoad {};
+class LetterChooseHoverE2E : public e2etest::GameRoad {
+protected:
+    // Into the game until the first set of cards is dealt and takes the pointer.
+    A_LetterSequence* dealtCards() {
+        if (!enterFromPlaylist("c1i5", letters::kLetterChooseScene)) return nullptr;
+        auto* sequence = world->findObjectOfType<A_LetterSequence>();
+        if (!sequence) return nullptr;
+        step();  // the scene's objects start: the first set is dealt
+        return playWhile(
+                   letters::kLetterChooseScene, [&] { return cardsIn(*sequence); }, {}, 5)
+                   ? sequence
+                   : nullptr;
+    }
+    static bool cardsIn(const A_LetterSequence& sequence) {
+        for (const auto& card : sequence.letterElements)
+            if (card->InTransition() || !card->captureMouseEvents) return false;
+        return true;
+    }
+};
 
 // A finger on a card says its word; slid on to the next card it says that one instead; slid off the
 // cards it is quiet, and lifted there it answers nothing.
 TEST_F(LetterChooseHoverE2E, TheWordUnderTheFingerIsSpokenAndStopsWhenTheFingerLeaves) {
-    ASSERT_TRUE(enterFromPlaylist("c1i5", letters::kLetterChooseScene));
-    auto* sequence = world->findObjectOfType<A_LetterSequence>();
+    A_LetterSequence* sequence = dealtCards();
     ASSERT_NE(sequence, nullptr);
-    auto cardsIn = [&] {
-        for (const auto& card : sequence->letterElements)
-            if (card->InTransition() || !card->captureMouseEvents) return false;
-        return true;
-    };
-    step();  // the scene's objects start: the first set is dealt
-    ASSERT_TRUE(playWhile(letters::kLetterChooseScene, cardsIn, {}, 5));
     A_LetterElement& card = *sequence->letterElements[1];
     ASSERT_TRUE(letters::fingerDown(*world, card.transform().position()));
     step();
@@ -142,22 +152,14 @@ TEST_F(LetterChooseHoverE2E, TheWordUnderTheFingerIsSpokenAndStopsWhenTheFingerL
     step();
     EXPECT_EQ(soundStarts("good") + soundStarts("bad"), 0) << "a finger sliding over cards answers nothing";
     EXPECT_EQ(sequence->itemsFound, 0);
-    EXPECT_TRUE(cardsIn());
+    EXPECT_TRUE(cardsIn(*sequence));
 }
 
 // A plain mouse (no button) moved onto a card says its word, as a finger does; moved on to the next
 // card it says that one; off the cards it is quiet, and nothing is answered.
 TEST_F(LetterChooseHoverE2E, APlainMouseOnACardSaysItsWordWithoutAButton) {
-    ASSERT_TRUE(enterFromPlaylist("c1i5", letters::kLetterChooseScene));
-    auto* sequence = world->findObjectOfType<A_LetterSequence>();
+    A_LetterSequence* sequence = dealtCards();
     ASSERT_NE(sequence, nullptr);
-    auto cardsIn = [&] {
-        for (const auto& card : sequence->letterElements)
-            if (card->InTransition() || !card->captureMouseEvents) return false;
-        return true;
-    };
-    step();
-    ASSERT_TRUE(playWhile(letters::kLetterChooseScene, cardsIn, {}, 5));
     auto mouseTo = [&](engine::Vec3 point) {
         engine::Input::of(*world).mouseMove(engine::Camera::main(*world)->worldToScreenPoint(point).xy());
         step();
