@@ -5,7 +5,9 @@
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
 #include "content/demo/voices/spoken_name.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/text_mesh.h"
 #include "src/interface/game/dificulty_selector.h"
 #include "src/interface/game/game_control.h"
 #include "src/interface/game/product_game_close_button.h"
@@ -33,14 +35,35 @@ void createCloseButton(engine::World& world) {
         .addComponent<Scripts::Interface::GameCloseButton>();
 }
 
+// A level is a card a child reads by its stars: one for the easier level, two for the harder one; the
+// caption sits under them for the grown-up.
+engine::GameObject& levelCard(engine::World& world, const std::string& name, const std::string& caption, float x,
+                              engine::Color color, int stars) {
+    constexpr engine::Vec2 kCard{3.6f, 3.4f};
+    constexpr float kStar = 1.3f, kStarsY = 0.45f;
+    engine::GameObject& card = createButton(world, name, caption, {x, -0.5f, 0}, kCard, color);
+    if (auto* text = world.find(name + "Label")->getComponent<engine::TextMesh>()) {
+        text->transform().setLocalPosition({0, -1.05f, 0});
+        text->setRectSize({kCard.x, 1});
+        text->setFontSize(kButtonSize.y * 4);
+    }
+    for (int i = 0; i < stars; ++i) {
+        const float offset = (static_cast<float>(i) - static_cast<float>(stars - 1) / 2) * kStar * 1.05f;
+        createStar(world, name + "Star" + std::to_string(i + 1), {x + offset, -0.5f + kStarsY, 0}, kStar, kGold)
+            .transform()
+            .setParent(&card.transform());
+    }
+    return card;
+}
+
 }  // namespace
 
 void buildDifficultySelector(engine::World& world) {
     createSceneCamera(world, kSky);
     createLabel(world, "Title", "Alege nivelul", {0, 2.6f, 0}, 9, kInk);
     auto& selector = world.createObject("DificultySelector").addComponent<VimoUtils::Interface::DificultySelector>();
-    selector.medieButton = &createButton(world, "Medie", "Mediu", {-2.6f, -0.5f, 0}, kButtonSize, kBlue);
-    selector.mareButton = &createButton(world, "Mare", "Greu", {2.6f, -0.5f, 0}, kButtonSize, kOrange);
+    selector.medieButton = &levelCard(world, "Medie", "Mediu", -2.6f, kBlue, 1);
+    selector.mareButton = &levelCard(world, "Mare", "Greu", 2.6f, kOrange, 2);
     voices::speakName(*selector.medieButton, "nivel_mediu");
     voices::speakName(*selector.mareButton, "nivel_greu");
     createCloseButton(world);

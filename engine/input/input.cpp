@@ -85,6 +85,7 @@ bool Input::apply(const Queued& q, std::vector<std::pair<int, int>>& changedNow)
         case Queued::MouseMove:
             pointer_ = q.pos;
             pointerFromTouch_ = false;
+            pointerFromMouse_ = true;
             return true;
         case Queued::MouseButton: {
             if (!valid(q.id)) return true;
@@ -92,6 +93,7 @@ bool Input::apply(const Queued& q, std::vector<std::pair<int, int>>& changedNow)
                 return false;
             changedNow.emplace_back(ButtonGroup, q.id);
             pointerFromTouch_ = false;
+            pointerFromMouse_ = true;
             return true;
         }
         case Queued::Key: {
@@ -165,6 +167,7 @@ void Input::emulatePointerFromTouch() {
     }
     pointerFinger_ = followed->fingerId;
     pointerFromTouch_ = true;
+    pointerFromMouse_ = false;
     pointer_ = followed->position;
     Button& b = buttons_[0];
     switch (followed->phase) {

@@ -43,6 +43,9 @@ public:
     Vec2 mousePosition() const { return pointer_; }
     // True when the pointer follows a touch rather than the mouse.
     bool pointerFromTouch() const { return pointerFromTouch_; }
+    // True once the mouse has moved or clicked, until a touch takes the pointer: a mouse is always
+    // somewhere on the screen, a lifted finger is not.
+    bool pointerFromMouse() const { return pointerFromMouse_; }
 
     bool getKeyDown(KeyCode k) const { return keyState(k).down; }
     bool getKey(KeyCode k) const { return keyState(k).held; }
@@ -102,6 +105,7 @@ private:
     std::array<Button, static_cast<int>(KeyCode::Max)> keys_{};
     Vec2 pointer_;
     bool pointerFromTouch_ = false;
+    bool pointerFromMouse_ = false;
     int pointerFinger_ = -1;
     bool anyKeyDown_ = false;
     std::string text_;

@@ -22,13 +22,9 @@ engine::Ref<MouseEventProccessor>& instanceRef() {
     return instance;
 }
 
-// Processing follows a finger on the screen. Where there is only a mouse, a held or changing left
-// button plays the finger's part, so desktop clicks reach the same path.
-bool pointerOnScreen(const engine::Input& input) {
-    if (input.touchCount() > 0) return true;
-    return !input.pointerFromTouch() &&
-           (input.getMouseButtonDown(0) || input.getMouseButton(0) || input.getMouseButtonUp(0));
-}
+// Processing follows a finger on the screen. A mouse never leaves it: once seen, it is processed every
+// frame, so a plain move (no button) comes onto things as a sliding finger does.
+bool pointerOnScreen(const engine::Input& input) { return input.touchCount() > 0 || input.pointerFromMouse(); }
 
 // Without the camera component the platform's pointer position serves.
 engine::Vec3 pointerPosition(const engine::Input& input) {

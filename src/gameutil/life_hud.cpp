@@ -1,11 +1,13 @@
 #include "src/gameutil/life_hud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
 #include "src/gameutil/heart_picture.h"
 #include "src/gameutil/life_hud_element.h"
 
@@ -27,11 +29,53 @@ int LifeHUD::decreaseLifes() {
     }
     // A display without hearts (or fewer than its count) still counts lives.
     if (static_cast<std::size_t>(_currentLifes) < hearts.size())
-        if (engine::SpriteRenderer* heart = hearts[static_cast<std::size_t>(_currentLifes)].get())
+        if (engine::SpriteRenderer* heart = hearts[static_cast<std::size_t>(_currentLifes)].get()) {
+            if (heart->enabled()) showGoing(*heart);
             heart->setEnabled(false);
+        }
     for (auto& element : lifeHUDElements)
         if (element) element->LostLife();
     return _currentLifes;
+}
+
+// The heart itself is gone at once (the count is what the game reads); a copy in its place swells and
+// fades, so the child sees which heart went.
+void LifeHUD::showGoing(const engine::SpriteRenderer& heart) {
+    if (!heart.gameObject().activeInHierarchy() || !heart.sprite()) return;
+    std::erase_if(going, [](const engine::Ref<engine::GameObject>& g) { return !g; });
+    engine::GameObject& ghost = world().createObject("HeartGoing", heart.transform().parent());
+    ghost.transform().setPosition(heart.transform().position());
+    ghost.transform().setLocalScale(heart.transform().localScale());
+    auto& look = ghost.addComponent<engine::SpriteRenderer>();
+    look.setSprite(heart.sprite());
+    look.setColor(heart.color());
+    look.setSortingLayerName(heart.sortingLayerName());
+    look.setSortingOrder(heart.sortingOrder() + 1);
+    going.emplace_back(&ghost);
+    engine::Ref<engine::SpriteRenderer> shown(&look);
+    const engine::Vec3 from = ghost.transform().localScale();
+    const engine::Color colour = heart.color();
+    engine::tweens::custom(ghost, kHeartGoingSeconds, {},
+                           [shown, from, colour](float t) {
+                               engine::SpriteRenderer* r = shown.get();
+                               if (!r) return;
+                               r->transform().setLocalScale(from * (1 + 0.6f * t));
+                               r->setColor({colour.r, colour.g, colour.b, colour.a * (1 - t)});
+                           })
+        .setEase(engine::Ease::Linear)
+        .setOnComplete([shown] {
+            if (engine::SpriteRenderer* r = shown.get()) r->world().destroy(r->gameObject());
+        });
+}
+
+bool LifeHUD::heartGoing() const {
+    return std::any_of(going.begin(), going.end(), [](const engine::Ref<engine::GameObject>& g) { return bool(g); });
+}
+
+bool LifeHUD::anyHeartGoing(engine::World& world) {
+    for (LifeHUD* hud : world.findObjectsOfType<LifeHUD>())
+        if (hud->heartGoing()) return true;
+    return false;
 }
 
 void LifeHUD::setHeartSprite(const engine::SpritePtr& sprite) {

@@ -2,12 +2,16 @@
 // playlist through the game's introduction onto the road, and the end video with its way on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/demo/games/crates/crates_driver.h"
 #include "content/demo/games/crates/crates_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
 #include "src/games/crates/s_crate.h"
 #include "src/games/crates/s_crate_controller.h"
 #include "src/games/crates/s_element.h"
@@ -120,6 +124,71 @@ TEST_F(CratesE2E, NeverTappingLosesAfterThreeMissesAndNothingRidesOrSpeaksAfterw
     EXPECT_EQ(wordsSpoken(), 3);
     EXPECT_EQ(soundStarts("bad"), 2) << "the end silences the third";
     EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE"), 0);
+}
+
+// A five-year-old hears the word, looks for its letter and taps: every picture leaves at least 6 s from
+// its word to the first crate it could enter, and the ride does not hurry on towards the later crates.
+TEST_F(CratesE2E, EveryPictureGivesSixSecondsFromItsWordToTheFirstCrate) {
+    ASSERT_TRUE(enterFromPlaylist("c1i7", "cap1game7"));
+    struct Ride {
+        double word = -1, firstCrate = -1, lastCrate = -1;
+        double ridden = 0, riddenAtFirstCrate = 0, riddenAtLastCrate = 0;  // road covered, world units
+        engine::Vec3 last{};
+    };
+    std::vector<engine::GameObject*> walls;
+    for (int crate = 1; crate <= 5; ++crate)
+        if (engine::GameObject* wall = world->find("Crate" + std::to_string(crate) + "Wall")) walls.push_back(wall);
+    ASSERT_EQ(walls.size(), 5u);
+    std::vector<Ride> rides;
+    std::set<const engine::GameObject*> wallsMet;
+    engine::Ref<S_Element> riding;
+    double now = 0;
+    int words = 0;
+    playWhile(
+        "cap1game7", [&] { return rides.size() > 3; },
+        [&] {
+            now += 1.0 / 60;
+            auto* game = world->findObjectOfType<S_LetterMain>();
+            S_Element* picture = game && game->spawner ? game->spawner->SpawnedElement.get() : nullptr;
+            if (!picture) return;
+            const engine::Vec3 at = picture->transform().position();
+            if (picture != riding.get()) {
+                riding.reset(picture);
+                rides.push_back({.last = at});
+                wallsMet.clear();
+            }
+            Ride& ride = rides.back();
+            ride.ridden += (at - ride.last).length();
+            ride.last = at;
+            if (const int spoken = wordsSpoken(); spoken > words) {
+                words = spoken;
+                ride.word = now;
+            }
+            const float reach = picture->gameObject().getComponent<engine::CircleCollider2D>()->radius();
+            for (engine::GameObject* wall : walls) {
+                const engine::Vec3 centre = wall->transform().position();
+                const engine::Vec2 half = wall->getComponent<engine::BoxCollider2D>()->size() * 0.5f;
+                if (std::abs(at.x - centre.x) > half.x + reach || std::abs(at.y - centre.y) > half.y + reach) continue;
+                if (!wallsMet.insert(wall).second) continue;
+                if (ride.firstCrate < 0) {
+                    ride.firstCrate = now;
+                    ride.riddenAtFirstCrate = ride.ridden;
+                }
+                ride.lastCrate = now;
+                ride.riddenAtLastCrate = ride.ridden;
+            }
+        },
+        200);
+    ASSERT_GE(rides.size(), 3u);
+    rides.resize(3);  // the pictures that rode the whole road
+    for (const Ride& ride : rides) {
+        ASSERT_GE(ride.word, 0);
+        ASSERT_GT(ride.lastCrate, ride.firstCrate);
+        EXPECT_GE(ride.firstCrate - ride.word, 6.0) << "from the word to the first crate";
+        const double toFirst = ride.riddenAtFirstCrate / (ride.firstCrate - ride.word);
+        const double onwards = (ride.riddenAtLastCrate - ride.riddenAtFirstCrate) / (ride.lastCrate - ride.firstCrate);
+        EXPECT_LE(onwards, toFirst * 1.15) << "the later crates come at the same pace";
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "content/demo/games/letters/letter_sort_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "src/games/letters/a_letter_choose.h"
 #include "src/games/letters/a_letter_element.h"
 #include "src/games/letters/a_letter_sequence.h"
@@ -102,21 +104,31 @@ TEST_P(LetterChooseSlipsE2E, HoverSpeaksEachCardAndAWrongCardCostsAHeart) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LetterChooseSlipsE2E, ::testing::Values(3u));
 
-class LetterChooseHoverE2E : public e2etest::GameRoad {};
+class LetterChooseHoverE2E : public e2etest::GameRoad {
+protected:
+    // Into the game until the first set of cards is dealt and takes the pointer.
+    A_LetterSequence* dealtCards() {
+        if (!enterFromPlaylist("c1i5", letters::kLetterChooseScene)) return nullptr;
+        auto* sequence = world->findObjectOfType<A_LetterSequence>();
+        if (!sequence) return nullptr;
+        step();  // the scene's objects start: the first set is dealt
+        return playWhile(
+                   letters::kLetterChooseScene, [&] { return cardsIn(*sequence); }, {}, 5)
+                   ? sequence
+                   : nullptr;
+    }
+    static bool cardsIn(const A_LetterSequence& sequence) {
+        for (const auto& card : sequence.letterElements)
+            if (card->InTransition() || !card->captureMouseEvents) return false;
+        return true;
+    }
+};
 
 // A finger on a card says its word; slid on to the next card it says that one instead; slid off the
 // cards it is quiet, and lifted there it answers nothing.
 TEST_F(LetterChooseHoverE2E, TheWordUnderTheFingerIsSpokenAndStopsWhenTheFingerLeaves) {
-    ASSERT_TRUE(enterFromPlaylist("c1i5", letters::kLetterChooseScene));
-    auto* sequence = world->findObjectOfType<A_LetterSequence>();
+    A_LetterSequence* sequence = dealtCards();
     ASSERT_NE(sequence, nullptr);
-    auto cardsIn = [&] {
-        for (const auto& card : sequence->letterElements)
-            if (card->InTransition() || !card->captureMouseEvents) return false;
-        return true;
-    };
-    step();  // the scene's objects start: the first set is dealt
-    ASSERT_TRUE(playWhile(letters::kLetterChooseScene, cardsIn, {}, 5));
     A_LetterElement& card = *sequence->letterElements[1];
     ASSERT_TRUE(letters::fingerDown(*world, card.transform().position()));
     step();
@@ -140,7 +152,29 @@ TEST_F(LetterChooseHoverE2E, TheWordUnderTheFingerIsSpokenAndStopsWhenTheFingerL
     step();
     EXPECT_EQ(soundStarts("good") + soundStarts("bad"), 0) << "a finger sliding over cards answers nothing";
     EXPECT_EQ(sequence->itemsFound, 0);
-    EXPECT_TRUE(cardsIn());
+    EXPECT_TRUE(cardsIn(*sequence));
+}
+
+// A plain mouse (no button) moved onto a card says its word, as a finger does; moved on to the next
+// card it says that one; off the cards it is quiet, and nothing is answered.
+TEST_F(LetterChooseHoverE2E, APlainMouseOnACardSaysItsWordWithoutAButton) {
+    A_LetterSequence* sequence = dealtCards();
+    ASSERT_NE(sequence, nullptr);
+    auto mouseTo = [&](engine::Vec3 point) {
+        engine::Input::of(*world).mouseMove(engine::Camera::main(*world)->worldToScreenPoint(point).xy());
+        step();
+        step();
+    };
+    A_LetterElement& card = *sequence->letterElements[1];
+    mouseTo(card.transform().position());
+    EXPECT_EQ(voicesPlaying(), std::vector<std::string>{card.ShownWord()});
+    A_LetterElement& next = *sequence->letterElements[2];
+    mouseTo(next.transform().position());
+    EXPECT_EQ(voicesPlaying(), std::vector<std::string>{next.ShownWord()});
+    mouseTo(world->find("Letter")->transform().position());
+    EXPECT_TRUE(voicesPlaying().empty());
+    EXPECT_EQ(soundStarts("good") + soundStarts("bad"), 0) << "moving over cards answers nothing";
+    EXPECT_EQ(sequence->itemsFound, 0);
 }
 
 class LetterSortE2E : public e2etest::GameRoad {

@@ -1,6 +1,7 @@
 // The choices a child makes without reading say their names: a finger that lands beside a choice and
-// slides onto it hears the name once; sliding off and back while it still plays says nothing more;
-// once it has finished, the next visit says it again. And the chapter screen shows pictures that fit.
+// slides onto it hears the name once, and so does a plain mouse (no button) moved onto it; moving off
+// and back while it still plays says nothing more; once it has finished, the next visit says it again.
+// And the chapter screen shows pictures that fit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,7 +67,9 @@ protected:
 
     engine::Input& input() { return engine::Input::of(*world); }
     void slideTo(engine::Vec2 at) {
-        input().touchMove(kFinger, at);
+        if (plainMouse) input().mouseMove(at);
+        else
+            input().touchMove(kFinger, at);
         step();
     }
     engine::Vec2 screenPointOf(engine::GameObject& object) {
@@ -87,24 +90,28 @@ protected:
         ASSERT_NE(label, nullptr);
         const engine::Vec2 at = screenPointOf(*object);
         const int before = soundStarts(choice.clip);
-        input().touchDown(kFinger, kBeside);
-        step();
+        if (!plainMouse) input().touchDown(kFinger, kBeside);
+        slideTo(kBeside);
         slideTo(at);
-        EXPECT_EQ(soundStarts(choice.clip), before + 1) << "the name is said when the finger comes onto it";
+        EXPECT_EQ(soundStarts(choice.clip), before + 1) << "the name is said when the pointer comes onto it";
         slideTo(kBeside);
         slideTo(at);
         EXPECT_TRUE(label->speaking());
         EXPECT_EQ(soundStarts(choice.clip), before + 1) << "not again while it still plays";
         slideTo(kBeside);
-        input().touchUp(kFinger, kBeside);
+        if (!plainMouse) input().touchUp(kFinger, kBeside);
         step();
         for (int frame = 0; label->speaking() && frame < 600; ++frame) step();  // counting, to the end of it
         ASSERT_FALSE(label->speaking());
-        input().touchDown(kFinger, at);  // a first tap on it, let go beside it so that nothing opens
-        step();
+        if (plainMouse) {
+            slideTo(at);  // the next visit
+        } else {
+            input().touchDown(kFinger, at);  // a first tap on it, let go beside it so that nothing opens
+            step();
+        }
         EXPECT_EQ(soundStarts(choice.clip), before + 2);
         slideTo(kBeside);
-        input().touchUp(kFinger, kBeside);
+        if (!plainMouse) input().touchUp(kFinger, kBeside);
         step();
     }
     void expectEverySaid(const std::vector<Choice>& choices) {
@@ -134,14 +141,28 @@ protected:
         chapter.ProccessAction(false);
         return settledIn(scene, 60);
     }
+
+    bool plainMouse = false;  // the pointer is a mouse moved without a button, not a finger
 };
 
-TEST_F(SpokenLabels, MenuTilesSayTheirNames) {
+// Every spoken choice, once with a finger and once with a plain mouse.
+class SpokenLabelsBy : public SpokenLabels, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plainMouse = GetParam();
+        SpokenLabels::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Pointers, SpokenLabelsBy, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PlainMouse" : "Finger"; });
+
+TEST_P(SpokenLabelsBy, MenuTilesSayTheirNames) {
     expectEverySaid({{"cap1", "capitol_1"}, {"cap2", "capitol_2"}, {"cap3", "capitol_3"}, {"intro", "povestea"}});
     EXPECT_EQ(active(), "Interface") << "hovering opens nothing";
 }
 
-TEST_F(SpokenLabels, ChapterItemsSayTheirNamesAndShowTheGameMenusPictures) {
+TEST_P(SpokenLabelsBy, ChapterItemsSayTheirNamesAndShowTheGameMenusPictures) {
     ASSERT_TRUE(openChapterScreen(0));
     std::vector<Choice> choices;
     for (Element* e : elements()) {
@@ -208,7 +229,7 @@ TEST_F(SpokenLabels, TheLongestChapterFitsTheScreenWithoutOverlaps) {
     EXPECT_EQ(boxes.size(), fixed + 30);
 }
 
-TEST_F(SpokenLabels, GameMenuButtonsSayTheirGames) {
+TEST_P(SpokenLabelsBy, GameMenuButtonsSayTheirGames) {
     ASSERT_TRUE(Navigator::getInstance().LoadLevel(demo::games::game_menu::kGameMenuScene));
     ASSERT_TRUE(settledIn(demo::games::game_menu::kGameMenuScene));
     runner->runFor(5);  // past the greeting
@@ -218,13 +239,28 @@ TEST_F(SpokenLabels, GameMenuButtonsSayTheirGames) {
     expectEverySaid(choices);
 }
 
-TEST_F(SpokenLabels, DifficultyLevelsSayTheirNames) {
+TEST_P(SpokenLabelsBy, DifficultyLevelsSayTheirNames) {
     ASSERT_TRUE(playFromChapter(0, "cap1game2", ActionSubType::GAME_DIFICULTY, "DifficultySelector"));
+    // One star for the easier level, two for the harder one, on the card a child taps.
+    for (const auto& [card, stars] : {std::pair{"Medie", 1}, std::pair{"Mare", 2}}) {
+        SCOPED_TRACE(card);
+        const engine::Rect box = world->find(card)->getComponent<engine::SpriteRenderer>()->worldBounds();
+        for (int n = 1; n <= 3; ++n) {
+            engine::GameObject* star = world->find(std::string(card) + "Star" + std::to_string(n));
+            ASSERT_EQ(star != nullptr, n <= stars) << "star " << n;
+            if (!star) continue;
+            const engine::Rect drawn = star->getComponent<engine::SpriteRenderer>()->worldBounds();
+            EXPECT_GE(drawn.x, box.x);
+            EXPECT_LE(drawn.x + drawn.width, box.x + box.width);
+            EXPECT_GE(drawn.y, box.y) << "on the card";
+            EXPECT_LE(drawn.y + drawn.height, box.y + box.height);
+        }
+    }
     expectEverySaid({{"Medie", "nivel_mediu"}, {"Mare", "nivel_greu"}});
     EXPECT_EQ(active(), "DifficultySelector");
 }
 
-TEST_F(SpokenLabels, TheEndVideosChoicesSayTheirNames) {
+TEST_P(SpokenLabelsBy, TheEndVideosChoicesSayTheirNames) {
     ASSERT_TRUE(playFromChapter(0, "cap1game1", ActionSubType::NONE, "cap1game1"));
     ASSERT_TRUE(runner->runUntil(
         [&] {

@@ -207,6 +207,50 @@ TEST_F(PointerEventsTest, WorksWithoutCameraComponentAndWithAMouse) {
               (FrameEvents{{1, {"A DOWN"}}, {2, {"A UP", "A CLICK"}}, {4, {"A DOWN"}}, {5, {"A UP", "A CLICK"}}}));
 }
 
+// A mouse is always on the screen: a plain move (no button) hovers as a sliding finger does, and a
+// touch afterwards takes the pointer back to the finger's rules (nothing between touches).
+TEST_F(PointerEventsTest, APlainMouseHoversWithoutAButtonUntilATouchTakesThePointer) {
+    clickable("A", kA);
+    clickable("B", kB);
+    auto moveTo = [&](int frame, Vec3 at) {
+        const engine::Vec2 pixel = screenOf(at);
+        script->at(frame, [=](InputSource& s) { s.mouseMove(pixel); });
+    };
+    moveTo(2, kA);
+    moveTo(4, kB);
+    moveTo(5, kNothing);
+    script->click(7, screenOf(kA));
+    touch(10, kB, &InputSource::touchDown);
+    touch(11, kB, &InputSource::touchUp);
+    moveTo(14, kA);
+    processor().captureMouseMouveEvents = true;
+    runScript(2);
+    const FrameEvents expected{
+        {2, {"A ENTER"}},
+        {3, {"A OVER"}},
+        {4, {"A EXIT", "B ENTER"}},
+        {5, {"B EXIT"}},
+        {7, {"A DOWN", "A ENTER"}},
+        {8, {"A UP", "A CLICK", "A OVER"}},
+        {9, {"A OVER"}},
+        {10, {"B DOWN", "A EXIT", "B ENTER"}},
+        {11, {"B UP", "B CLICK", "B OVER"}},
+        // 12 and 13: the finger has lifted, nothing is processed
+        {14, {"B EXIT", "A ENTER"}},
+        {15, {"A OVER"}},
+        {16, {"A OVER"}},
+    };
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(PointerEventsTest, APlainMouseMoveSendsNothingWithoutHoverProcessing) {
+    clickable("A", kA);
+    const engine::Vec2 pixel = screenOf(kA);
+    script->at(2, [=](InputSource& s) { s.mouseMove(pixel); });
+    runScript(2);
+    EXPECT_TRUE(events.empty());
+}
+
 class DoubleClickTest : public PointerFixture {
 protected:
     DoubleClickTest() { step = 0.025; }

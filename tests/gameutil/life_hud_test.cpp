@@ -95,4 +95,32 @@ TEST_F(LifeHUDTest, HeartsShowTheSpriteTheyAreGiven) {
     EXPECT_EQ(painted.hearts[0]->sprite(), picture);
 }
 
+// The lost heart is hidden at once (the count is what the game reads), while a copy in its place
+// swells and fades for a moment, so the child sees which heart went.
+TEST_F(LifeHUDTest, ALostHeartIsSeenGoingInItsPlaceForAMoment) {
+    LifeHUD& hud = createLifeHUD(world, 2);
+    EXPECT_FALSE(LifeHUD::anyHeartGoing(world));
+    hud.decreaseLifes();
+    EXPECT_FALSE(hud.hearts[1]->enabled());
+    EXPECT_TRUE(hud.heartGoing());
+    EXPECT_TRUE(LifeHUD::anyHeartGoing(world));
+    engine::GameObject* going = world.find("HeartGoing");
+    ASSERT_NE(going, nullptr);
+    auto* look = going->getComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(look->sprite(), hud.hearts[1]->sprite());
+    EXPECT_EQ(going->transform().position().x, hud.hearts[1]->transform().position().x);
+    EXPECT_GT(look->sortingOrder(), hud.hearts[1]->sortingOrder());
+    runner.step();
+    EXPECT_LT(look->color().a, 1.f) << "it fades";
+    EXPECT_GT(going->transform().localScale().x, hud.hearts[1]->transform().localScale().x) << "and swells";
+    runner.runFor(LifeHUD::kHeartGoingSeconds);
+    EXPECT_FALSE(hud.heartGoing());
+    EXPECT_EQ(world.find("HeartGoing"), nullptr);
+
+    // A display not shown (or a life counted without a heart) has nothing to show going.
+    hud.gameObject().setActive(false);
+    hud.decreaseLifes();
+    EXPECT_FALSE(hud.heartGoing());
+}
+
 }  // namespace

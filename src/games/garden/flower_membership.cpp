@@ -9,6 +9,7 @@
 #include "src/games/garden/garden_flower.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_manager.h"
+#include "src/visual/wrong_mark.h"
 
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
@@ -61,6 +62,7 @@ void FlowerMembership::OnCanClick(CanHolder* target, MouseEventType type) {
         target->MoveToPosition(currentGarden->FlowerPosition(), false, currentGarden->offset_x);
         flower->StopBlink();
     } else if (lastTarget.get() != target) {
+        VimoUtils::Visual::WrongMark::show(target->gameObject());
         sManager->Play(badFXSoundclip);
         takeLife();
         engine::ConsoleLog::log("Bad!");

@@ -12,6 +12,7 @@
 #include "src/events/pointer_subscription.h"
 #include "src/events/tap_switch.h"
 #include "src/games/kitchen/kavo_kitchener_product_id.h"
+#include "src/visual/wrong_mark.h"
 
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Events::ParticleSystemEvent;
@@ -76,6 +77,7 @@ void KavoKitchener_ProductsSanityScreenChecker::OnHandClick(engine::GameObject* 
     const bool unhealthy = dishIsUnhealthy();
     const bool right = index == (unhealthy ? kUnhealthyHand : kHealthyHand);
     VimoUtils::Events::setTapsEnabled(target, false);
+    if (!right) VimoUtils::Visual::WrongMark::show(*target);
     OnHandClickEvent.raise(right);
     if (!right) {
         engine::ConsoleLog::log("BAD!");

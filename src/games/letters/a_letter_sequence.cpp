@@ -8,6 +8,7 @@
 #include "src/games/letters/a_letter_element.h"
 #include "src/games/letters/a_letter_head_manager.h"
 #include "src/visual/object_sequence.h"
+#include "src/visual/wrong_mark.h"
 
 using VimoUtils::GameUtil::Randomizer;
 using VimoUtils::Visual::ObjectSequence;
@@ -115,6 +116,7 @@ void A_LetterSequence::LetterElement_OnElementClickEvent(A_LetterElement* target
         return;
     }
     playHead(HEAD_BAD);
+    VimoUtils::Visual::WrongMark::show(target->gameObject());
     OnShapeClick.raise(false, target);
 }
 

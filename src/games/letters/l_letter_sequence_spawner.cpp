@@ -8,6 +8,7 @@
 #include "src/events/tap_switch.h"
 #include "src/games/letters/kavo_controller.h"
 #include "src/games/letters/l_fruit_element_sequence.h"
+#include "src/visual/wrong_mark.h"
 
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Visual::ObjectSequence;
@@ -70,6 +71,7 @@ void L_LetterSequenceSpawner::OnClickableElementClick(engine::GameObject* target
     if (order < 0) return;
     VimoUtils::Events::setTapsEnabled(target, false);
     const bool right = target == clickableElements[static_cast<std::size_t>(order)].get();
+    if (!right) VimoUtils::Visual::WrongMark::show(*target);
     OnTargetClick.raise(right);
     if (right) {
         // The picture is sorted: no place takes a tap until the next one comes.

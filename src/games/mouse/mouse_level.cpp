@@ -7,6 +7,7 @@
 #include "src/events/particle_system_event.h"
 #include "src/games/mouse/clickable_object.h"
 #include "src/gameutil/randomizer.h"
+#include "src/visual/wrong_mark.h"
 
 void MouseLevel::awake() {
     if (clickableObjects.empty())
@@ -28,6 +29,7 @@ void MouseLevel::SetRandomQuestion() {
 void MouseLevel::OnObjectClick(ClickableObject* r_target) {
     if (!r_target) return;
     const bool good = r_target->assignedString == currentQuestion;
+    if (!good) VimoUtils::Visual::WrongMark::show(r_target->gameObject());
     OnElementClick.raise(good);
     if (!good) return;
     engine::ConsoleLog::log("Good!");

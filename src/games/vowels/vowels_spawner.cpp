@@ -7,6 +7,7 @@
 #include "src/common/exceptions.h"
 #include "src/games/vowels/vowels_element.h"
 #include "src/games/vowels/vowels_wand_event_listener.h"
+#include "src/visual/wrong_mark.h"
 
 namespace {
 constexpr float kWandRiseStep = 0.1f;  // seconds between two wands starting to rise
@@ -50,6 +51,7 @@ void VowelsSpawner::OnWandClick(VowelsWandEventListener* wand) {
     if (!vowelsElement) throw VimoUtils::InvalidOperationException("vowelsElement is null!");
     const bool good = wand->wandNumber == vowelsElement->VowelsCount;
     engine::GameObject* current = vowelsElement->CurrentChild();
+    if (!good) VimoUtils::Visual::WrongMark::show(wand->gameObject());
     OnWandClickEvent.raise(good, current ? current->name() : std::string());
     if (good) ResetAll();
 }

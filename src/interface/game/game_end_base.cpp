@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "src/gameutil/life_hud.h"
 #include "src/interface/game/debug/debug_build_game_end_state.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/interface_log.h"
@@ -31,6 +32,18 @@ std::optional<int> GameEndBase::beginEnd(int state, const char* sceneWithoutEndV
         Navigation::Navigator::getInstance().LoadLevel(sceneWithoutEndVideo);
     }
     return game;
+}
+
+void GameEndBase::endWhenHeartsShown(std::function<void()> end) {
+    if (GameUtil::LifeHUD::anyHeartGoing(world())) startRoutine(waitForHearts(std::move(end)));
+    else
+        end();
+}
+
+engine::Routine GameEndBase::waitForHearts(std::function<void()> end) {
+    engine::World* scene = &world();
+    co_await engine::Until{[scene] { return !GameUtil::LifeHUD::anyHeartGoing(*scene); }};
+    end();
 }
 
 }  // namespace VimoUtils::Interface

@@ -1,11 +1,13 @@
 #pragma once
 // What both game bases share about ending a game: it ends once, silences every sound and finds the
 // game number in the active scene's name.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 
 namespace VimoUtils::Interface {
 
@@ -33,6 +35,12 @@ protected:
     // whose name holds no game number cannot show an end video: the child is sent to
     // `sceneWithoutEndVideo` instead.
     std::optional<int> beginEnd(int state, const char* sceneWithoutEndVideo);
+    // Calls `end` once no heart is still seen going: the last heart's loss is shown before the end
+    // video covers the game.
+    void endWhenHeartsShown(std::function<void()> end);
+
+private:
+    engine::Routine waitForHearts(std::function<void()> end);
 };
 
 }  // namespace VimoUtils::Interface

@@ -13,12 +13,14 @@ using InterfacePlayList::ActionList;
 void MainGameScript::die(int state) {
     const auto game = beginEnd(state, SceneNames::CHAPTER_SCREEN);
     if (!game) return;
-    Video::MovieConfig::Create(endVideoName(ActionList::currentChapterIndex + 1, *game, state == 1),
-                               SceneNames::CHAPTER_SCREEN, "", true, true, false, true, true, Video::MovieType::NORMAL,
-                               false);
-    Events::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
-        Events::makeNavigationRequest(Events::NavigationTargetType::MOVIE));
-    if (ActionList* chapter = ActionList::currentChapter()) chapter->ProccessAction(true);
+    endWhenHeartsShown([game = *game, won = state == 1] {
+        Video::MovieConfig::Create(endVideoName(ActionList::currentChapterIndex + 1, game, won),
+                                   SceneNames::CHAPTER_SCREEN, "", true, true, false, true, true,
+                                   Video::MovieType::NORMAL, false);
+        Events::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
+            Events::makeNavigationRequest(Events::NavigationTargetType::MOVIE));
+        if (ActionList* chapter = ActionList::currentChapter()) chapter->ProccessAction(true);
+    });
 }
 
 }  // namespace VimoUtils::Interface

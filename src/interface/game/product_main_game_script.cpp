@@ -18,11 +18,12 @@ void MainGameScript::die(int state) {
     const auto game = beginEnd(state, SceneNames::MAIN_MENU);
     if (!game) return;
     // The product's end videos all carry chapter 1 in their names.
-    const std::string ownScene = world().scenes().activeSceneName();
-    Video::MovieConfig::Create(VimoUtils::Interface::endVideoName(1, *game, state == 1), SceneNames::MAIN_MENU,
-                               ownScene, true, true, false, true, true, Video::MovieType::PACKAGED_ASSETS, false);
-    Events::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
-        Events::makeNavigationRequest(Events::NavigationTargetType::MOVIE));
+    endWhenHeartsShown([game = *game, won = state == 1, ownScene = world().scenes().activeSceneName()] {
+        Video::MovieConfig::Create(VimoUtils::Interface::endVideoName(1, game, won), SceneNames::MAIN_MENU, ownScene,
+                                   true, true, false, true, true, Video::MovieType::PACKAGED_ASSETS, false);
+        Events::NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
+            Events::makeNavigationRequest(Events::NavigationTargetType::MOVIE));
+    });
 }
 
 }  // namespace Scripts::Interface

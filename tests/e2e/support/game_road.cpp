@@ -122,9 +122,11 @@ int GameRoad::soundStarts(const std::string& clip) const {
                             std::count(heard.sfx.begin(), heard.sfx.end(), clip));
 }
 
-std::string GameRoad::endVideo() const {
-    const auto config = VimoUtils::Interface::Video::MovieConfig::lastInstance;
-    return config ? config->targetMovie : std::string();
+std::string GameRoad::endVideo() {
+    // A lost game asks for its video once the last heart has been seen going.
+    const auto asked = [] { return VimoUtils::Interface::Video::MovieConfig::lastInstance; };
+    for (double waited = 0; !asked() && waited < 2; waited += step_) runner->step();
+    return asked() ? asked()->targetMovie : std::string();
 }
 
 std::string GameRoad::endVideoShown() {

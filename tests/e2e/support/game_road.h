@@ -47,8 +47,9 @@ protected:
     bool playWhile(const std::string& scene, const std::function<bool()>& until, const std::function<void()>& eachFrame,
                    double seconds);
     int soundStarts(const std::string& clip) const;
-    // The video last asked for: the end video once the game has ended.
-    std::string endVideo() const;
+    // The video last asked for: the end video once the game has ended (waited for a moment, as a lost
+    // game shows its last heart going first).
+    std::string endVideo();
     // Waits for the video player and names the video it shows ("" when none comes).
     std::string endVideoShown();
     // Taps the end video's restart or continue once it is offered.

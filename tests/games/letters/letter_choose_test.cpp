@@ -206,6 +206,7 @@ TEST_F(LetterChooseTest, ThreeWrongCardsLoseTheGame) {
     EXPECT_TRUE(game().gameIsDead);
     EXPECT_EQ(game().lifeHud->currentLifes(), 0);
     EXPECT_TRUE(log.has(engine::LogKind::Log, "END GAME BAD!"));
+    runner->runFor(VimoUtils::GameUtil::LifeHUD::kHeartGoingSeconds + 0.1);  // the last heart is seen going
     EXPECT_EQ(MovieConfig::lastInstance ? MovieConfig::lastInstance->targetMovie : "", "c1o5b.mp4");
 }
 

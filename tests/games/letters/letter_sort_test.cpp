@@ -180,6 +180,7 @@ TEST_F(LetterSortTest, ThreeWrongPlacesLoseTheGame) {
     EXPECT_TRUE(game().gameIsDead);
     EXPECT_EQ(game().lifeHud->currentLifes(), 0);
     EXPECT_TRUE(log.has(engine::LogKind::Log, "END GAME BAD!"));
+    runner->runFor(VimoUtils::GameUtil::LifeHUD::kHeartGoingSeconds + 0.1);  // the last heart is seen going
     EXPECT_EQ(endVideo(), "c1o6b.mp4");
 }
 

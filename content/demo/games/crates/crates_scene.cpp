@@ -56,8 +56,9 @@ constexpr float kPictureReach = 0.55f;  // radius of the picture's trigger
 constexpr engine::Vec2 kCrateSize{1.6f, 1.3f};
 constexpr float kCrateBelowRoad = 1.25f;
 // Crates under the straight parts of the rows: (row, x).
-// The first is well along the road: the child hears the word before the picture gets there.
-constexpr std::array<std::pair<int, float>, 5> kCratePlaces{{{0, 0.6f}, {0, -3.0f}, {1, -2.4f}, {1, 2.2f}, {2, 0.3f}}};
+// The first is well along the road: a small child hears the word and finds the letter (6 s and more)
+// before the picture gets there.
+constexpr std::array<std::pair<int, float>, 5> kCratePlaces{{{0, -2.0f}, {0, -4.0f}, {1, -2.4f}, {1, 2.2f}, {2, 0.3f}}};
 
 constexpr int kRoadOrder = 1;
 constexpr int kPictureOrder = 10;  // behind the crates: a picture that jumps in disappears

@@ -12,8 +12,8 @@ namespace demo::games::crates {
 
 inline constexpr const char* kCratesScene = "cap1game7";
 inline constexpr int kCratesPicturesPerGame = 5;  // `elementsToAsk`: each letter once
-// The whole road: slow enough to hear the word and find the crate.
-inline constexpr float kCratesRideSeconds = 30;
+// The whole road, at a small child's pace: slow enough to hear the word and find the crate.
+inline constexpr float kCratesRideSeconds = 45;
 
 // The pictures of each letter of the crates, in the crates' letter order (m, l, t, a, s).
 inline constexpr std::array<std::array<std::string_view, 4>, 5> kCratesPictures{{
