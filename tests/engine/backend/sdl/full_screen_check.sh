@@ -16,7 +16,8 @@ cleanup() {
 trap cleanup EXIT
 for wm in none openbox; do
   rm -f "$work/display.txt"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb-$wm.log" 2>&1 &
+  # -noreset: the server stays up between the test cases, whose connections come and go.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display.txt" >"$work/xvfb-$wm.log" 2>&1 &
   xpid=$!
   for _ in $(seq 100); do [ -s "$work/display.txt" ] && break; sleep 0.05; done
   [ -s "$work/display.txt" ] || { echo "the virtual X server did not start"; exit 1; }

@@ -55,7 +55,8 @@ TEST(FullScreenWindow, CoversTheDisplayAndGivesTheWindowBack) {
 
     window.setFullScreen(false);
     window.setSize(1280, 720);
-    const Geometry back = settle(window.window(), {0, 0, 1280, 720});
+    const Geometry back =
+        settleUntil(window.window(), [](const Geometry& now) { return now.width == 1280 && now.height == 720; });
     EXPECT_EQ(back.width, 1280);
     EXPECT_EQ(back.height, 720);
     EXPECT_FALSE(window.fullScreen());
