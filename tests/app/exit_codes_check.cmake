@@ -28,3 +28,17 @@ expect(2 "--seconds expects seconds from 0 to" --headless --seconds 1e300)
 expect(2 "--resolution expects a width and a height from 1 to" --resolution 0x0)
 expect(2 "--resolution expects a width and a height from 1 to" --resolution -800x600)
 expect(0 "no display could be opened" --scene Interface --frames 2)
+# Runs that cannot do what they were asked say so instead of ending with 0.
+expect(1 "vimo: cannot write the recording /dev/full: No space left on device" --headless --frames 2
+       --record /dev/full)
+expect(2 "--at 100 is after the end of the run (--seconds 3): the screenshot would never be taken"
+       --screenshot ${WORK}/x.png --at 100 --seconds 3)
+expect(1 "no screenshot was written to ${WORK}/x.png: a headless run shows nothing" --headless --frames 2
+       --screenshot ${WORK}/x.png)
+# An empty value is kept as an argument only when quoted.
+foreach(flag --data-dir --assets-dir --record)
+  execute_process(COMMAND ${VIMO} --headless --frames 2 ${flag} "" RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "${flag} expects a (folder|file name), got ''")
+    message(SEND_ERROR "vimo ${flag} '': exit ${rc}\n${err}")
+  endif()
+endforeach()
