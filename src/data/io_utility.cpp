@@ -113,6 +113,7 @@ engine::Routine extractAsset(std::string assetName, std::shared_ptr<PackagedAsse
         }
     } catch (...) {
         task->error = std::current_exception();
+        IOUtility::CleanTempFiles(true);  // no partial copy stays behind (a full disk)
     }
     task->done = true;
 }
