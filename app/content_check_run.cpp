@@ -10,11 +10,13 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
+#include "src/common/logging/online/internal_online_logger.h"
 #include "src/net/connectivity_checker.h"
 
 namespace app {
 
 int runContentCheck(const Options& given, std::FILE* report) {
+    using VimoUtils::Common::Logging::Online::InternalOnlineLogger;
     using VimoUtils::Data::Connectivity::ConnectivityChecker;
     ScratchFolder scratch;
     Options options = given;
@@ -28,13 +30,18 @@ int runContentCheck(const Options& given, std::FILE* report) {
         engine::World world;
         ShutDownOnExit shutDownOnExit(world);
         prepareWorld(world, options, {"vimo"}, false);
-        // Building the start-up scene must not reach the product's hosts.
+        // Building the start-up scene must not reach the product's hosts: no probes, the online
+        // logging switch off.
         ConnectivityChecker::MakeProbes = [](const auto&) {
             return std::vector<std::unique_ptr<VimoUtils::Data::Connectivity::IConnectivityTest>>{};
         };
-        struct ProbesBack {
-            ~ProbesBack() { ConnectivityChecker::MakeProbes = nullptr; }
-        } probesBack;
+        InternalOnlineLogger::AskSwitch = [] { return [] { return std::optional<bool>(false); }; };
+        struct OutsideResultsBack {
+            ~OutsideResultsBack() {
+                ConnectivityChecker::MakeProbes = nullptr;
+                InternalOnlineLogger::AskSwitch = nullptr;
+            }
+        } outsideResultsBack;
         const auto& folders = engine::platform::PlatformServices::of(world).folders();
         const auto product = demo::ProductFile::load(folders.assets / "product.json");
         engine::HeadlessRunner runner(world);

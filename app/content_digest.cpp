@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
 #include <vector>
+
+#include "engine/platform/regular_file.h"
 
 namespace app {
 
@@ -17,11 +18,14 @@ public:
     void add(const void* data, std::size_t size) { EVP_DigestUpdate(context_.get(), data, size); }
     void add(const std::string& text) { add(text.data(), text.size() + 1); }  // the NUL keeps names apart
     bool addFile(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
+        std::string whyNot;
+        auto in = engine::platform::RegularFile::open(file, engine::platform::kMaxVideoFileBytes, whyNot);
         if (!in) return false;
         std::array<char, 1 << 16> buffer;
-        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
-            add(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        for (std::ptrdiff_t n; (n = in->read(buffer.data(), buffer.size())) != 0;) {
+            if (n < 0) return false;
+            add(buffer.data(), static_cast<std::size_t>(n));
+        }
         return true;
     }
     std::string hex() {

@@ -1,10 +1,8 @@
 #include "app/end_state.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/regular_file.h"
 #include "src/data/save_data_manager.h"
 #include "src/interface/game/stars_score_helper.h"
 
@@ -18,10 +16,9 @@ nlohmann::json endState(engine::World& world) {
     if (platform && platform->configured()) {
         auto& preferences = platform->preferences();
         preferences.save();
-        std::ifstream in(preferences.file(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        state["preferences"] = nlohmann::json::parse(text.str(), nullptr, false);
+        std::string whyNot;
+        const auto text = engine::platform::readRegularFile(preferences.file(), whyNot);
+        state["preferences"] = nlohmann::json::parse(text.value_or(""), nullptr, false);
     }
     return state;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace app {
@@ -26,6 +27,18 @@ double seconds(const std::string& flag, const std::string& text) {
         throw std::invalid_argument(flag + " expects seconds from 0 to " +
                                     std::to_string(static_cast<long>(kMaxSeconds)) + ", got '" + text + "'");
     return value;
+}
+
+// An empty folder or file name would quietly mean another one (the default folder, no file).
+const std::string& nonEmpty(const std::string& flag, const std::string& text, const char* what) {
+    if (text.empty()) throw std::invalid_argument(flag + " expects " + what + ", got ''");
+    return text;
+}
+
+std::string formatSeconds(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 
 std::pair<int, int> windowSize(const std::string& flag, const std::string& text) {
@@ -87,15 +100,15 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--seed")
             o.seed = number<std::uint64_t>(a, value());
         else if (a == "--data-dir")
-            o.dataDir = value();
+            o.dataDir = nonEmpty(a, value(), "a folder");
         else if (a == "--documents-dir")
-            o.documentsDir = value();
+            o.documentsDir = nonEmpty(a, value(), "a folder");
         else if (a == "--appdata-dir")
-            o.appDataDir = value();
+            o.appDataDir = nonEmpty(a, value(), "a folder");
         else if (a == "--assets-dir")
-            o.assetsDir = value();
+            o.assetsDir = nonEmpty(a, value(), "a folder");
         else if (a == "--screenshot")
-            o.screenshot = value();
+            o.screenshot = nonEmpty(a, value(), "a file name");
         else if (a == "--at")
             o.screenshotAt = seconds(a, value());
         else if (a == "--windowed")
@@ -107,15 +120,15 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--gpu-renderer")
             o.gpuRenderer = true;
         else if (a == "--record")
-            o.record = value();
+            o.record = nonEmpty(a, value(), "a file name");
         else if (a == "--replay")
-            o.replay = value();
+            o.replay = nonEmpty(a, value(), "a file name");
         else if (a == "--check-content")
             o.checkContent = true;
         else if (a == "--export-progress")
-            o.exportProgress = value();
+            o.exportProgress = nonEmpty(a, value(), "a file name");
         else if (a == "--profile")
-            o.profile = value();
+            o.profile = nonEmpty(a, value(), "a profile name");
         else if (a == "--resolution")
             o.resolution = windowSize(a, value());
         else if (a.rfind("--", 0) == 0)
@@ -126,6 +139,10 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
     if (o.record && o.replay) throw std::invalid_argument("--record and --replay cannot be combined");
     if (o.profile && !o.exportProgress) throw std::invalid_argument("--profile goes with --export-progress");
+    if (o.screenshot && o.seconds && o.screenshotAt > *o.seconds)
+        throw std::invalid_argument("--at " + formatSeconds(o.screenshotAt) +
+                                    " is after the end of the run (--seconds " + formatSeconds(*o.seconds) +
+                                    "): the screenshot would never be taken");
     return o;
 }
 

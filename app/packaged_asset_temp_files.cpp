@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/platform/platform_services.h"
 
 namespace app {
 
@@ -19,8 +18,7 @@ PackagedAssetTempFiles::~PackagedAssetTempFiles() { world_.removeHook(engine::Fr
 std::shared_ptr<const TempFileExtraction> PackagedAssetTempFiles::GetRawFileFromPackagedAsset(
     const std::string& assetName) {
     auto extraction = std::make_shared<TempFileExtraction>();
-    auto task =
-        IOUtility::GetRawFileFromPackagedAsset(assetName, engine::platform::PlatformServices::of(world_).webRequests());
+    auto task = IOUtility::GetRawFileFromPackagedAsset(assetName);
     pending_.emplace_back(std::move(task), extraction);
     poll();
     return extraction;

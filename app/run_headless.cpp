@@ -28,18 +28,40 @@ int runHeadless(const Options& options, const std::vector<std::string>& argument
         options.frames ? *options.frames
                        : static_cast<long long>(options.seconds.value_or(defaultSeconds) / runner.stepSeconds() + 0.5);
     const long long ran = runHeadlessFrames(world, runner, frames, road);
-    if (recorder) recorder->finish();
+    const std::string recordingFailure = recorder ? recorder->finish() : std::string();
     std::printf("ran %lld frames headless, scene \"%s\"%s\n", ran, world.scenes().activeSceneName().c_str(),
                 quitRequested(world) ? ", quit" : "");
-    const bool roadMissed = road && !road->completed();
-    if (roadMissed) std::fprintf(stderr, "vimo: the autoplay road was not completed\n");
-    return roadMissed ? 1 : 0;
+    bool failed = reportRunFailures(road, recordingFailure);
+    if (options.screenshot) {
+        std::fprintf(stderr, "vimo: no screenshot was written to %s: a headless run shows nothing\n",
+                     options.screenshot->c_str());
+        failed = true;
+    }
+    return failed ? 1 : 0;
+}
+
+bool reportRunFailures(const demo::AutoplayRoad* road, const std::string& recordingFailure) {
+    bool failed = false;
+    if (road && !road->finished()) {
+        std::fprintf(stderr, "vimo: the autoplay road was not completed\n");
+        failed = true;
+    }
+    if (road)
+        for (const auto& failure : road->failures()) {
+            std::fprintf(stderr, "vimo: on the autoplay road %s\n", failure.c_str());
+            failed = true;
+        }
+    if (!recordingFailure.empty()) {
+        std::fprintf(stderr, "vimo: %s\n", recordingFailure.c_str());
+        failed = true;
+    }
+    return failed;
 }
 
 long long runHeadlessFrames(engine::World& world, engine::HeadlessRunner& runner, long long frames,
                             const demo::AutoplayRoad* road) {
     long long ran = 0;
-    while (ran < frames && !(road && road->completed()) && !quitRequested(world)) {
+    while (ran < frames && !(road && road->finished()) && !quitRequested(world)) {
         runner.step();
         ++ran;
     }

@@ -18,7 +18,11 @@ namespace app {
 // failures (a bad product file, an unknown scene) are thrown after the world was shut down.
 int runHeadless(const Options& options, const std::vector<std::string>& arguments);
 
-// Steps until `frames` ran, the road (if any) was completed or the product quit; returns the frames run.
+// Says on standard error what a run failed to do: the autoplay road not reached its end or with
+// things it could not play, a recording that could not be written. True when anything failed.
+bool reportRunFailures(const demo::AutoplayRoad* road, const std::string& recordingFailure);
+
+// Steps until `frames` ran, the road (if any) reached its end or the product quit; returns the frames run.
 long long runHeadlessFrames(engine::World& world, engine::HeadlessRunner& runner, long long frames,
                             const demo::AutoplayRoad* road);
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/product_setup.h"
+#include "app/run_headless.h"
 #include "app/session_recorder.h"
 #include "app/window_run_flags.h"
 #include "content/demo/autoplay_road.h"
@@ -50,9 +51,17 @@ int runWindow(const Options& options, const std::vector<std::string>& arguments)
     WindowRunFlags runFlags(application, *window);
     demo::AutoplayRoad* road = options.autoplay ? &demo::AutoplayRoad::start(world, stdout) : nullptr;
     runWindowFrames(world, *window, options, road, &runFlags);
-    if (recorder) recorder->finish();
+    const std::string recordingFailure = recorder ? recorder->finish() : std::string();
     application.cursorReset().remove(cursorToken);
-    return road && !road->completed() ? 1 : 0;
+    bool failed = reportRunFailures(road, recordingFailure);
+    if (options.screenshot && !window->lastScreenshotOk()) {
+        std::fprintf(stderr, "vimo: no screenshot was written to %s (%s)\n", options.screenshot->c_str(),
+                     world.time().realtimeSinceStartup < options.screenshotAt
+                         ? "the run ended before the time --at names"
+                         : "the picture could not be saved");
+        failed = true;
+    }
+    return failed ? 1 : 0;
 }
 
 long long runWindowFrames(engine::World& world, engine::SdlApp& window, const Options& options,
@@ -63,7 +72,7 @@ long long runWindowFrames(engine::World& world, engine::SdlApp& window, const Op
         ++frame;
         if (runFlags) runFlags->sync();
         if (quitRequested(world)) break;
-        if (road && road->completed()) break;
+        if (road && road->finished()) break;
         if (options.screenshot && !shotRequested && world.time().realtimeSinceStartup >= options.screenshotAt) {
             window.requestScreenshot(*options.screenshot);
             shotRequested = true;
@@ -71,6 +80,8 @@ long long runWindowFrames(engine::World& world, engine::SdlApp& window, const Op
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time().realtimeSinceStartup >= *options.seconds) break;
     }
+    // A shot asked for in the last frame is written by the next one.
+    if (window.screenshotPending()) window.runFrame();
     return frame;
 }
 

@@ -6,6 +6,7 @@
 //   {"type":"input","f":F,"kind":"touchDown","id":I,"x":X,"y":Y,"down":B,"text":T}
 //   {"type":"video","f":F,"player":P,"event":"prepared|firstFrame|finished|error","error":E,"detail":D,"duration":S}
 //   {"type":"connectivity","f":F,"probes":[{"result":R,"authoritative":B},...]}
+//   {"type":"onlineLogging","f":F,"on":B}   the online logger's switch, as the publisher answered it
 //   {"type":"scene","f":F,"name":N}
 //   {"type":"log","f":F,"kind":K,"text":T}
 //   {"type":"end","f":F,"state":{...}}
@@ -49,6 +50,11 @@ struct RecordedProbeAnswer {
     bool authoritative = false;
 };
 
+struct RecordedSwitch {
+    long long frame = 0;
+    bool on = false;
+};
+
 struct RecordedCheck {
     long long frame = 0;  // the frame the verdict was given in
     std::vector<RecordedProbeAnswer> probes;
@@ -68,9 +74,10 @@ struct SessionRecording {
     std::map<long long, RecordedFrame> frames;
     std::map<int, std::vector<RecordedVideoEvent>> videos;  // by player, in creation order from 0
     std::vector<RecordedCheck> checks;
+    std::optional<RecordedSwitch> onlineLogging;
     std::vector<SessionMark> road, logs;
     std::optional<nlohmann::json> endState;
-    // Lines read; whether the file stopped at a line that was cut off.
+    // Whole lines read; whether the file stopped without its end line (the last one may be cut off).
     int lines = 0;
     bool cutShort = false;
 
@@ -82,24 +89,32 @@ struct SessionRecording {
     }
 };
 
-// Throws std::runtime_error when the file cannot be read or does not start with a start line. A
-// line that is not a whole JSON object ends the reading there (a recording cut short).
+// Recordings are read whole into memory; an hour of play is a few tens of megabytes.
+inline constexpr std::uint64_t kMaxRecordingBytes = 1ull << 30;
+
+// Throws std::runtime_error when the file cannot be read, is not a regular file, does not start
+// with a start line, or has a line that is not what its type says, named by its number. Only a
+// last line without its line end is taken for a cut (the recorder was stopped while writing it).
 SessionRecording readSession(const std::filesystem::path& file);
 
 // Writes lines from any thread; each is flushed before write() returns.
 class SessionWriter {
 public:
-    // Throws std::runtime_error when the file cannot be created.
+    // Throws std::runtime_error when the file cannot be created. It is private to the user (0600):
+    // it holds the settings and the preferences.
     explicit SessionWriter(const std::filesystem::path& file);
     ~SessionWriter();
     SessionWriter(const SessionWriter&) = delete;
     SessionWriter& operator=(const SessionWriter&) = delete;
 
     void write(const nlohmann::json& line);
+    // The first write that failed ("" while none did).
+    std::string failure() const;
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::FILE* file_ = nullptr;
+    std::string path_, failure_;
 };
 
 nlohmann::json inputLine(long long frame, const engine::InputEvent& event);

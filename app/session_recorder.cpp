@@ -1,5 +1,7 @@
 #include "app/session_recorder.h"
 
+#include <stdexcept>
+
 #include "app/content_digest.h"
 #include "app/end_state.h"
 #include "app/options.h"
@@ -8,14 +10,16 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/screen.h"
+#include "src/common/logging/online/internal_online_logger.h"
 #include "src/net/connectivity_checker.h"
 #include "src/video/services/video_services.h"
 
 namespace app {
 
 namespace {
+using VimoUtils::Common::Logging::Online::InternalOnlineLogger;
 using VimoUtils::Data::Connectivity::ConnectivityChecker;
-}
+}  // namespace
 
 SessionRecorder::SessionRecorder(const std::filesystem::path& file, engine::World& world,
                                  const std::vector<std::string>& arguments, std::uint64_t seed)
@@ -26,6 +30,7 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, engine::Worl
                    {"seed", seed},
                    {"product", fileDigest(assets / "product.json")},
                    {"assets", folderDigest(assets)}});
+    if (const std::string failure = writer_.failure(); !failure.empty()) throw std::runtime_error(failure);
 
     // After the input's own hook: the frame's outside events are written before its frame line.
     auto& input = engine::Input::of(world);
@@ -44,6 +49,9 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, engine::Worl
             probes.push_back(
                 {{"result", static_cast<int>(probe->Result())}, {"authoritative", probe->IsAuthorititive()}});
         writer_.write({{"type", "connectivity"}, {"f", frame()}, {"probes", probes}});
+    });
+    switchToken_ = InternalOnlineLogger::SwitchAnswered.add([this](bool on) {
+        writer_.write({{"type", "onlineLogging"}, {"f", frame()}, {"on", on}});
     });
     marks_.emplace(world, [this](SessionMarks::Kind kind, const SessionMark& mark) {
         if (kind == SessionMarks::Kind::Scene)
@@ -71,10 +79,12 @@ void SessionRecorder::frameStarted() {
     writer_.write(line);
 }
 
-void SessionRecorder::finish() {
-    if (!attached_) return;
-    writer_.write({{"type", "end"}, {"f", frame()}, {"state", endState(world_)}});
-    detach();
+std::string SessionRecorder::finish() {
+    if (attached_) {
+        writer_.write({{"type", "end"}, {"f", frame()}, {"state", endState(world_)}});
+        detach();
+    }
+    return writer_.failure();
 }
 
 void SessionRecorder::detach() {
@@ -83,6 +93,7 @@ void SessionRecorder::detach() {
     marks_.reset();
     VimoUtils::Interface::Video::VideoServices::get().createPlayer = realPlayers_;
     ConnectivityChecker::ProbesAnswered.remove(probesToken_);
+    InternalOnlineLogger::SwitchAnswered.remove(switchToken_);
     world_.removeHook(engine::FramePhase::Input, frameHook_);
     if (auto* input = world_.findService<engine::Input>()) input->removeOutsideObserver(inputToken_);
 }

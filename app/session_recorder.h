@@ -1,7 +1,7 @@
 #pragma once
 // --record FILE: writes the session as the frame loop consumes it (see session_file.h). Attach it
-// right after the world was prepared and before the first scene loads; finish() after the last
-// frame writes the end state.
+// right after the world was prepared and before the first scene loads (it throws when the file
+// cannot be written); finish() after the last frame writes the end state.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,7 +29,8 @@ public:
     SessionRecorder(const SessionRecorder&) = delete;
     SessionRecorder& operator=(const SessionRecorder&) = delete;
 
-    void finish();
+    // Writes the end line; gives the first write that failed, "" when all were written.
+    std::string finish();
 
 private:
     void detach();
@@ -39,7 +40,7 @@ private:
     engine::World& world_;
     SessionWriter writer_;
     std::optional<SessionMarks> marks_;
-    engine::EventToken frameHook_ = 0, inputToken_ = 0, probesToken_ = 0;
+    engine::EventToken frameHook_ = 0, inputToken_ = 0, probesToken_ = 0, switchToken_ = 0;
     std::function<std::shared_ptr<engine::VideoPlayer>()> realPlayers_;
     std::optional<ScreenSize> screen_;
     int players_ = 0;

@@ -7,6 +7,7 @@
 
 #include "app/content_digest.h"
 #include "app/end_state.h"
+#include "app/printable_text.h"
 #include "app/product_setup.h"
 #include "app/recorded_probe.h"
 #include "app/replayed_video_player.h"
@@ -20,6 +21,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/screen.h"
+#include "src/common/logging/online/internal_online_logger.h"
 #include "src/net/connectivity_checker.h"
 #include "src/video/services/video_services.h"
 
@@ -27,6 +29,7 @@ namespace app {
 
 namespace {
 namespace fs = std::filesystem;
+using VimoUtils::Common::Logging::Online::InternalOnlineLogger;
 using VimoUtils::Data::Connectivity::ConnectivityChecker;
 using VimoUtils::Data::Connectivity::ConnectivityStatus;
 using VimoUtils::Data::Connectivity::IConnectivityTest;
@@ -77,6 +80,14 @@ void substituteOutsideResults(const SessionRecording& recording, std::function<l
                                                              answer.authoritative, check->frame, frame));
         return probes;
     };
+    // The switch answers as it did, in the frame it did; one that never answered never does.
+    InternalOnlineLogger::AskSwitch = [&recording, frame] {
+        return [&recording, frame]() -> std::optional<bool> {
+            const auto& answer = recording.onlineLogging;
+            if (!answer || frame() < answer->frame) return std::nullopt;
+            return answer->on;
+        };
+    };
 }
 
 // Before this frame both sides are whole; the last frame of a cut recording may lack lines.
@@ -95,7 +106,7 @@ bool reportMarks(std::FILE* report, const char* what, const std::vector<SessionM
         return true;
     }
     std::fprintf(report, "replay: %s differ at frame %lld: recorded \"%s\", replayed \"%s\"\n", what, d->frame,
-                 d->recorded.c_str(), d->replayed.c_str());
+                 printableText(d->recorded).c_str(), printableText(d->replayed).c_str());
     firstFrame = std::min(firstFrame, d->frame);
     return false;
 }
@@ -126,9 +137,12 @@ int runReplay(const Options& replay, std::FILE* report) {
         }
         auto frame = [&world] { return world.time().frameCount; };
         substituteOutsideResults(recording, frame);
-        struct ProbesBack {
-            ~ProbesBack() { ConnectivityChecker::MakeProbes = nullptr; }
-        } probesBack;
+        struct OutsideResultsBack {
+            ~OutsideResultsBack() {
+                ConnectivityChecker::MakeProbes = nullptr;
+                InternalOnlineLogger::AskSwitch = nullptr;
+            }
+        } outsideResultsBack;
         double realtime = 0;
         world.setRealClock([&realtime] { return realtime; });
         SessionMarks marks(world, [&](SessionMarks::Kind kind, const SessionMark& mark) {
@@ -166,7 +180,7 @@ int runReplay(const Options& replay, std::FILE* report) {
     } else {
         same = false;
         std::string names;
-        for (const auto& k : keys) names += (names.empty() ? "" : ", ") + k;
+        for (const auto& k : keys) names += (names.empty() ? "" : ", ") + printableText(k);
         std::fprintf(report, "replay: end state differs (%s)\n", names.c_str());
     }
     if (firstFrame != std::numeric_limits<long long>::max())

@@ -103,6 +103,7 @@ void wireVideo(engine::World& world, bool realPlayback, bool debugRun) {
         video.createPlayer = [&platform] {
             auto player = std::make_shared<engine::ScriptedVideoPlayer>(platform.folders().assets);
             player->scriptDefault({kScriptedVideoSeconds});
+            player->requireFiles();
             return player;
         };
     }

@@ -37,6 +37,7 @@
 #include "content/demo/tap.h"
 #include "engine/core/world.h"
 #include "src/interface/game/game_scene_name.h"
+#include "src/interface/playback_failures.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"
 #include "src/video/controls/player_button.h"
@@ -97,10 +98,16 @@ void AutoplayRoad::start() {
         std::fprintf(out_, "navigation: %s\n", scene.c_str());
         std::fflush(out_);
     });
+    listen(VimoUtils::Interface::PlaybackFailures::Reported, [this](const std::string& failure) {
+        if (finished_) return;
+        failures_.push_back(failure);
+        std::fprintf(out_, "failed: %s\n", failure.c_str());
+        std::fflush(out_);
+    });
 }
 
 void AutoplayRoad::update() {
-    if (completed_) return;
+    if (finished_) return;
     const auto& scenes = world().scenes();
     const double now = world().time().unscaledTime;
     if (scenes.activeSceneName() != scene_) {
@@ -127,8 +134,10 @@ void AutoplayRoad::act(const std::string& scene) {
                 tapObject(w, "cap" + std::to_string(chapter + 1));
                 return;
             }
-        completed_ = true;
-        std::fprintf(out_, "road completed: %d chapters\n", ActionList::chapterCount());
+        finished_ = true;
+        if (failures_.empty()) std::fprintf(out_, "road completed: %d chapters\n", ActionList::chapterCount());
+        else
+            std::fprintf(out_, "road ended: %zu things could not be played\n", failures_.size());
         std::fflush(out_);
     } else if (scene == SceneNames::CHAPTER_SCREEN) {
         actInChapterScreen();

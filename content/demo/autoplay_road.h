@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "engine/core/component.h"
@@ -21,7 +22,11 @@ public:
     // Creates the road's object, kept across scenes, in the given world.
     static AutoplayRoad& start(engine::World& world, std::FILE* out);
 
-    bool completed() const { return completed_; }
+    // The road reached its end; completed: and everything on it could be played.
+    bool finished() const { return finished_; }
+    bool completed() const { return finished_ && failures_.empty(); }
+    // What could not be played, in order, named.
+    const std::vector<std::string>& failures() const { return failures_; }
     void addGameDriver(const std::string& scene, GameDriver driver) { drivers_[scene] = std::move(driver); }
     bool hasFirstChapterDriver(int game) const;
 
@@ -42,7 +47,8 @@ private:
     std::string scene_;
     double enteredAt_ = 0;
     double lastActAt_ = -1;
-    bool completed_ = false;
+    std::vector<std::string> failures_;
+    bool finished_ = false;
 };
 
 }  // namespace demo

@@ -1,7 +1,6 @@
 #include "content/demo/content_check.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -11,9 +10,12 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/regular_file.h"
+#include "engine/render/font.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/language/english_language_provider.h"
 #include "src/interface/language/romanian_language_provider.h"
+#include "src/interface/settings/version_display_utility.h"
 
 namespace demo {
 
@@ -29,8 +31,11 @@ public:
 
     void file(const char* kind, const fs::path& relative, const std::string& place) {
         std::error_code error;
-        if (!fs::is_regular_file(assets_ / relative, error))
-            missing_.push_back({kind, relative.generic_string(), place});
+        const fs::path file = assets_ / relative;
+        if (fs::is_regular_file(file, error)) return;
+        // A FIFO or a device in a file's place is as good as missing; say which it is.
+        const bool there = fs::exists(fs::symlink_status(file, error));
+        missing_.push_back({kind, relative.generic_string(), there ? place + " (not a regular file)" : place});
     }
     void scene(const std::string& name, const std::string& place) {
         if (!world_.scenes().hasScene(name)) missing_.push_back({"scene", name, place});
@@ -85,6 +90,22 @@ void walkPictures(Walk& walk, engine::World& world) {
         walk.file("sound clip", voices::gameSoundPath({}, sound), "the game sounds");
 }
 
+// What every run needs before any chapter: the logo, the first run's introduction, and the fonts
+// of the version line and of every other text.
+void walkStartup(Walk& walk, engine::World& world) {
+    walk.file("video", "logo.mp4", "the start-up");
+    walk.file("video", "intro.mp4", "the main menu's first run");
+    const char* versionFont = VimoUtils::Interface::UI::VersionDisplayUtility::FONT_RESOURCE;
+    const auto font = engine::platform::PlatformServices::of(world).resources().findFile(versionFont, {".ttf", ".otf"});
+    if (!font) walk.add({"font", std::string(versionFont) + ".ttf", "the version line of the main menu"});
+    else if (!engine::Font::load(font->string()))
+        walk.add({"font", fs::relative(*font, walk.assets()).generic_string(),
+                  "the version line of the main menu (it cannot be opened)"});
+    if (engine::Font::defaultFont() == engine::Font::fixedMetrics())
+        walk.add({"font", "DejaVuSans.ttf or LiberationSans-Regular.ttf (fonts-dejavu-core, fonts-liberation2)",
+                  "every text (no system font was found)"});
+}
+
 // A text the product may show in one language and not in the other.
 void walkLanguages(Walk& walk) {
     const VimoUtils::Interface::RomanianLanguageProvider romanian;
@@ -100,8 +121,8 @@ void walkLanguages(Walk& walk) {
 }
 
 bool readsAsObject(const fs::path& file, const char* member = nullptr) {
-    std::ifstream in(file, std::ios::binary);
-    const json value = json::parse(in, nullptr, false);
+    std::string whyNot;
+    const json value = json::parse(engine::platform::readRegularFile(file, whyNot).value_or(""), nullptr, false);
     return value.is_object() && (!member || value.contains(member));
 }
 
@@ -155,6 +176,7 @@ void buildScenes(Walk& walk, engine::World& world, const std::function<void(int)
 std::vector<MissingContent> findMissingContent(engine::World& world, const ProductFile& product,
                                                const std::function<void(int frames)>& step) {
     Walk walk(world, engine::platform::PlatformServices::of(world).folders().assets);
+    walkStartup(walk, world);
     walkPlaylists(walk, json::parse(product.json));
     walkPictures(walk, world);
     walkLanguages(walk);

@@ -1,11 +1,10 @@
 #include "content/demo/product_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
+#include "engine/platform/regular_file.h"
 #include "src/interface/startup/product_config.h"
 
 namespace demo {
@@ -160,13 +159,11 @@ std::string position(const std::string& text, std::size_t byte) {
 
 ProductFile ProductFile::load(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        throw ProductFileError("product file " + file.string() + " is missing");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) throw ProductFileError("product file " + file.string() + " cannot be read");
-    return parse(text.str(), file.string());
+    if (!std::filesystem::exists(file, error)) throw ProductFileError("product file " + file.string() + " is missing");
+    std::string whyNot;
+    auto text = engine::platform::readRegularFile(file, whyNot);
+    if (!text) throw ProductFileError("product file " + file.string() + " cannot be read (" + whyNot + ")");
+    return parse(std::move(*text), file.string());
 }
 
 ProductFile ProductFile::parse(std::string text, std::string_view source) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/platform/regular_file.h"
+
 namespace engine {
 namespace {
 
@@ -75,13 +77,15 @@ std::optional<PcmBuffer> readAll(SNDFILE* file, const SF_INFO& info, std::string
 }  // namespace
 
 std::optional<PcmBuffer> decodeAudioFile(const std::filesystem::path& path, std::string* error) {
-    SF_INFO info{};
-    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) {
-        setError(error, path.string() + ": " + sf_strerror(nullptr));
+    std::string whyNot;
+    const auto bytes = platform::readRegularFile(path, whyNot, platform::kMaxSoundFileBytes);
+    if (!bytes) {
+        setError(error, path.string() + ": " + whyNot);
         return std::nullopt;
     }
-    return readAll(file.get(), info, error);
+    auto pcm = decodeAudioMemory(std::as_bytes(std::span(bytes->data(), bytes->size())), error);
+    if (!pcm && error) *error = path.string() + ": " + *error;
+    return pcm;
 }
 
 std::optional<PcmBuffer> decodeAudioMemory(std::span<const std::byte> bytes, std::string* error) {

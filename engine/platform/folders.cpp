@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "engine/platform/regular_file.h"
 
 #ifndef VIMO_INSTALLED_ASSETS_DIR
 #define VIMO_INSTALLED_ASSETS_DIR ""
@@ -36,7 +38,8 @@ fs::path homeFolder(const EnvironmentLookup& environment) {
 
 // Reads XDG_DOCUMENTS_DIR="$HOME/..." from user-dirs.dirs, the file xdg-user-dirs maintains.
 std::optional<fs::path> documentsFromUserDirs(const fs::path& configHome, const fs::path& home) {
-    std::ifstream in(configHome / "user-dirs.dirs");
+    std::string whyNot;
+    std::istringstream in(readRegularFile(configHome / "user-dirs.dirs", whyNot).value_or(""));
     const std::string key = "XDG_DOCUMENTS_DIR=\"";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;

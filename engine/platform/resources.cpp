@@ -1,9 +1,7 @@
 #include "engine/platform/resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/console_log.h"
+#include "engine/platform/regular_file.h"
 
 namespace engine::platform {
 
@@ -12,11 +10,13 @@ namespace fs = std::filesystem;
 namespace {
 
 std::shared_ptr<TextAsset> readTextAsset(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return std::make_shared<TextAsset>(TextAsset{file.stem().string(), bytes.str()});
+    std::string whyNot;
+    auto bytes = readRegularFile(file, whyNot);
+    if (!bytes) {
+        ConsoleLog::warning("Could not read resource " + file.string() + ": " + whyNot);
+        return nullptr;
+    }
+    return std::make_shared<TextAsset>(TextAsset{file.stem().string(), std::move(*bytes)});
 }
 
 bool staysInside(const fs::path& relative) {

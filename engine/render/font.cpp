@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/console_log.h"
+#include "engine/platform/regular_file.h"
 #include "engine/render/surface_texture.h"
 
 namespace engine {
@@ -40,6 +41,11 @@ Font::~Font() {
 
 std::shared_ptr<Font> Font::load(const std::string& path) {
     if (!ensureTtf()) return nullptr;
+    // The library opens by name and would wait on a FIFO or read a device without end.
+    if (std::string whyNot; !platform::isBoundedRegularFile(path, platform::kMaxFontFileBytes, whyNot)) {
+        ConsoleLog::warning("Cannot open font " + path + ": " + whyNot);
+        return nullptr;
+    }
     TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
     if (!probe) {
         ConsoleLog::warning("Cannot open font " + path + ": " + TTF_GetError());

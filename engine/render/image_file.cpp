@@ -4,13 +4,20 @@
 #include <SDL_image.h>
 
 #include "engine/core/console_log.h"
+#include "engine/platform/regular_file.h"
 #include "engine/render/surface_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
 std::shared_ptr<Texture> loadImageFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    std::string whyNot;
+    const auto bytes = platform::readRegularFile(path, whyNot, platform::kMaxPictureFileBytes);
+    if (!bytes) {
+        ConsoleLog::warning("Cannot load picture " + path + ": " + whyNot);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!loaded) {
         ConsoleLog::warning("Cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;

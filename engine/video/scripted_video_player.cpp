@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/platform/regular_file.h"
 #include "engine/video/video_path.h"
 
 namespace engine {
@@ -33,7 +34,10 @@ void ScriptedVideoPlayer::open(std::string_view path, bool autoStart) {
     auto found = scripts_.find(std::string(path));
     if (found == scripts_.end() && resolved) found = scripts_.find(resolved->string());
     video_ = found != scripts_.end() ? found->second : defaultVideo_;
-    if (!resolved) video_.failOnOpen = true;
+    std::string whyNot;
+    if (!resolved ||
+        (requireFiles_ && !platform::isBoundedRegularFile(*resolved, platform::kMaxVideoFileBytes, whyNot)))
+        video_.failOnOpen = true;
 }
 
 void ScriptedVideoPlayer::play() {

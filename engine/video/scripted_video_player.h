@@ -28,6 +28,8 @@ public:
     void script(const std::string& path, ScriptedVideo video);
     // How files that were not scripted behave; by default they fail to open like missing files.
     void scriptDefault(ScriptedVideo video) { defaultVideo_ = video; }
+    // A video whose file is missing, or is not a regular file, fails to open as a decoder's would.
+    void requireFiles() { requireFiles_ = true; }
 
     // One line per call: "open logo.mp4 autostart", "play", "seek 1.5", "volume 0.5", ...
     const std::vector<std::string>& calls() const { return calls_; }
@@ -64,6 +66,7 @@ private:
 
     std::filesystem::path assetsFolder_;
     std::map<std::string, ScriptedVideo> scripts_;
+    bool requireFiles_ = false;
     ScriptedVideo defaultVideo_{.duration = 0.0, .failOnOpen = true, .decodeErrorAt = std::nullopt};
     std::vector<std::string> calls_;
     std::vector<double> seeksCarriedOut_;

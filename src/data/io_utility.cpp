@@ -4,7 +4,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,8 +12,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/platform/web_request.h"
-#include "engine/platform/web_request_pump.h"
+#include "engine/platform/regular_file.h"
 #include "src/common/exceptions.h"
 #include "src/data/data_log.h"
 #include "src/data/plain_file_name.h"
@@ -63,36 +61,51 @@ private:
     int fd_;
 };
 
-std::string fileUrl(const fs::path& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const unsigned char c : path.string()) {
-        if (std::isalnum(c) || std::strchr("/-._~", c)) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 15];
-        }
-    }
-    return url;
-}
+// A few blocks a frame: a large video is copied over several frames and the loop keeps answering.
+constexpr int kCopyBlocksPerFrame = 8;
 
-engine::Routine extractAsset(std::string assetName, std::shared_ptr<PackagedAssetTask> task,
-                             engine::platform::WebRequestPump& pump) {
+engine::Routine extractAsset(std::string assetName, std::shared_ptr<PackagedAssetTask> task) {
     try {
-        const auto file = IOUtility::GetTempFile(fs::path(assetName).extension().string());
-        if (!file) {
+        std::string whyNot;
+        auto source = engine::platform::RegularFile::open(storageEnvironment().assets / assetName,
+                                                          engine::platform::kMaxVideoFileBytes, whyNot);
+        const auto file = source ? IOUtility::GetTempFile(fs::path(assetName).extension().string()) : std::nullopt;
+        if (!source || !file) {
+            if (!source) dataLog(engine::LogKind::Warning, {}, "Cannot copy " + assetName + ": " + whyNot);
+            IOUtility::CleanTempFiles(true);
             task->done = true;
             co_return;
         }
-        engine::platform::WebRequest request(
-            engine::platform::HttpRequest::get(fileUrl(storageEnvironment().assets / assetName)));
-        request.setTimeout(IOUtility::kAssetTimeoutSeconds);
-        request.downloadToFile(*file);
-        request.send(pump);
-        for (pump.poll(); !request.isDone(); pump.poll()) co_await engine::NextFrame{};
-        if (request.result() == engine::platform::WebResult::Success) {
+        const std::int64_t available = IOUtility::GetAvailableSpace();
+        if (available != kUnknownSpace && static_cast<std::uint64_t>(available) < source->size())
+            throw IOException("Not enough space on device!");
+        auto& clock = engine::World::current().time();
+        const double deadline = clock.realtimeSinceStartup + IOUtility::kAssetTimeoutSeconds;
+        bool copied = false;
+        {
+            OutputFile out(*file);
+            std::vector<char> block(IOUtility::kCopyBlockSize);
+            for (int blocks = 1;; ++blocks) {
+                const std::ptrdiff_t n = source->read(block.data(), block.size());
+                if (n < 0) {
+                    dataLog(engine::LogKind::Warning, {}, "Cannot copy " + assetName + ": " + std::strerror(errno));
+                    break;
+                }
+                if (n == 0) {
+                    copied = true;
+                    break;
+                }
+                out.write(block.data(), static_cast<std::size_t>(n));
+                if (blocks % kCopyBlocksPerFrame == 0) {
+                    co_await engine::NextFrame{};
+                    if (clock.realtimeSinceStartup > deadline) {
+                        dataLog(engine::LogKind::Warning, {}, "Copying " + assetName + " timed out");
+                        break;
+                    }
+                }
+            }
+        }
+        if (copied) {
             dataLog(engine::LogKind::Log, {}, "Extracted " + assetName + " to " + *file);
             task->result = {true, *file};
         } else {
@@ -100,6 +113,7 @@ engine::Routine extractAsset(std::string assetName, std::shared_ptr<PackagedAsse
         }
     } catch (...) {
         task->error = std::current_exception();
+        IOUtility::CleanTempFiles(true);  // no partial copy stays behind (a full disk)
     }
     task->done = true;
 }
@@ -194,11 +208,10 @@ bool IOUtility::CleanTempFiles(bool canClean) {
     return allDeleted && !error;
 }
 
-std::shared_ptr<PackagedAssetTask> IOUtility::GetRawFileFromPackagedAsset(std::string assetName,
-                                                                          engine::platform::WebRequestPump& pump) {
+std::shared_ptr<PackagedAssetTask> IOUtility::GetRawFileFromPackagedAsset(std::string assetName) {
     requireRelativePath(assetName, "assetName");
     auto task = std::make_shared<PackagedAssetTask>();
-    engine::World::current().routines().start(extractAsset(std::move(assetName), task, pump));
+    engine::World::current().routines().start(extractAsset(std::move(assetName), task));
     return task;
 }
 

@@ -13,10 +13,6 @@
 
 #include "src/data/packaged_asset_load_result.h"
 
-namespace engine::platform {
-class WebRequestPump;
-}
-
 namespace VimoUtils::Data::IO {
 
 // The outcome of an extraction; `done` turns true on the frame it finished.
@@ -50,9 +46,9 @@ public:
     // failed. Start-up calls it once the storage is installed, so files a killed run left do not pile up.
     static bool CleanTempFiles(bool canClean);
 
-    // Copies a packaged asset to a temporary file; runs as a routine of the current world, polling `pump`.
-    static std::shared_ptr<PackagedAssetTask> GetRawFileFromPackagedAsset(std::string assetName,
-                                                                          engine::platform::WebRequestPump& pump);
+    // Copies a packaged asset to a temporary file; runs as a routine of the current world, a few blocks a
+    // frame. Only a regular file no larger than a video may be is copied.
+    static std::shared_ptr<PackagedAssetTask> GetRawFileFromPackagedAsset(std::string assetName);
 
     // Tests replace the file-system statistics query; an empty function restores it.
     using SpaceQuery = std::function<bool(const std::string& path, std::int64_t& free)>;

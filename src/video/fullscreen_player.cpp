@@ -12,6 +12,7 @@
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/navigation/scene_init_monitor.h"
+#include "src/interface/playback_failures.h"
 #include "src/interface/scene_names.h"
 #include "src/video/controls/player_button.h"
 #include "src/video/controls/player_display.h"
@@ -172,6 +173,8 @@ void FullscreenPlayer::LoadVideo(std::shared_ptr<MovieConfig> config) {
     loading_.stop();
     if (VideoPlayerRepeatedFail && !IsRetryAfterRepeatedFail) {
         VIMOLogger::LogError("Skipping video playback, player has repeated fail flag set!");
+        PlaybackFailures::Reported.raise("the video \"" + config->targetMovie +
+                                         "\" was skipped after repeated failures");
         startRoutine(skipRoutine());
         return;
     }
@@ -250,6 +253,8 @@ void FullscreenPlayer::offerChoicesOnceShown() {
 void FullscreenPlayer::onError(engine::VideoError error, const std::string& detail) {
     VIMOLogger::LogError(std::string("Error playing video:") + engine::videoErrorName(error));
     if (!detail.empty()) VIMOLogger::Log("Video error detail: " + detail);
+    PlaybackFailures::Reported.raise("the video \"" + (config_ ? config_->targetMovie : std::string()) +
+                                     "\" could not be played (" + engine::videoErrorName(error) + ")");
     const std::string target = config_ ? config_->targetScene : std::string();
     whenNavigatorIdle([this, target] { navigator_->loadScene(target); });
 }

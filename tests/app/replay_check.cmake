@@ -29,6 +29,12 @@ endif()
 replay(${WORK}/session.jsonl 0 --assets-dir ${WORK}/assets)
 expect("road scenes match (")  # the count grows with the demo road
 expect("end state matches")
+# The online logger's switch was answered (here: off, its host is a closed port) and recorded, so
+# the replay asks no host.
+file(STRINGS ${WORK}/session.jsonl switch REGEX "\"type\":\"onlineLogging\"")
+if(NOT switch MATCHES "\"on\":false")
+  message(FATAL_ERROR "the recording lacks the online logger's switch: '${switch}'")
+endif()
 
 # Cut in the middle of a line, as a killed process leaves it.
 file(STRINGS ${WORK}/session.jsonl lines LIMIT_COUNT 1500)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +8,6 @@
 
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
-#include "engine/platform/web_request_pump.h"
 #include "src/common/exceptions.h"
 #include "src/data/android_secondary_storage.h"
 #include "src/data/io_utility.h"
@@ -124,23 +124,45 @@ protected:
 TEST_F(FrameTest, PackagedAssetsAreCopiedOutAndAFailureRemovesEveryTempFile) {
     fs::create_directories(assetsFolder() / "videos");
     touch(assetsFolder() / "videos" / "intro clip.mp4", "movie bytes");
-    engine::platform::WebRequestPump pump;
 
-    auto task = IOUtility::GetRawFileFromPackagedAsset("videos/intro clip.mp4", pump);
+    auto task = IOUtility::GetRawFileFromPackagedAsset("videos/intro clip.mp4");
     ASSERT_TRUE(runner.runUntil([&] { return task->done; }, 5));
     ASSERT_TRUE(task->result.Success);
     EXPECT_EQ(readTextFile(*task->result.FileName), "movie bytes");
     EXPECT_TRUE(logged(LogKind::Log, "Extracted videos/intro clip.mp4 to " + *task->result.FileName));
 
     touch(dataFolder() / "vimo_tmp.ogg");
-    auto missing = IOUtility::GetRawFileFromPackagedAsset("videos/missing.webm", pump);
+    auto missing = IOUtility::GetRawFileFromPackagedAsset("videos/missing.webm");
     ASSERT_TRUE(runner.runUntil([&] { return missing->done; }, 5));
     EXPECT_FALSE(missing->result.Success);
     EXPECT_FALSE(missing->result.FileName);
     EXPECT_FALSE(fs::exists(dataFolder() / "vimo_tmp.ogg"));
     EXPECT_FALSE(fs::exists(dataFolder() / "vimo_tmp.mp4"));
 
-    EXPECT_THROW(IOUtility::GetRawFileFromPackagedAsset("../secret.mp4", pump), VimoUtils::ArgumentException);
+    EXPECT_THROW(IOUtility::GetRawFileFromPackagedAsset("../secret.mp4"), VimoUtils::ArgumentException);
+}
+
+// A FIFO would block the copy and /dev/zero would fill the disk; both are refused at once.
+TEST_F(FrameTest, OnlyRegularPackagedAssetsAreCopiedAndLargeOnesOverSeveralFrames) {
+    fs::create_directories(assetsFolder());
+    ASSERT_EQ(::mkfifo((assetsFolder() / "fifo.mp4").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", assetsFolder() / "zero.mp4");
+    for (const char* name : {"fifo.mp4", "zero.mp4"}) {
+        SCOPED_TRACE(name);
+        auto task = IOUtility::GetRawFileFromPackagedAsset(name);
+        ASSERT_TRUE(runner.runUntil([&] { return task->done; }, 1));
+        EXPECT_FALSE(task->result.Success);
+        EXPECT_FALSE(fs::exists(dataFolder() / "vimo_tmp.mp4"));
+        EXPECT_TRUE(logged(LogKind::Warning, std::string("Cannot copy ") + name + ": not a regular file"));
+    }
+
+    const std::string big(IOUtility::kCopyBlockSize * 10 + 3, 'v');
+    touch(assetsFolder() / "big.mp4", big);
+    auto task = IOUtility::GetRawFileFromPackagedAsset("big.mp4");
+    EXPECT_FALSE(task->done);  // the rest comes in the next frame
+    ASSERT_TRUE(runner.runUntil([&] { return task->done; }, 5));
+    ASSERT_TRUE(task->result.Success);
+    EXPECT_EQ(readTextFile(*task->result.FileName), big);
 }
 
 TEST_F(FrameTest, RedundantWriterVerifiesWhatItWrote) {

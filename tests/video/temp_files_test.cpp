@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,9 +44,11 @@ TEST_F(TempFilesTest, ExtractionCopiesTheAssetToTheTemporaryName) {
 
 TEST_F(TempFilesTest, NamesOutsideTheAssetsFolderOrMissingAssetsFailAndLeaveNoCopies) {
     std::ofstream(data / "secret.mp4") << "not an asset";
+    ASSERT_EQ(::mkfifo((assets / "fifo.mp4").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", assets / "zero.mp4");
     ASSERT_TRUE(files.GetRawFileFromPackagedAsset("intro.mp4")->success);
-    for (const std::string& name :
-         std::vector<std::string>{"../secret.mp4", (data / "secret.mp4").string(), "", "missing.mp4"}) {
+    for (const std::string& name : std::vector<std::string>{"../secret.mp4", (data / "secret.mp4").string(), "",
+                                                            "missing.mp4", "fifo.mp4", "zero.mp4"}) {
         auto result = files.GetRawFileFromPackagedAsset(name);
         EXPECT_TRUE(result->done) << name;
         EXPECT_FALSE(result->success) << name;

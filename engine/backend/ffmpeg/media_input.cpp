@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/ffmpeg/av_handles.h"
+#include "engine/platform/regular_file.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -107,6 +108,11 @@ struct MediaInput::Impl {
 };
 
 bool MediaInput::Impl::openFile(const std::filesystem::path& file, std::string& error) {
+    // The library opens by name and would wait on a FIFO or read a device without end.
+    if (std::string whyNot; !platform::isBoundedRegularFile(file, platform::kMaxVideoFileBytes, whyNot)) {
+        error = "cannot open " + file.string() + ": " + whyNot;
+        return false;
+    }
     // The reader its extension names first: probing asks every reader the library has, which brings
     // all of their code into memory, for the price of a second try when the name lies.
     const std::string extension = file.extension().string();

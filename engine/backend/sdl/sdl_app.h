@@ -44,6 +44,7 @@ public:
     // Written at the end of the next frame, before it is presented.
     void requestScreenshot(std::string path);
     bool lastScreenshotOk() const { return screenshotOk_; }
+    bool screenshotPending() const { return !screenshotPath_.empty(); }
 
     double secondsSinceStart() const;
     SdlWindow& window() { return *window_; }

@@ -6,6 +6,7 @@
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigation_event_manager.h"
 #include "src/interface/navigation/navigation_event_system.h"
+#include "src/interface/playback_failures.h"
 #include "src/interface/scene_names.h"
 #include "src/interface/startup_services.h"
 
@@ -110,6 +111,7 @@ bool Navigator::LoadLevel(const std::string& levelName) {
     // An unknown name would leave the navigator loading for ever behind a covering screen.
     if (!world.scenes().hasScene(levelName)) {
         navError("Could not load level " + levelName + ", because no such scene exists.");
+        PlaybackFailures::Reported.raise("the scene \"" + levelName + "\" does not exist");
         return false;
     }
     navLog("Loading:" + levelName);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/platform/regular_file.h"
 #include "engine/video/video_path.h"
 #include "src/common/logging/vimo_logger.h"
 
@@ -43,6 +44,12 @@ std::shared_ptr<const TempFileExtraction> FileCopyTempFiles::GetRawFileFromPacka
     result->done = true;
     // Only names inside the assets folder are packaged assets.
     auto source = fs::path(assetName).is_absolute() ? std::nullopt : engine::resolveVideoPath(assetsFolder_, assetName);
+    std::string whyNot;
+    if (source && !engine::platform::isBoundedRegularFile(*source, engine::platform::kMaxVideoFileBytes, whyNot)) {
+        VIMOLogger::LogWarning("Cannot copy " + assetName + ": " + whyNot);
+        CleanTempFiles(true);
+        return result;
+    }
     if (!source) return result;
     fs::path target = GetTempFile(source->extension().string());
     if (target.empty()) return result;

@@ -196,13 +196,16 @@ void InternalOnlineLogger::switchOff() {
 }
 
 engine::Routine InternalOnlineLogger::CheckCanSend() {
-    auto request = engine::platform::HttpRequest::get("https://" + settings_.webServerHost + kSwitchPath);
-    Data::CertHandler::CertHandlerManager::ApplyCertHandler(request);
-    request.timeout = settings_.requestTimeout;
-    engine::platform::WebRequest answer(std::move(request));
-    answer.send(engine::platform::PlatformServices::of(world()).webRequests());
-    co_await engine::Until{[&answer] { return answer.isDone(); }};
-    if (answer.result() == engine::platform::WebResult::Success && trimmed(answer.text()) == "1") {
+    bool on = false;
+    if (AskSwitch) {
+        auto answer = AskSwitch();
+        co_await engine::Until{[&answer] { return answer().has_value(); }};
+        on = *answer();
+    } else {
+        co_await AskWebServer(on);
+    }
+    SwitchAnswered.raise(on);
+    if (on) {
         VIMOLogger::Log("Start online logging");
         CanSend.store(true);
         switch_.store(Switch::ON);
@@ -211,6 +214,16 @@ engine::Routine InternalOnlineLogger::CheckCanSend() {
         VIMOLogger::Log("Online logging is disabled");
         switchOff();
     }
+}
+
+engine::Routine InternalOnlineLogger::AskWebServer(bool& on) {
+    auto request = engine::platform::HttpRequest::get("https://" + settings_.webServerHost + kSwitchPath);
+    Data::CertHandler::CertHandlerManager::ApplyCertHandler(request);
+    request.timeout = settings_.requestTimeout;
+    engine::platform::WebRequest answer(std::move(request));
+    answer.send(engine::platform::PlatformServices::of(world()).webRequests());
+    co_await engine::Until{[&answer] { return answer.isDone(); }};
+    on = answer.result() == engine::platform::WebResult::Success && trimmed(answer.text()) == "1";
 }
 
 engine::Routine InternalOnlineLogger::SendData() {
@@ -227,7 +240,7 @@ engine::Routine InternalOnlineLogger::Send() {
         std::lock_guard lock(unsentLock_);
         batch.swap(Unsent);
     }
-    if (batch.empty()) co_return;
+    if (batch.empty() || AskSwitch) co_return;
     std::string body;
     try {
         body = BuildUploadBody(ToJson({std::move(batch)}), *Crypto, settings_.signatureSecret);

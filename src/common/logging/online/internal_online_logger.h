@@ -3,6 +3,7 @@
 // once per run whether online logging is wanted and, when it is, uploads the queue once a second until
 // the application quits. A "VIMO_DISABLE_LOGGING" file in the application-data folder switches it off.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "src/common/logging/log_tags.h"
 #include "src/common/logging/logged_exception.h"
@@ -35,6 +37,13 @@ public:
     // Forgets the configuration and the instance (tests).
     static void ResetForTests();
 
+    // Session replays and the content check: the switch's answer comes from here instead of the web
+    // server (none while it is still coming), and nothing is uploaded.
+    using SwitchAnswer = std::function<std::optional<bool>()>;
+    static inline std::function<SwitchAnswer()> AskSwitch;
+    // Raised on the main thread with the switch's answer (session recordings).
+    static inline engine::Event<bool> SwitchAnswered;
+
     // Fills an entry with this run's identifier, the process id, the time and a fresh nonce and queues it,
     // unless online logging is off for the run.
     void WriteLog(const std::string& message, const Tags& tags, LogLevel level, const std::string& stackTrace);
@@ -56,6 +65,7 @@ private:
     enum class Switch { ASKING, ON, OFF };
 
     engine::Routine CheckCanSend();
+    engine::Routine AskWebServer(bool& on);
     engine::Routine SendData();
     engine::Routine Send();
     void switchOff();

@@ -184,6 +184,28 @@ TEST_F(OnlineLoggerTest, MarkerFileMeansNoRequestAtAll) {
     EXPECT_TRUE(InternalOnlineLogger::Instance()->UnsentForTests().empty());
 }
 
+// Replays and the content check: the switch's answer comes from the seam, when it comes, and
+// nothing reaches the server, not even with the switch on.
+TEST_F(OnlineLoggerTest, AReplacedSwitchAsksNoServerAndSendsNothing) {
+    std::optional<bool> answer;
+    InternalOnlineLogger::AskSwitch = [&answer] { return [&answer] { return answer; }; };
+    std::vector<bool> heard;
+    const auto token = InternalOnlineLogger::SwitchAnswered.add([&heard](bool on) { heard.push_back(on); });
+    start({{200, "1"}});
+    VIMOLogger::Log("entry", "SAVE_FILE");
+    net->runFor(500ms);
+    EXPECT_FALSE(switched());
+    EXPECT_TRUE(heard.empty());
+    answer = true;
+    ASSERT_TRUE(net->runUntil([&] { return switched(); }));
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    VIMOLogger::Log("entry", "SAVE_FILE");
+    net->runFor(2500ms);
+    EXPECT_EQ(server->requests(), 0);
+    InternalOnlineLogger::SwitchAnswered.remove(token);
+    InternalOnlineLogger::AskSwitch = nullptr;
+}
+
 TEST_F(OnlineLoggerTest, IdentifierIsTheSecondFieldOfThePreferenceOrANewOne) {
     const std::pair<std::optional<std::string>, std::optional<std::string>> cases[] = {
         {"a,b-id", "b-id"}, {"a,b-id,c", "b-id"}, {"no comma", std::nullopt}, {std::nullopt, std::nullopt}};
