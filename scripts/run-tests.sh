@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+export VIMO_REQUIRE_DES_REFERENCE=1  # the DES comparison with the openssl command line fails instead of skipping
 
 # The sources are formatted as .clang-format describes (Debian's clang-format 14).
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror

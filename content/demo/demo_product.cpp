@@ -38,7 +38,8 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) {
         addVideoPlayerControls(w, VimoUtils::Interface::Video::buildVideoPlayerScene(w));
     });
-    scenes.registerScene(SceneNames::MAIN_MENU, buildMenuScene);
+    scenes.registerScene(SceneNames::MAIN_MENU,
+                         [url = product.deployment().supportPageUrl](engine::World& w) { buildMenuScene(w, url); });
     scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
     scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
     scenes.registerScene(SceneNames::OUTRO, buildOutro);

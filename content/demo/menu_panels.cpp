@@ -18,6 +18,7 @@
 #include "src/data/i_settings.h"
 #include "src/interface/kiosk/kiosk_mode.h"
 #include "src/interface/messagebox/message_box.h"
+#include "src/interface/settings/link_text_handler.h"
 
 namespace demo {
 
@@ -220,7 +221,7 @@ MessageBox& buildMessageBox(engine::World& world) {
     return box;
 }
 
-DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
+DemoSettingsPanel& buildSettingsPanel(engine::World& world, const std::string& supportPageUrl) {
     RectTransform& root = build::overlayCanvas(world, "SettingsCanvas", kReference, 0.5f, 10);
     build::ensureEventSystem(world);
     build::image(root, "Dim", kDim).rectTransform().stretchToParent();
@@ -255,6 +256,22 @@ DemoSettingsPanel& buildSettingsPanel(engine::World& world) {
     // The desktop engine's chooser exists in the scene but this product keeps it hidden.
     settings.WindowsVideoAPISelector.reset(&chooser(right, "WindowsVideoAPISelector", "Motor video (PC)"));
     settings.VideoOptionsHolder.reset(&right.gameObject());
+
+    if (!supportPageUrl.empty()) {
+        // Beside the buttons, in the panel's lower left corner, out of the column.
+        engine::ui::Text& help = build::text(
+            panel, "SupportLink", "Ajutor: <link=\"SUPPORT_LINK_ID\"><color=#FFE27A>pagina de suport</color></link>",
+            24, {320, kButton.y});
+        help.setColor(kWhite);
+        help.setWrapping(false);
+        help.setAlignment(engine::TextAnchor::MiddleLeft);
+        help.gameObject().addComponent<engine::ui::LayoutElement>().setIgnoreLayout(true);
+        RectTransform& place = help.rectTransform();
+        place.setAnchors({0, 0}, {0, 0});
+        place.setPivot({0, 0});
+        place.setAnchoredPosition({24, 46});
+        help.gameObject().addComponent<VimoUtils::Interface::UI::LinkTextHandler>().URL = supportPageUrl;
+    }
 
     RectTransform& buttons = buttonRow(panel);
     settings.ApplyButton.reset(&labelSize(build::button(buttons, "ApplyButton", "Aplică", kButton), 30));

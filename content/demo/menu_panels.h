@@ -45,6 +45,7 @@ private:
 };
 
 VimoUtils::Interface::UI::MessageBox& buildMessageBox(engine::World& world);
-DemoSettingsPanel& buildSettingsPanel(engine::World& world);
+// The address of the support page the panel's help line opens; without one the line is left out.
+DemoSettingsPanel& buildSettingsPanel(engine::World& world, const std::string& supportPageUrl = {});
 
 }  // namespace demo

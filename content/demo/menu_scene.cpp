@@ -99,7 +99,7 @@ VimoUtils::Interface::UI::CuprinsCanvas& cuprinsPanel(engine::World& world) {
 
 }  // namespace
 
-void buildMenuScene(engine::World& world) {
+void buildMenuScene(engine::World& world, const std::string& supportPageUrl) {
     camera(world);
     backdrop(world, {0.55f, 0.80f, 0.98f, 1}, {0.98f, 0.93f, 0.75f, 1});
     label(world, "Title", "Vimo", {0, 3.5f, 0}, 14, {0.15f, 0.2f, 0.45f, 1});
@@ -130,7 +130,7 @@ void buildMenuScene(engine::World& world) {
     engine::QualitySettings::of(world).setNames({"foarte slabă", "slabă", "medie", "bună", "foarte bună", "maximă"});
     auto& cuprins = cuprinsPanel(world);
     auto& stars = buildStarsPanel(world);
-    auto& settingsPanel = buildSettingsPanel(world);
+    auto& settingsPanel = buildSettingsPanel(world, supportPageUrl);
     auto& messageBox = buildMessageBox(world);
 
     // Filled while inactive, so its creation step sees the scene's references.

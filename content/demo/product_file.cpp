@@ -134,6 +134,14 @@ private:
         if (d.contains("publisherApi"))
             hostName(requiredObject(d, "publisherApi", "deployment.publisherApi"), "serverHost",
                      "deployment.publisherApi.serverHost");
+        // Optional: without it the settings panel shows no support link.
+        if (d.contains("supportPageUrl")) webAddress(d, "supportPageUrl", "deployment.supportPageUrl");
+    }
+
+    void webAddress(const Json& parent, const char* key, const std::string& field) const {
+        const std::string& value = requiredText(parent, key, field);
+        if (!value.starts_with("https://") || value.size() == 8 || value.find_first_of(" \t\r\n") != std::string::npos)
+            fail(field, "must be an https:// address, got '" + value + "'");
     }
 
     void hostName(const Json& parent, const char* key, const std::string& field) const {
@@ -230,6 +238,7 @@ DeploymentSettings ProductFile::deployment() const {
     online.iv = o.value("iv", std::string());
     online.signatureSecret = o.value("signatureSecret", std::string());
     s.publisherApi.serverHost = d.value("publisherApi", Json::object()).value("serverHost", std::string());
+    s.supportPageUrl = d.value("supportPageUrl", std::string());
     return s;
 }
 

@@ -29,6 +29,7 @@ struct DeploymentSettings {
     // The switch is asked on the publisher's web server, the connectivity check's publisher host.
     VimoUtils::Common::Logging::Online::OnlineLoggerSettings onlineLogging;
     VimoUtils::Data::API::APISettings publisherApi;
+    std::string supportPageUrl;  // the publisher's support page, opened from the settings panel
 };
 
 struct ProductFile {

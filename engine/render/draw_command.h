@@ -22,6 +22,7 @@ struct DrawCommand {
     std::uint64_t sequence = 0;        // creation order of the emitting renderer
     const Texture* texture = nullptr;  // null: a solid quad (or the text run's texture)
     const TextRun* text = nullptr;     // glyphs, rasterised on demand by the device
+    bool outline = false;              // the text run's outline instead of its glyphs
     Rect region;                       // in texture pixels, origin at the top left
     // Screen pixels, origin at the bottom left: bottom-left, bottom-right, top-right, top-left.
     std::array<Vec2, 4> corners{};

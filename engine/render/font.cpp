@@ -127,4 +127,19 @@ TexturePtr Font::rasterize(std::string_view utf8, int pixelSize) const {
     return tex;
 }
 
+TexturePtr Font::rasterizeOutline(std::string_view utf8, int pixelSize, int outlinePixels) const {
+    if (!hasGlyphs() || utf8.empty() || outlinePixels <= 0) return nullptr;
+    TTF_Font* f = at(pixelSize);
+    if (!f) return nullptr;
+    std::string text(utf8);
+    // The open size is shared with plain runs: the outline is set only for this one rendering.
+    TTF_SetFontOutline(f, outlinePixels);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(f, 0);
+    if (!glyphs) return nullptr;
+    TexturePtr tex = textureFromSurface(glyphs, "text outline");
+    SDL_FreeSurface(glyphs);
+    return tex;
+}
+
 }  // namespace engine

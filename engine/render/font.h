@@ -33,6 +33,8 @@ public:
     float lineHeight(float size) const;
     // White glyphs with coverage in alpha; null for fixed metrics or an empty text.
     TexturePtr rasterize(std::string_view utf8, int pixelSize) const;
+    // The same glyphs grown by `outlinePixels` on every side (the texture is that much larger each way).
+    TexturePtr rasterizeOutline(std::string_view utf8, int pixelSize, int outlinePixels) const;
     // How many pixel sizes are open now.
     std::size_t openSizes() const { return sizes_.size(); }
     static constexpr std::size_t kMaxOpenSizes = 8;

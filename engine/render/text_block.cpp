@@ -1,9 +1,14 @@
 #include "engine/render/text_block.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+constexpr float kOutlineEm = 0.2f;  // thickness of an outline of width 1, in font sizes
+}
 
 void TextBlock::changed() {
     layoutValid_ = false;
@@ -31,6 +36,8 @@ void TextBlock::setFontSize(float size) {
     size_ = std::max(0.f, size);
     changed();
 }
+
+void TextBlock::setOutlineWidth(float width) { outlineWidth_ = std::clamp(width, 0.f, 1.f); }
 
 void TextBlock::setAlignment(TextAnchor a) {
     alignment_ = a;
@@ -107,15 +114,28 @@ void TextBlock::emitRuns(std::vector<DrawCommand>& out, const DrawCommand& base,
     const TextLayout& l = layout(box);
     runs_.resize(l.runs.size());
     const int pixelSize = std::clamp(static_cast<int>(std::lround(l.size * ppu)), 1, 512);
+    const int outlinePixels =
+        outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * kOutlineEm * pixelSize))) : 0;
+    auto corners = [&](const Rect& r, float grow) {
+        return std::array<Vec2, 4>{toScreen({r.x - grow, r.y + r.height + grow}),
+                                   toScreen({r.x + r.width + grow, r.y + r.height + grow}),
+                                   toScreen({r.x + r.width + grow, r.y - grow}), toScreen({r.x - grow, r.y - grow})};
+    };
     for (std::size_t i = 0; i < l.runs.size(); ++i) {
         const LaidOutRun& run = l.runs[i];
-        runs_[i].set(font(), run.text, pixelSize);
+        runs_[i].set(font(), run.text, pixelSize, outlinePixels);
         DrawCommand c = base;
         c.text = &runs_[i];
+        if (outlinePixels > 0) {
+            // Under the glyphs, in the same place in the draw order, grown by the outline on every side.
+            DrawCommand o = c;
+            o.outline = true;
+            o.color = {outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * color.a};
+            o.corners = corners(run.rect, static_cast<float>(outlinePixels) / std::max(ppu, 1e-6f));
+            out.push_back(o);
+        }
         c.color = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * color.a} : color;
-        const Rect& r = run.rect;
-        c.corners = {toScreen({r.x, r.y + r.height}), toScreen({r.x + r.width, r.y + r.height}),
-                     toScreen({r.x + r.width, r.y}), toScreen({r.x, r.y})};
+        c.corners = corners(run.rect, 0);
         out.push_back(c);
     }
 }

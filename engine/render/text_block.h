@@ -38,6 +38,12 @@ public:
     void setBestFit(bool on, int minSize = 10, int maxSize = 40);
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float s);
+    // An outline around the glyphs, drawn under them: 0 none, 1 a fifth of the font size thick (at
+    // least one pixel once above 0). Its colour's alpha is multiplied by the text's.
+    float outlineWidth() const { return outlineWidth_; }
+    void setOutlineWidth(float width);
+    Color outlineColor() const { return outlineColor_; }
+    void setOutlineColor(Color color) { outlineColor_ = color; }
 
     // The layout inside a box of this size (cached).
     const TextLayout& layout(Vec2 box) const;
@@ -70,6 +76,8 @@ private:
     bool bestFit_ = false;
     int minSize_ = 10, maxSize_ = 40;
     float lineSpacing_ = 1;
+    float outlineWidth_ = 0;
+    Color outlineColor_{0, 0, 0, 1};
 
     mutable bool spansValid_ = false, layoutValid_ = false;
     mutable std::vector<TextSpan> spans_;

@@ -2,13 +2,15 @@
 
 namespace engine {
 
-void TextRun::set(const FontPtr& font, const std::string& text, int pixelSize) {
-    if (font == font_ && text == text_ && pixelSize == pixelSize_) return;
+void TextRun::set(const FontPtr& font, const std::string& text, int pixelSize, int outlinePixels) {
+    if (font == font_ && text == text_ && pixelSize == pixelSize_ && outlinePixels == outlinePixels_) return;
     font_ = font;
     text_ = text;
     pixelSize_ = pixelSize;
+    outlinePixels_ = outlinePixels;
     texture_.reset();
-    rasterised_ = false;
+    outline_.reset();
+    rasterised_ = outlineRasterised_ = false;
 }
 
 const Texture* TextRun::texture() const {
@@ -17,6 +19,14 @@ const Texture* TextRun::texture() const {
         rasterised_ = true;
     }
     return texture_.get();
+}
+
+const Texture* TextRun::outlineTexture() const {
+    if (!outlineRasterised_ && font_ && outlinePixels_ > 0) {
+        outline_ = font_->rasterizeOutline(text_, pixelSize_, outlinePixels_);
+        outlineRasterised_ = true;
+    }
+    return outline_.get();
 }
 
 }  // namespace engine

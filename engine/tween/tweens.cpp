@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/tween/arc_length_path.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine::tweens {
@@ -82,11 +83,12 @@ Vec3 catmullRom(const std::vector<Vec3>& p, float t) {
 
 TweenHandle path(GameObject& object, std::vector<Vec3> points, float duration, bool orient) {
     Transform* tr = &object.transform();
-    return launch(object, object.world(), duration, nullptr, [=, pts = std::move(points)](float e) {
-        Vec3 p = catmullRom(pts, e);
+    auto curve = std::make_shared<const ArcLengthPath>(std::move(points));
+    return launch(object, object.world(), duration, nullptr, [=](float e) {
+        Vec3 p = curve->at(e);
         if (orient) {
             // Central difference: the heading at a point, not just ahead of it.
-            Vec3 d = catmullRom(pts, std::min(1.f, e + 0.01f)) - catmullRom(pts, std::max(0.f, e - 0.01f));
+            Vec3 d = curve->at(std::min(1.f, e + 0.01f)) - curve->at(std::max(0.f, e - 0.01f));
             if (d.x != 0 || d.y != 0) tr->setRotationZ(std::atan2(d.y, d.x) * kRad2Deg);
         }
         tr->setPosition(p);

@@ -21,7 +21,7 @@ TweenHandle scale(GameObject& object, Vec3 to, float duration);
 TweenHandle rotateZ(GameObject& object, float toDegrees, float duration);
 // Calls onUpdate with values from `from` to `to`; the tween lives as long as `owner`.
 TweenHandle value(Object& owner, float from, float to, float duration, std::function<void(float)> onUpdate);
-// Moves through the points on a Catmull-Rom curve; `orient` turns the object along the path.
+// Moves through the points on a Catmull-Rom curve at constant speed; `orient` turns the object along the path.
 TweenHandle path(GameObject& object, std::vector<Vec3> points, float duration, bool orient = false);
 // Hops to `to` in `jumps` arcs of the given height.
 TweenHandle jump(GameObject& object, Vec3 to, float height, int jumps, float duration);

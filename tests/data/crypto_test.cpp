@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,7 +46,12 @@ TEST(Crypto, MatchesOpensslDesCbcWithKeyAsIv) {
     for (const std::string& plain :
          {std::string(R"({"RESOLUTION":"2340x1080", "LIMBA":"română ș ț"})"), std::string("12345678")}) {
         const std::string expected = opensslDesCbc(plain);
-        if (expected.empty()) GTEST_SKIP() << "openssl command line with the legacy provider is not available";
+        if (expected.empty()) {
+            // The suite's own run sets the variable: there the reference must be present, not skipped.
+            if (std::getenv("VIMO_REQUIRE_DES_REFERENCE"))
+                FAIL() << "openssl command line with the legacy provider is not available";
+            GTEST_SKIP() << "openssl command line with the legacy provider is not available";
+        }
         EXPECT_EQ(crypto.Encrypt(plain), expected);
         EXPECT_EQ(crypto.Decrypt(expected), plain);
     }

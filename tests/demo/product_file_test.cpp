@@ -24,7 +24,8 @@ Json validProduct() {
         "saveFileKey": "abcdEFGH",
         "connectivity": {"publisherHost": "p.test", "noContentHost": "n.test", "captivePortalHost": "c.test",
                          "traceHost": "t.test", "statusFileHost": "s.test", "plainCheckHost": "127.0.0.1:8080"},
-        "publisherApi": {"serverHost": "api.test:8443"}
+        "publisherApi": {"serverHost": "api.test:8443"},
+        "supportPageUrl": "https://support.test/ajutor"
       }
     })");
 }
@@ -47,10 +48,14 @@ TEST(ProductFile, AValidFileFillsTheRecordAndTheDeployment) {
     EXPECT_EQ(deployment.saveFileKey, "abcdEFGH");
     EXPECT_EQ(deployment.connectivity.plainCheckHost, "127.0.0.1:8080");
     EXPECT_EQ(deployment.publisherApi.serverHost, "api.test:8443");
+    EXPECT_EQ(deployment.supportPageUrl, "https://support.test/ajutor");
 
     Json withoutApi = validProduct();
     withoutApi["deployment"].erase("publisherApi");
     EXPECT_EQ(demo::ProductFile::parse(withoutApi.dump(), "test.json").deployment().publisherApi.serverHost, "");
+    Json withoutSupport = validProduct();
+    withoutSupport["deployment"].erase("supportPageUrl");
+    EXPECT_EQ(demo::ProductFile::parse(withoutSupport.dump(), "test.json").deployment().supportPageUrl, "");
 }
 
 struct BadProduct {
@@ -84,6 +89,10 @@ TEST(ProductFile, EveryBadFieldIsNamed) {
          "\"deployment.publisherApi.serverHost\" is missing"},
         {"API host a URL", [](Json& j) { j["deployment"]["publisherApi"]["serverHost"] = "https://api.test"; },
          "\"deployment.publisherApi.serverHost\" must be a host name (with an optional port), got 'https://api.test'"},
+        {"support page over plain HTTP", [](Json& j) { j["deployment"]["supportPageUrl"] = "http://support.test"; },
+         "\"deployment.supportPageUrl\" must be an https:// address, got 'http://support.test'"},
+        {"support page a number", [](Json& j) { j["deployment"]["supportPageUrl"] = 1; },
+         "\"deployment.supportPageUrl\" must be a text"},
         {"unknown action type", [](Json& j) { j["chapters"][0][1]["type"] = "QUIZ"; },
          "\"chapters[0][1].type\" is 'QUIZ', not one of GAME, MOVIE, JUMPER, NONE"},
         {"unknown sub-type", [](Json& j) { j["chapters"][0][0]["subType"] = "INTRO"; },

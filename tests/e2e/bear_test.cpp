@@ -54,6 +54,16 @@ protected:
             if (place != bear::askedPlace(*world)) return place;
         return nullptr;
     }
+    // The questions play on the sound manager's default layer beside the taps' sounds: what was heard of
+    // either, in order.
+    std::vector<std::string> questionsHeard() const { return heardOf(true); }
+    std::vector<std::string> tapSoundsHeard() const { return heardOf(false); }
+    std::vector<std::string> heardOf(bool questions) const {
+        std::vector<std::string> names;
+        for (const std::string& name : heard.sfx)
+            if (name.starts_with("urs_") == questions) names.push_back(name);
+        return names;
+    }
     void tapAndSettle(const ClickableShape& place) {
         ASSERT_TRUE(bear::tapPlace(*world, place));
         runner->step(3);
@@ -64,14 +74,14 @@ protected:
 // good end video and on with the chapter.
 TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAskedTwice) {
     openGameFromChapter();
-    ASSERT_TRUE(runner->runUntil([&] { return bear::askedPlace(*world) != nullptr && !heard.voice.empty(); }, 10));
+    ASSERT_TRUE(runner->runUntil([&] { return bear::askedPlace(*world) != nullptr && !questionsHeard().empty(); }, 10));
     const std::string first = askedClip();
-    EXPECT_EQ(heard.voice, std::vector<std::string>{first});
+    EXPECT_EQ(questionsHeard(), std::vector<std::string>{first});
 
     // The right place tapped while the question is still being said: not judged.
     ASSERT_FALSE(set().canClick);
     tapAndSettle(*bear::askedPlace(*world));
-    EXPECT_TRUE(heard.sfx.empty());
+    EXPECT_TRUE(tapSoundsHeard().empty());
     EXPECT_EQ(Bear::Instance()->bearState, BearState::READY);
     EXPECT_EQ(lives(), 3);
 
@@ -81,13 +91,13 @@ TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAs
     ClickableShape* wrong = wrongPlace();
     ASSERT_NE(wrong, nullptr);
     tapAndSettle(*wrong);
-    EXPECT_EQ(heard.sfx, std::vector<std::string>{"bad"});
+    EXPECT_EQ(tapSoundsHeard(), std::vector<std::string>{"bad"});
     EXPECT_EQ(lives(), 2);
     runner->runFor(1);
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
     runner->step(3);
-    ASSERT_EQ(heard.voice.size(), 2u);
-    EXPECT_EQ(heard.voice[1], first);
+    ASSERT_EQ(questionsHeard().size(), 2u);
+    EXPECT_EQ(questionsHeard()[1], first);
 
     // The rest as a child who knows the places.
     const auto driver = bear::bearDriver({});

@@ -28,6 +28,7 @@ void NullRenderer::render(const RenderFrame& frame) {
         r.kind = c.text ? DrawRecord::Kind::Text : c.texture ? DrawRecord::Kind::Sprite : DrawRecord::Kind::Solid;
         if (auto* comp = dynamic_cast<const Component*>(c.source)) r.object = comp->gameObject().name();
         if (c.text) r.text = c.text->text();
+        r.outline = c.outline;
         r.pass = c.pass;
         r.layer = c.layer;
         r.order = c.order;

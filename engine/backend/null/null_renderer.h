@@ -12,9 +12,10 @@ namespace engine {
 
 struct DrawRecord {
     enum class Kind { Sprite, Text, Solid } kind = Kind::Solid;
-    std::string object;  // name of the emitting object
-    std::string text;    // the run's text for Kind::Text
-    int pass = -1;       // camera pass, -1 for overlays
+    std::string object;    // name of the emitting object
+    std::string text;      // the run's text for Kind::Text
+    bool outline = false;  // a text run's outline, drawn under its glyphs
+    int pass = -1;         // camera pass, -1 for overlays
     int layer = 0, order = 0;
     Color color;
     EffectParams effects;

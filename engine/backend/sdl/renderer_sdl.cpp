@@ -130,7 +130,7 @@ SdlRenderDevice::Entry* SdlRenderDevice::withEffects(const Texture& t, Rect regi
 }
 
 void SdlRenderDevice::draw(const DrawCommand& c, Rect clip, int screenHeight) {
-    const Texture* tex = c.text ? c.text->texture() : c.texture;
+    const Texture* tex = c.text ? (c.outline ? c.text->outlineTexture() : c.text->texture()) : c.texture;
     if (c.text && !tex) return;  // no glyphs (fixed-metrics font)
     if (!tex) tex = Texture::white().get();
     Rect region = c.region;

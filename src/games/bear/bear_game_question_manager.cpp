@@ -54,16 +54,11 @@ engine::Routine BearGameQuestionManager::PutQuestion() {
     listen(set->OnShapeClick, [this](bool good) { ShapeClickEvent(good); });
     listen(set->OnAsk, [this](int index) { LaunchSound(index); });
     set->canClick = false;
-    // The questions are voices: they follow the voice volume like every other spoken word.
-    soundClips = _sManager->addSounds(set->setSounds, SoundManager::VOICE);
+    soundClips = _sManager->addSounds(set->setSounds);
     while (bearIsAway()) co_await engine::NextFrame{};
     relisten();
-    co_await HoldTapsWhileAsking(set);
-}
-
-engine::Routine BearGameQuestionManager::HoldTapsWhileAsking(engine::Ref<SetDefinition> set) {
     if (!set) co_return;
-    set->canClick = false;
+    // Only a set's first question holds the taps until it has been heard.
     const auto asking = question(set->askedPlace());
     while (asking && _sManager->IsPlaying(asking)) co_await engine::NextFrame{};
     if (set) set->canClick = true;
@@ -92,7 +87,6 @@ void BearGameQuestionManager::LaunchSound(int index) {
     engine::ConsoleLog::log("play");
     if (gameIsDead) return;
     if (const auto asking = question(index)) _sManager->Play(asking);
-    startRoutine(HoldTapsWhileAsking(setDefinition));
 }
 
 void BearGameQuestionManager::ShapeClickEvent(bool goodShape) {

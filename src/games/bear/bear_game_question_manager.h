@@ -56,7 +56,5 @@ protected:
 
 private:
     void relisten();
-    // The set's taps are judged only once its question has been heard.
-    engine::Routine HoldTapsWhileAsking(engine::Ref<SetDefinition> set);
     std::shared_ptr<VimoUtils::Sound::SoundClip> question(int index) const;
 };

@@ -4,6 +4,7 @@
 #include "src/common/exceptions.h"
 #include "src/games/leaves/leaf_spawner.h"
 #include "src/gameutil/life_hud.h"
+#include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 
 using VimoUtils::Sound::SoundManager;
@@ -21,7 +22,9 @@ void LeafGameMain::start() {
 }
 
 void LeafGameMain::OnGoodClick(bool good) {
-    if (gameIsDead) return;
+    // Mend: the last right leaf's tap ends the game first, and the end plays the right sound itself;
+    // played here as well it would sound twice.
+    if (gameIsDead || ending_) return;
     _sManager->Play(good ? elementPickupSoundclip : elementClickSoundclip);
     if (good || !lifeHud) return;
     if (lifeHud->decreaseLifes() <= 0) {
@@ -34,15 +37,14 @@ void LeafGameMain::LeafGameDone() {
     if (gameIsDead || ending_) return;
     ending_ = true;
     if (leafSpawner) leafSpawner->KillAll();
+    _sManager->Play(elementPickupSoundclip);
     startRoutine(waitForSoundCompletion());
 }
 
 void LeafGameMain::LeafTakeLife() { _sManager->Play(elementClickSoundclip); }
 
-// The last right leaf has already played the right sound when it was caught; the end waits for it
-// instead of playing it a second time.
 engine::Routine LeafGameMain::waitForSoundCompletion() {
-    co_await engine::Until{[this] { return !_sManager->IsPlaying(elementPickupSoundclip); }};
+    co_await engine::Seconds{elementPickupSoundclip ? elementPickupSoundclip->Length() : 0.0};
     die(1);
 }
 

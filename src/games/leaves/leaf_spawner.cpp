@@ -56,8 +56,7 @@ void LeafSpawner::SpawnLeaf() {
 }
 
 void LeafSpawner::OnLeafClick(Leaf* leaf) {
-    // Once the last right leaf is caught the game is over: later taps neither count nor cost a life.
-    if (!leaf || GameIsDead) return;
+    if (!leaf) return;
     const bool good = leaf->LetterIndex() == 0;
     if (!good) {
         engine::ConsoleLog::log("Bad!");
@@ -66,6 +65,10 @@ void LeafSpawner::OnLeafClick(Leaf* leaf) {
         engine::ConsoleLog::log("Good!");
         if (++collectet_T_Letters >= max_T_LettersToCollect) GameIsDead = true;
         leaf->Jump(leafBasket);
+        if (collectet_T_Letters == max_T_LettersToCollect) {
+            engine::ConsoleLog::log("GAME DONE!");
+            OnGameDeadDelegate.raise();
+        }
     }
     OnElementClickEvent.raise(good);
 }
@@ -76,11 +79,6 @@ void LeafSpawner::LeafJumpDone() {
         burst.transform().setPosition(leafBasket);
         burst.setActive(true);
     }
-    if (!GameIsDead || gameDeadRaised_) return;
-    // Leaves tapped just before the last one may land after it: the end comes once.
-    gameDeadRaised_ = true;
-    engine::ConsoleLog::log("GAME DONE!");
-    OnGameDeadDelegate.raise();
 }
 
 void LeafSpawner::OnLeafStateChanged(bool) {}
@@ -101,9 +99,8 @@ int LeafSpawner::GetLeafsCount() const {
 }
 
 int LeafSpawner::Get_T_LettersCount() const {
-    return static_cast<int>(std::count_if(leaves_.begin(), leaves_.end(), [](const engine::Ref<Leaf>& l) {
-        return l && l->falling() && l->LetterIndex() == 0;
-    }));
+    return static_cast<int>(std::count_if(leaves_.begin(), leaves_.end(),
+                                          [](const engine::Ref<Leaf>& l) { return l && l->LetterIndex() == 0; }));
 }
 
 void LeafSpawner::remapReferences(const engine::ReferenceMap& map) {

@@ -24,7 +24,7 @@ public:
     void OnLeafStateChanged(bool goodLetter);
     // Every leaf on screen dissolves.
     void KillAll();
-    // Leaves with the lesson's letter still falling (tapped or dissolving ones are out of reach).
+    // Leaves on screen with the lesson's letter, tapped and dissolving ones included.
     int Get_T_LettersCount() const;
     int GetLeafsCount() const;
 
@@ -53,5 +53,4 @@ private:
 
     std::vector<engine::Ref<Leaf>> leaves_;
     int leavesGone_ = 0;
-    bool gameDeadRaised_ = false;
 };

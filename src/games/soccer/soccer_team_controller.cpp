@@ -78,7 +78,7 @@ int Soccer_TeamController::sideIndexOf(const engine::SpriteRenderer* overlay) co
 
 void Soccer_TeamController::OnTeamShapeClick(engine::SpriteRenderer* target, MouseEventType type) {
     if (!target) return;
-    if (type == MouseEventType::CLICK && !matchDone && !selected) {
+    if (type == MouseEventType::CLICK && !matchDone) {
         if (sideIndexOf(target) == goodTargetIndex) {
             engine::ConsoleLog::log("Selected good team!");
             OnSideClick.raise(true);
@@ -102,13 +102,11 @@ void Soccer_TeamController::chooseShortSide() {
         setColliderEnabled(*shape, false);
         shape->setColor(kHidden);
     }
-    // The check button belongs to completing the short side; it shows up with the bench.
-    if (checkButton) checkButton->setActive(true);
     selected = true;
 }
 
 void Soccer_TeamController::OnSittingPlayerClick(ObjectSequence* target, MouseEventType type) {
-    if (type != MouseEventType::CLICK || !target || matchDone) return;
+    if (type != MouseEventType::CLICK || !target) return;
     OnPlayerSelect.raise();
     AppendPlayer(*target);
 }
@@ -124,6 +122,8 @@ void Soccer_TeamController::AppendPlayer(ObjectSequence& player) {
 }
 
 void Soccer_TeamController::OnTeamPlayerClick(ObjectSequence* target, MouseEventType type) {
+    // Mend: before the short side is found the whole bench is away, so a tap here would bring one of them
+    // onto the pitch; the team's players wait for the side to be chosen.
     if (type != MouseEventType::CLICK || !target || matchDone || !selected) return;
     ObjectSequence* benched = FoundInactivePlayer(sittingPlayers, false);
     if (!benched) return;
@@ -162,7 +162,7 @@ int Soccer_TeamController::sideCount(int side) {
 }
 
 void Soccer_TeamController::OnCheckButtonClick(engine::GameObject*, MouseEventType type) {
-    if (type != MouseEventType::CLICK || matchDone || !selected) return;
+    if (type != MouseEventType::CLICK || matchDone) return;
     if (sideCount(kLeft) != sideCount(kRight)) {
         OnMatchDone.raise(false, 0);
         return;

@@ -1,6 +1,8 @@
 #include "src/interface/settings/version_display_utility.h"
 
+#include <array>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -34,6 +36,23 @@ Placement placementFor(VersionDisplayAlignment alignment) {
         case VersionDisplayAlignment::BottomRight: return {engine::TextAnchor::LowerRight, {1, 0}};
     }
     return {engine::TextAnchor::UpperRight, {1, 1}};
+}
+
+struct OutlineMaterial {
+    std::array<float, 4> faceColor{1, 1, 1, 1};
+    std::array<float, 4> outlineColor{0, 0, 0, 1};
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OutlineMaterial, faceColor, outlineColor)
+
+engine::Color colorOf(const std::array<float, 4>& c) { return {c[0], c[1], c[2], c[3]}; }
+
+void applyOutlineMaterial(engine::platform::Resources& resources, engine::ui::Text& text) {
+    text.setOutlineWidth(VersionDisplayUtility::OUTLINE_WIDTH);
+    if (!resources.findFile(VersionDisplayUtility::OUTLINE_MATERIAL_RESOURCE, {".json"})) return;
+    if (auto material = resources.loadRecord<OutlineMaterial>(VersionDisplayUtility::OUTLINE_MATERIAL_RESOURCE)) {
+        text.setColor(colorOf(material->faceColor));
+        text.setOutlineColor(colorOf(material->outlineColor));
+    }
 }
 
 std::shared_ptr<const engine::Font> loadFont(engine::platform::Resources& resources) {
@@ -72,6 +91,7 @@ void VersionDisplayUtility::ShowAppVersion(engine::World& world) {
     text.setFontSize(FONT_SIZE);
     text.setRaycastTarget(false);
     text.setWrapping(false);
+    applyOutlineMaterial(platform.resources(), text);
 
     const ProductConfig* config = ProductConfig::getInstance();
     const Placement placement =

@@ -13,6 +13,9 @@ public:
     static constexpr const char* TEXT_NAME = "VersionText";
     // The rich text's default font, by resource path.
     static constexpr const char* FONT_RESOURCE = "Fonts/LiberationSans";
+    // The font's outline material (JSON: "faceColor" and "outlineColor", each [r, g, b, a]); optional.
+    static constexpr const char* OUTLINE_MATERIAL_RESOURCE = "Fonts/LiberationSans-Outline";
+    static constexpr float OUTLINE_WIDTH = 0.24f;
     static constexpr int SORTING_ORDER = 9999;
     static constexpr float FONT_SIZE = 20;
 

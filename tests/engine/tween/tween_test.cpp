@@ -2,6 +2,7 @@
 
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
+#include "engine/tween/arc_length_path.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
@@ -120,6 +121,36 @@ TEST_F(TweenTest, PathPassesThroughItsPointsAndJumpLands) {
     EXPECT_NEAR(hopper.transform().position().y, 1, 1e-4);  // top of the first hop
     runner.step(3);
     EXPECT_EQ(hopper.transform().position(), (engine::Vec3{4, 0, 0}));
+}
+
+TEST_F(TweenTest, PathKeepsOneSpeedOverUnevenlySpacedPoints) {
+    // Segments from 2.3 to 9.4 units long: timed per segment, the picture would surge and crawl.
+    const std::vector<engine::Vec3> pts{{5.1701f, 4.4792f, 0},   {-2.8695f, 4.4347f, 0},  {-2.7430f, 2.1423f, 0},
+                                        {6.6242f, 1.8913f, 0},   {6.9936f, -0.9123f, 0},  {4.1229f, -1.3500f, 0},
+                                        {-0.0385f, -1.3079f, 0}, {-4.4110f, -1.2744f, 0}, {-8.1783f, -1.3119f, 0}};
+    engine::tweens::path(obj, pts, 4.f);
+    std::vector<float> steps;
+    engine::Vec3 last = pts.front();
+    for (int i = 0; i < 40; ++i) {
+        runner.step(1);
+        steps.push_back((obj.transform().position() - last).length());
+        last = obj.transform().position();
+    }
+    EXPECT_NEAR(last.x, pts.back().x, 1e-3);
+    EXPECT_NEAR(last.y, pts.back().y, 1e-3);
+    const float mean = engine::tweens::ArcLengthPath(pts).length() / 40.f;
+    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], mean, mean * 0.1f) << "step " << i;
+}
+
+TEST(ArcLengthPath, EndsOnItsPointsAndToleratesDegenerateInput) {
+    engine::tweens::ArcLengthPath line({{0, 0, 0}, {1, 0, 0}, {10, 0, 0}});
+    EXPECT_GE(line.length(), 10.f);  // the curve swings a little past its middle point
+    EXPECT_LT(line.length(), 10.5f);
+    EXPECT_NEAR(line.at(0.5f).x, 5, 0.15) << "halfway by distance, not at the middle point";
+    EXPECT_NEAR(line.at(1.f).x, 10, 1e-4);
+    EXPECT_NEAR(line.at(2.f).x, 10, 1e-4) << "past the end stays at the end";
+    EXPECT_EQ(engine::tweens::ArcLengthPath({{3, 3, 0}, {3, 3, 0}}).at(0.5f), (engine::Vec3{3, 3, 0}));
+    EXPECT_EQ(engine::tweens::ArcLengthPath({}).at(0.5f), (engine::Vec3{}));
 }
 
 struct Host : engine::Component {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,8 +79,8 @@ protected:
             limit);
     }
     bool questionPlaying() {
-        for (const auto& sound : SoundManager::getInstance()->getAudibleSoundsByLayer(SoundManager::VOICE))
-            if (sound->isPlaying()) return true;
+        for (const auto& clip : game().soundClips)
+            if (SoundManager::getInstance()->IsPlaying(clip)) return true;
         return false;
     }
     // As the pointer processor sends it: a judged place has stopped listening.
@@ -157,26 +158,25 @@ TEST_F(BearRoundsTest, AWrongPlaceCostsALifeDissolvesAtOnceAndIsNotAskedLaterInT
     EXPECT_EQ(lives(), 2);
 }
 
-TEST_F(BearRoundsTest, TapsWhileAnyQuestionIsSpokenAreNotJudged) {
+TEST_F(BearRoundsTest, TapsAreHeldWhileASetsFirstQuestionIsSpokenOnly) {
     open();
     ASSERT_TRUE(runner->runUntil([&] { return set() && set()->waitingForAnswer() && questionPlaying(); }, 2));
+    // The questions play on the manager's default layer.
+    for (const auto& clip : game().soundClips)
+        EXPECT_EQ(clip->ParentLayer(), SoundManager::getInstance()->getLayerByName(SoundManager::SFX));
     tap(right());
     EXPECT_EQ(bear().bearState, BearState::READY);
     ASSERT_TRUE(waitingForTap());
     EXPECT_FALSE(questionPlaying());
     tap(right());
     EXPECT_EQ(bear().bearState, BearState::MOVING);
-    // The set's second question comes once the bear is home.
+    // The set's second question comes once the bear is home, and a tap while it is spoken counts.
     ASSERT_TRUE(runner->runUntil([&] { return set()->asked == 2; }, 15));
     ASSERT_TRUE(questionPlaying());
-    EXPECT_FALSE(set()->canClick);
-    ClickableShape& asked = right();
-    tap(asked);
-    EXPECT_EQ(bear().bearState, BearState::READY);
-    EXPECT_EQ(lives(), 3);
-    ASSERT_TRUE(waitingForTap());
-    tap(asked);
+    EXPECT_TRUE(set()->canClick);
+    tap(right());
     EXPECT_EQ(bear().bearState, BearState::MOVING);
+    EXPECT_EQ(lives(), 3);
 }
 
 TEST_F(BearRoundsTest, ALongWalkEndsBeforeTheBearDissolvesThenItComesHomeReady) {
@@ -212,6 +212,33 @@ TEST_F(BearRoundsTest, ALongWalkEndsBeforeTheBearDissolvesThenItComesHomeReady) 
     EXPECT_EQ(bear().sortingLayer(), "Default");
     // And the game goes on.
     EXPECT_TRUE(waitingForTap());
+}
+
+TEST_F(BearRoundsTest, TheYardIsDrawnOutdoorsOverTheRoomAndOnlyWhileItIsShown) {
+    open();
+    engine::GameObject* yard = world->find("Curte");
+    ASSERT_NE(yard, nullptr);
+    engine::GameObject* outdoors = nullptr;
+    for (engine::Transform* child : yard->transform().children())
+        if (child->gameObject().name() == "Background") outdoors = &child->gameObject();
+    ASSERT_NE(outdoors, nullptr) << "the yard brings its own backdrop";
+    // The room's painted tiles, those of the game's own backdrop.
+    std::optional<int> roomOrder;
+    for (const auto& object : world->objects())
+        if (object.get() != outdoors && object->name().starts_with("Tile") && object->transform().parent() &&
+            object->transform().parent()->gameObject().name() == "Background" &&
+            !object->transform().isChildOf(outdoors->transform()))
+            if (auto* tile = object->getComponent<engine::SpriteRenderer>())
+                roomOrder = std::max(roomOrder.value_or(tile->sortingOrder()), tile->sortingOrder());
+    ASSERT_TRUE(roomOrder);
+    for (auto* tile : outdoors->getComponentsInChildren<engine::SpriteRenderer>(true))
+        EXPECT_GT(tile->sortingOrder(), *roomOrder);
+    for (const char* room : {"Dormitor", "Sufragerie"}) {
+        engine::GameObject* set = world->find(room);
+        ASSERT_NE(set, nullptr);
+        for (engine::Transform* child : set->transform().children())
+            EXPECT_NE(child->gameObject().name(), "Background") << room << " stays indoors";
+    }
 }
 
 TEST_F(BearRoundsTest, ASetWithoutNamesFailsAndSecondCopiesOfTheSingletonsRemoveThemselves) {

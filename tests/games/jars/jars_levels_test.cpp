@@ -141,33 +141,45 @@ TEST_F(JarsLevelsTest, JarsFadeInOneAfterAnotherAndTheNextOneWearsItsCover) {
 
 // Set-ups that could not make a solvable game stop at the start, with nothing laid out.
 TEST_F(JarsLevelsTest, SetUpsThatCannotMakeAGameAreRefusedAtTheStart) {
-    const std::vector<std::pair<std::string, std::function<void(JarFruitManager&)>>> cases{
+    struct Case {
+        const char* name;
+        std::function<void(JarFruitManager&)> change;
+        const char* refusal;
+    };
+    const Case cases[] = {
         {"two levels",
          [](JarFruitManager& g) {
              g.sequenceLevelCount = {3, 3};
-         }},
+         },
+         "sequenceLevelCount needs one unit length for each of the 3 levels"},
         {"no stranger left",
          [](JarFruitManager& g) {
              g.sequenceLevelCount = {10, 3, 4};
-         }},
+         },
+         "The unit of level 0 does not fit the fruit kinds"},
         {"level 1 without a pair",
          [](JarFruitManager& g) {
              g.sequenceLevelCount = {3, 1, 4};
-         }},
+         },
+         "The unit of level 1 does not fit the fruit kinds"},
         {"crates off the last unit",
          [](JarFruitManager& g) {
              g.sequenceLevelCount = {3, 3, 3};
-         }},
-        {"every jar shown", [](JarFruitManager& g) { g.activedJarCount = 8; }},
-        {"pattern shorter than the row", [](JarFruitManager& g) { g.jarCount = 2; }},
+         },
+         "The crates do not fit the unit of level 2"},
+        {"every jar shown", [](JarFruitManager& g) { g.activedJarCount = 8; },
+         "There must be more jars than activedJarCount"},
+        {"pattern shorter than the row", [](JarFruitManager& g) { g.jarCount = 2; },
+         "The pattern of level 0 does not fill the jars"},
     };
-    for (const auto& [name, change] : cases) {
+    for (const Case& c : cases) {
         interfacetest::LogCapture log;
-        open(1, [&](engine::World& w) { change(*w.findObjectOfType<JarFruitManager>()); });
+        open(1, [&](engine::World& w) { c.change(*w.findObjectOfType<JarFruitManager>()); });
         runner->runFor(2);
-        EXPECT_TRUE(log.has(engine::LogKind::Exception, "")) << name;
-        EXPECT_EQ(game().jarSequences[0]->CurrentFruitFX()->amount(), 1.f) << name;
-        EXPECT_FALSE(demo::games::askedJarFruit(*world).has_value()) << name;
+        EXPECT_EQ(log.count(engine::LogKind::Exception, std::string("VimoUtils::ArgumentException: ") + c.refusal), 1)
+            << c.name;
+        EXPECT_EQ(game().jarSequences[0]->CurrentFruitFX()->amount(), 1.f) << c.name;
+        EXPECT_FALSE(demo::games::askedJarFruit(*world).has_value()) << c.name;
     }
 }
 

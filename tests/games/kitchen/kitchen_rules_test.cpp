@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "src/common/exceptions.h"
 #include "src/games/kitchen/kavo_kitchener_clickable_product.h"
 #include "src/games/kitchen/kavo_kitchener_level_generator.h"
 #include "src/games/kitchen/kavo_kitchener_main.h"
 #include "src/games/kitchen/kavo_kitchener_products_sanity_screen_checker.h"
+#include "src/gameutil/life_hud.h"
 #include "src/sound/audible_sound.h"
+#include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
+#include "src/visual/object_sequence.h"
 #include "tests/support/stepped_world_fixture.h"
 
 namespace {
@@ -96,6 +101,60 @@ TEST_F(KitchenRules, RelistenPlaysNothingOnceTheDishIsCompleteAndTheNextOrderAga
     runner.runFor(5);
     game->DoRelisten(nullptr, MouseEventType::CLICK);
     EXPECT_TRUE(VimoUtils::Sound::SoundManager::getInstance()->IsPlaying(game->toListenSoundclip));
+}
+
+TEST_F(KitchenRules, OrdersWhoseClipIsMarkedSBAreTheFirstChildsTheOthersTheSeconds) {
+    auto* game = world.findObjectOfType<KavoKitchenerMain>();
+    int marked = 0, unmarked = 0;
+    for (int type : {KavoKitchener_LevelGenerator::kPizza, KavoKitchener_LevelGenerator::kPancake})
+        for (int set = 0; set < 3; ++set) {
+            game->LaunchSound(type, set);
+            ASSERT_NE(game->toListenSoundclip, nullptr);
+            const bool sb = game->toListenSoundclip->Name().rfind("SB", 0) == 0;
+            (sb ? marked : unmarked) += 1;
+            EXPECT_EQ(game->kids->CurrentChildIndex(), sb ? 0 : 1) << game->toListenSoundclip->Name();
+        }
+    EXPECT_GT(marked, 0);
+    EXPECT_GT(unmarked, 0);
+}
+
+TEST_F(KitchenRules, TheSameWrongProductTappedTwiceCostsOneLife) {
+    auto* game = world.findObjectOfType<KavoKitchenerMain>();
+    const auto right = rightProducts();
+    KavoKitchener_ClickableProduct* wrong = nullptr;
+    for (auto& product : generator->clickableProducts)
+        if (std::find(right.begin(), right.end(), product.get()) == right.end()) wrong = product.get();
+    ASSERT_NE(wrong, nullptr);
+    const int lives = game->lifeHud->currentLifes();
+    wrong->OnProductClick(&wrong->gameObject(), MouseEventType::CLICK);
+    runner.runFor(1);
+    wrong->OnProductClick(&wrong->gameObject(), MouseEventType::CLICK);
+    runner.runFor(1);
+    EXPECT_EQ(game->lifeHud->currentLifes(), lives - 1);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "BAD!"), 1);
+}
+
+TEST_F(KitchenRules, OneOrderMoreThanTheRecipesOfItsDishIsRefused) {
+    // Each recipe is ordered once a game: after the third pancake there is none left.
+    const bool firstIsPancake = generator->askedSequence.front() == KavoKitchener_LevelGenerator::kPancake;
+    std::set<engine::GameObject*> pancakes;
+    int ordered = firstIsPancake ? 1 : 0;
+    if (firstIsPancake) pancakes.insert(generator->currentSequence->CurrentChild());
+    generator->toAsk = 10;
+    generator->askedSequence.assign(10, KavoKitchener_LevelGenerator::kPancake);
+    std::string refusal;
+    for (int order = 1; order < 6 && refusal.empty(); ++order) {
+        try {
+            generator->OnSanityProducVerified();
+            pancakes.insert(generator->currentSequence->CurrentChild());
+            ++ordered;
+        } catch (const VimoUtils::InvalidOperationException& e) {
+            refusal = e.what();
+        }
+    }
+    EXPECT_EQ(ordered, 3);
+    EXPECT_EQ(pancakes.size(), 3u) << "every recipe once";
+    EXPECT_EQ(refusal, "No more numbers left, should use randomRule.Reset maybe?");
 }
 
 }  // namespace

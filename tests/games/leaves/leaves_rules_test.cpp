@@ -9,8 +9,10 @@
 
 #include "content/demo/games/leaves/leaves_scene.h"
 #include "engine/backend/null/headless_runner.h"
+#include "engine/backend/null/null_renderer.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/graphics.h"
 #include "engine/tween/tweens.h"
 #include "src/events/mouse_event_type.h"
 #include "src/games/leaves/leaf.h"
@@ -18,6 +20,7 @@
 #include "src/games/leaves/leaf_spawner.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/audible_sound.h"
+#include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 #include "tests/interface/support/log_capture.h"
 
@@ -61,7 +64,7 @@ protected:
     LeafSpawner* spawner = nullptr;
 };
 
-TEST_F(LeavesRules, TheLessonsLetterWhileFewerThanTwoAreFallingThenAnyLetter) {
+TEST_F(LeavesRules, TheLessonsLetterWhileFewerThanTwoShowItThenAnyLetter) {
     std::set<const Leaf*> seen;
     std::map<int, int> lettersWithTwoFalling;
     int newLeaves = 0;
@@ -74,10 +77,10 @@ TEST_F(LeavesRules, TheLessonsLetterWhileFewerThanTwoAreFallingThenAnyLetter) {
             for (Leaf* leaf : live) {
                 if (before.contains(leaf)) continue;
                 ++newLeaves;
-                int othersFalling = 0;
+                int othersShowing = 0;
                 for (Leaf* other : world.findObjectsOfType<Leaf>())
-                    othersFalling += other != leaf && other->falling() && other->LetterIndex() == 0 ? 1 : 0;
-                if (othersFalling < spawner->max_T_LetterCount) EXPECT_EQ(leaf->LetterIndex(), 0);
+                    othersShowing += other != leaf && other->LetterIndex() == 0 ? 1 : 0;
+                if (othersShowing < spawner->max_T_LetterCount) EXPECT_EQ(leaf->LetterIndex(), 0);
                 else
                     ++lettersWithTwoFalling[leaf->LetterIndex()];
             }
@@ -100,9 +103,11 @@ TEST_F(LeavesRules, AFullScreenSlowsSpawningDownWithoutStoppingIt) {
 TEST_F(LeavesRules, ARightLeafCountsOnceAndHopsAWrongOneCostsALifeUntouchedOnesAreFree) {
     ASSERT_TRUE(runner.runUntil([&] { return fallingLeaf(true) && fallingLeaf(false); }, 60));
     Leaf* right = fallingLeaf(true);
+    const int showingTheLetter = spawner->Get_T_LettersCount();
     tap(*right);
     tap(*right);
     EXPECT_EQ(spawner->collectet_T_Letters, 1);
+    EXPECT_EQ(spawner->Get_T_LettersCount(), showingTheLetter) << "a hopping leaf still shows the letter";
     EXPECT_EQ(soundsStarted("good"), 1);
     EXPECT_TRUE(engine::tweens::isTweening(right->gameObject())) << "on its way to the basket";
 
@@ -116,6 +121,44 @@ TEST_F(LeavesRules, ARightLeafCountsOnceAndHopsAWrongOneCostsALifeUntouchedOnesA
     runner.runFor(right->moveDuration * 2);
     EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::leaves::kLeavesHearts - 1);
     EXPECT_GT(log.count(engine::LogKind::Log, "Transition end!"), 2);
+}
+
+TEST_F(LeavesRules, TheLastRightLeafEndsTheGameAtTheTapDissolvesEveryLeafAndWinsAfterTheRightSound) {
+    spawner->collectet_T_Letters = spawner->max_T_LettersToCollect - 1;
+    ASSERT_TRUE(runner.runUntil([&] { return fallingLeaf(true) && fallingLeaf(false); }, 60));
+    const int gameDone = log.count(engine::LogKind::Log, "GAME DONE!");
+    tap(*fallingLeaf(true));
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), gameDone + 1) << "at the tap, not after the hop";
+    EXPECT_TRUE(spawner->GameIsDead);
+    EXPECT_EQ(fallingLeaf(true), nullptr);
+    EXPECT_EQ(fallingLeaf(false), nullptr) << "every leaf dissolves";
+    EXPECT_EQ(soundsStarted("good"), 1) << "the right sound once";
+    const double sound = game->elementPickupSoundclip->Length();
+    ASSERT_GT(sound, 0.05);
+    runner.runFor(sound * 0.6);
+    EXPECT_FALSE(game->gameIsDead) << "the right sound is still playing";
+    runner.runFor(sound * 0.6);
+    EXPECT_TRUE(game->gameIsDead);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), gameDone + 1);
+    EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::leaves::kLeavesHearts);
+}
+
+TEST_F(LeavesRules, LeavesFallBehindTheHearts) {
+    engine::NullRenderer device;
+    engine::Graphics::of(world).setDevice(&device);
+    ASSERT_TRUE(runner.runUntil([&] { return world.findObjectsOfType<Leaf>().size() >= 3; }, 20));
+    tap(*world.findObjectsOfType<Leaf>().front());  // a tapped leaf comes forward, still behind them
+    runner.step();
+    int lastLeaf = -1, firstHeart = -1, index = 0;
+    for (const engine::DrawRecord& record : device.lastFrame()) {
+        if (record.object.starts_with("Look_") || record.object.starts_with("Letter_")) lastLeaf = index;
+        if (record.object.starts_with("Heart") && firstHeart < 0) firstHeart = index;
+        ++index;
+    }
+    ASSERT_GE(lastLeaf, 0);
+    ASSERT_GE(firstHeart, 0);
+    EXPECT_LT(lastLeaf, firstHeart);
+    engine::Graphics::of(world).setDevice(nullptr);
 }
 
 TEST(LeavesSetUp, MissingPartsAreReported) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content/demo/games/soccer/soccer_scene.h"
+#include "content/demo/tap.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider2d.h"
@@ -115,13 +116,35 @@ TEST_F(SoccerRules, TheFullSideCostsALifeAndLeavesTheShortSideLive) {
     EXPECT_FALSE(colliderOn(0));
     EXPECT_FALSE(colliderOn(1));
     EXPECT_EQ(overlay(pitch->goodTargetIndex).color().a, 0);
-    EXPECT_TRUE(pitch->checkButton->activeSelf());
 
     // Once the short side is found, side taps and hovering do nothing.
-    pitch->OnTeamShapeClick(&overlay(wrong), MouseEventType::CLICK);
+    demo::tapWorldPoint(world, overlay(wrong).transform().position());
+    runner.step();
     pitch->OnTeamShapeClick(&overlay(wrong), MouseEventType::OVER);
     EXPECT_EQ(game->lifeHud->currentLifes(), 2);
     EXPECT_EQ(overlay(wrong).color().a, 0);
+}
+
+TEST_F(SoccerRules, ATapOnTheShortSidesGrassBesideThePlayersPicksTheSide) {
+    // Out by the touchline and up by the top line, where no player stands.
+    const float outwards = pitch->goodTargetIndex == 0 ? -1.f : 1.f;
+    const engine::Vec3 grass = pitch->transform().position() + engine::Vec3{outwards * 7.6f, 3.9f, 0};
+    ASSERT_TRUE(demo::tapWorldPoint(world, grass));
+    runner.step(3);
+    EXPECT_TRUE(pitch->selected);
+    EXPECT_EQ(activeCount(pitch->sittingPlayers), demo::games::soccer::kSoccerBenchPlayers);
+    EXPECT_EQ(game->lifeHud->currentLifes(), 3);
+}
+
+TEST_F(SoccerRules, TheCheckIsLiveFromTheStartAndShortTeamTapsWaitForTheSide) {
+    EXPECT_TRUE(pitch->checkButton->activeInHierarchy());
+    check();  // before the side is found the teams differ
+    EXPECT_EQ(game->lifeHud->currentLifes(), 2);
+    EXPECT_FALSE(pitch->matchDone);
+    // A short-team player tapped before the side is chosen brings no one from the bench.
+    pitch->OnTeamPlayerClick(firstActive(pitch->incompleteTeamSequence), MouseEventType::CLICK);
+    EXPECT_EQ(activeCount(pitch->sittingPlayers), 0);
+    EXPECT_EQ(soundsPlaying("tap"), 0);
 }
 
 TEST_F(SoccerRules, APlayerMovedInAndBackKeepsHisLook) {
@@ -156,8 +179,16 @@ TEST_F(SoccerRules, AnUnequalCheckCostsALifeAndALaterEqualCheckWinsThePitch) {
     check();
     EXPECT_TRUE(pitch->matchDone);
     EXPECT_EQ(log.count(engine::LogKind::Log, "MATCH DONE!"), 1);
-    // A finished pitch takes no more taps.
-    pitch->OnSittingPlayerClick(firstActive(pitch->sittingPlayers), MouseEventType::CLICK);
+    // A finished pitch takes no more players or checks; a bench tap still clicks.
+    const int teamBefore = activeCount(pitch->incompleteTeamSequence);
+    ObjectSequence* benched = firstActive(pitch->sittingPlayers);
+    ASSERT_NE(benched, nullptr);
+    runner.runFor(0.5);
+    const int clicks = soundsPlaying("tap");
+    pitch->OnSittingPlayerClick(benched, MouseEventType::CLICK);
+    EXPECT_EQ(soundsPlaying("tap"), clicks + 1);
+    EXPECT_TRUE(benched->gameObject().activeSelf());
+    EXPECT_EQ(activeCount(pitch->incompleteTeamSequence), teamBefore);
     check();
     EXPECT_EQ(game->lifeHud->currentLifes(), 2);
 

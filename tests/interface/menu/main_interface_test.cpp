@@ -303,10 +303,11 @@ TEST_F(MainInterfaceTest, TheTableOfContentsReportsItsCloseATenthOfASecondLater)
     EXPECT_TRUE(pointerOn());
 }
 
+// The downloader never runs its check in this product, so with offline video storage on every closed
+// panel reminds the user; without it, nothing is said.
 TEST_F(MainInterfaceTest, ClosingAPanelBeforeTheOfflineVideoCheckRanSaysSo) {
     markIntroPlayed();
     settings().setOfflineVideoStorage(true);
-    MenuServices::get().offlineVideoCheckNotRun = [] { return true; };
     MenuScene s = buildMenu();
     MenuScene::send(s.settingsButton, MouseEventType::CLICK);
     s.settingsCanvas->closeMe();
@@ -316,6 +317,17 @@ TEST_F(MainInterfaceTest, ClosingAPanelBeforeTheOfflineVideoCheckRanSaysSo) {
     EXPECT_EQ(s.messageBox->textField->text(), "Vă rugăm să reporniți aplicația pentru a descărca animațiile.");
     EXPECT_FALSE(pointerOn());
     EXPECT_EQ(s.menu->activeCanvas.get(), s.messageBox);
+}
+
+TEST_F(MainInterfaceTest, ClosingAPanelWithoutOfflineVideoStorageSaysNothing) {
+    markIntroPlayed();
+    settings().setOfflineVideoStorage(false);
+    MenuScene s = buildMenu();
+    MenuScene::send(s.settingsButton, MouseEventType::CLICK);
+    s.settingsCanvas->closeMe();
+    runner->step(2);
+    EXPECT_FALSE(s.messageBoxOpen());
+    EXPECT_TRUE(pointerOn());
 }
 
 class ResolutionChange : public MainInterfaceTest {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "engine/backend/null/null_renderer.h"
 #include "engine/render/camera.h"
@@ -84,6 +86,39 @@ TEST_F(VersionDisplayTest, TheVersionSitsInTheConfiguredCornerAboveTheScene) {
         EXPECT_LT(end, 30);
         world->destroyImmediate(*world->find(VersionDisplayUtility::CANVAS_NAME));
         world->destroyImmediate(*world->find("ProductConfig"));
+    }
+}
+
+// Two records for the text: its outline first, then the glyphs over it.
+TEST_F(VersionDisplayTest, TheVersionIsOutlinedWithTheFontsOutlineMaterialOrBlack) {
+    if (!installFont()) GTEST_SKIP() << "fonts-liberation2 is not installed";
+    configure(VersionDisplayAlignment::TopLeft);
+    struct Case {
+        const char* material;  // none: no material file
+        engine::Color face, outline;
+    };
+    const engine::Color grey{0.196f, 0.196f, 0.196f, 1};
+    for (const Case& c :
+         {Case{nullptr, grey, {0, 0, 0, 1}},
+          Case{R"({"faceColor": [1, 1, 1, 1], "outlineColor": [0.2, 0, 0.4, 1]})", {1, 1, 1, 1}, {0.2f, 0, 0.4f, 1}}}) {
+        SCOPED_TRACE(c.material ? c.material : "no material");
+        if (c.material) std::ofstream(temp / "assets" / "Fonts" / "LiberationSans-Outline.json") << c.material;
+        VersionDisplayUtility::ShowAppVersion(*world);
+        runner->step();
+        std::vector<const engine::DrawRecord*> records;
+        for (const engine::DrawRecord& r : device.lastFrame())
+            if (r.object == VersionDisplayUtility::TEXT_NAME) records.push_back(&r);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_TRUE(records[0]->outline);
+        EXPECT_FALSE(records[1]->outline);
+        EXPECT_EQ(records[0]->color, c.outline);
+        EXPECT_EQ(records[1]->color, c.face);
+        // Width 0.24 of a 20 pixel text: one pixel all round.
+        const engine::Rect outline = records[0]->bounds(), glyphs = records[1]->bounds();
+        EXPECT_NEAR(glyphs.x - outline.x, 1, 0.01);
+        EXPECT_NEAR(outline.width - glyphs.width, 2, 0.01);
+        EXPECT_NEAR(outline.height - glyphs.height, 2, 0.01);
+        world->destroyImmediate(*world->find(VersionDisplayUtility::CANVAS_NAME));
     }
 }
 

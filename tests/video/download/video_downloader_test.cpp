@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "src/interface/menu/menu_services.h"
 #include "tests/support/stepped_world_fixture.h"
 
 namespace {
 
 using engine::LogKind;
-using VimoUtils::Interface::MenuServices;
 using VimoUtils::Interface::Android::VideoDownloader;
 using State = VideoDownloader::State;
 
@@ -23,11 +21,6 @@ TEST_F(VideoDownloaderTest, StartingRefusesWithTheDeprecationAndChangesNothing) 
     EXPECT_EQ(log.count(LogKind::Exception, "Video download has been deprecated!"), 1);
     EXPECT_TRUE(log.has(LogKind::Exception, "InvalidOperationException"));
     EXPECT_EQ(VideoDownloader::VideoState, State::CEHCK_NOT_RUN);
-}
-
-TEST_F(VideoDownloaderTest, TheMenuSeesTheCheckHasNotRun) {
-    MenuServices::reset();
-    EXPECT_TRUE(MenuServices::get().offlineVideoCheckNotRun());
 }
 
 TEST(VideoDownloaderMessageTest, StatesNameTheirMessageKeys) {

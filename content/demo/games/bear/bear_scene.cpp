@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/game_backgrounds.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -57,6 +58,7 @@ struct SetContent {
     const char* name;
     std::vector<Furniture> furniture;
     std::vector<Place> places;
+    bool outdoors = false;  // drawn over the room with a backdrop of its own
 };
 
 // The basket is in two sets under one name: the yard never asks for it once the living room did.
@@ -76,7 +78,8 @@ const std::vector<SetContent>& sets() {
          {{"copac", {-0.4f, 0.1f, 0}, 4.6f}, {"casa", {4.3f, -0.4f, 0}, 3.4f}, {"cos", {-3.0f, -2.7f, 0}, 1.5f}},
          {{"sub copac", "urs_sub_copac", {-0.4f, -2.2f, 0}, false},
           {"lângă casă", "urs_langa_casa", {2.4f, -2.1f, 0}, false},
-          {"în coș", "urs_in_cos", {-3.0f, -2.1f, 0}, true}}},
+          {"în coș", "urs_in_cos", {-3.0f, -2.1f, 0}, true}},
+         true},
     };
     return content;
 }
@@ -121,6 +124,12 @@ ClickableShape& placeMark(engine::World& world, const Place& place, engine::Tran
 
 SetDefinition& set(engine::World& world, const SetContent& content, engine::Transform& parent) {
     engine::GameObject& object = world.createObject(content.name, &parent);
+    if (content.outdoors) {
+        engine::GameObject& yard = gameBackground(world, GameTheme::Meadow);
+        yard.transform().setParent(&object.transform(), false);
+        for (engine::SpriteRenderer* tile : yard.getComponentsInChildren<engine::SpriteRenderer>())
+            tile->setSortingOrder(tile->sortingOrder() + 1);
+    }
     for (const Furniture& item : content.furniture) {
         auto& picture = pictures::pictureObject(world, item.picture, std::string(content.name) + "_" + item.picture,
                                                 item.position, item.height, &object.transform(), kFurnitureOrder);

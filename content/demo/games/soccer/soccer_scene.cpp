@@ -47,6 +47,8 @@ constexpr float kFaceHeight = 1.0f;
 constexpr engine::Vec2 kPlayerSize{1.3f, 1.9f};
 constexpr float kBenchY = -3.45f, kBenchStep = 1.5f, kBenchLeft = -4.9f;
 constexpr engine::Vec3 kCheckPlace{5.4f, -3.45f, 0};
+// A side's grass, from the halfway line out to the touchline, above the bench and the check button.
+constexpr float kSideGrassInner = 0.1f, kSideGrassOuter = 8.7f, kSideGrassBottom = -2.35f, kSideGrassTop = 4.65f;
 
 engine::GameObject& emptyObject(engine::World& world, const std::string& name, engine::Vec3 position,
                                 engine::Transform* parent) {
@@ -94,10 +96,15 @@ Soccer_TeamController::Players side(engine::World& world, const std::string& nam
     return players;
 }
 
-// The highlight over a side: hidden (tinted fully transparent) until the pointer is over it.
-engine::SpriteRenderer& sideOverlay(engine::World& world, const std::string& name, float x, engine::Transform& pitch) {
-    auto& overlay = clickableSprite(world, name, engine::shapes::roundedRect(560, 470, {1, 0.95f, 0.55f, 0.4f}),
-                                    {x, kSideY, -0.1f}, &pitch, kOverlayOrder);
+// The highlight over a side: hidden (tinted fully transparent) until the pointer is over it. It covers the
+// side's whole half of the grass above the bench, so a tap beside the players picks the side too.
+engine::SpriteRenderer& sideOverlay(engine::World& world, const std::string& name, float side,
+                                    engine::Transform& pitch) {
+    const float x = side * (kSideGrassInner + kSideGrassOuter) / 2, y = (kSideGrassBottom + kSideGrassTop) / 2;
+    const int width = static_cast<int>((kSideGrassOuter - kSideGrassInner) * 100);
+    const int height = static_cast<int>((kSideGrassTop - kSideGrassBottom) * 100);
+    auto& overlay = clickableSprite(world, name, engine::shapes::roundedRect(width, height, {1, 0.95f, 0.55f, 0.4f}),
+                                    {x, y, -0.1f}, &pitch, kOverlayOrder);
     overlay.setColor({0, 0, 0, 0});
     return overlay;
 }
@@ -111,8 +118,8 @@ Soccer_TeamController& pitchTemplate(engine::World& world, engine::GameObject& f
     auto& controller = pitch.addComponent<Soccer_TeamController>();
     controller.leftTeamPlayers = side(world, "LeftTeam", -kSideX, kLeftShirt, pitch.transform());
     controller.rightTeamPlayers = side(world, "RightTeam", kSideX, kRightShirt, pitch.transform());
-    controller.clickableShapes = {&sideOverlay(world, "LeftSide", -kSideX, pitch.transform()),
-                                  &sideOverlay(world, "RightSide", kSideX, pitch.transform())};
+    controller.clickableShapes = {&sideOverlay(world, "LeftSide", -1, pitch.transform()),
+                                  &sideOverlay(world, "RightSide", 1, pitch.transform())};
 
     engine::GameObject& bench = emptyObject(world, "Bench", {0, kBenchY, 0}, &pitch.transform());
     spriteObject(world, "BenchSeat", engine::shapes::roundedRect(940, 70, {0.55f, 0.36f, 0.2f, 1}),
@@ -127,7 +134,6 @@ Soccer_TeamController& pitchTemplate(engine::World& world, engine::GameObject& f
                                   &pitch.transform(), kPlayerOrder + 5);
     pictures::pictureObject(world, "deget_sus", "CheckIcon", {0, 0, -0.01f}, 1.05f, &check.transform(),
                             kPlayerOrder + 6);
-    check.gameObject().setActive(false);
     controller.checkButton = &check.gameObject();
     controller.splashFX = &starBurstTemplate(world, "SplashFX");
     return controller;

@@ -13,8 +13,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/web_request.h"
-#include "src/common/base64.h"
 #include "src/common/logging/call_stack.h"
+#include "src/common/logging/online/online_logger_crypto.h"
 #include "src/common/logging/online/secure_random.h"
 #include "src/common/logging/online/upload_body.h"
 #include "src/common/logging/vimo_logger.h"
@@ -54,7 +54,7 @@ std::int32_t secondsSinceEpoch() {
 bool usable(const OnlineLoggerSettings& s) {
     if (s.webServerHost.empty() || s.apiServerHost.empty()) return false;
     try {
-        return !decodeBase64(s.signatureSecret).empty();
+        return !OnlineLoggerCrypto::SecretBytes(s.signatureSecret).empty();
     } catch (const std::exception&) {
         return false;
     }

@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -18,6 +20,22 @@ constexpr std::size_t kVectorBytes = 16;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// The key material is text: the key and vector are its ASCII bytes, the secret its UTF-8 bytes.
+// Bytes outside that text would be replaced on the server's side and never match ours.
+bool isAscii(const std::vector<unsigned char>& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b < 0x80; });
+}
+
+bool isUtf8(const std::vector<unsigned char>& bytes) {
+    const auto length = static_cast<int32_t>(bytes.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes.data(), i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 OnlineLoggerCrypto::OnlineLoggerCrypto(const std::string& key, const std::string& iv) {
@@ -29,6 +47,7 @@ OnlineLoggerCrypto::OnlineLoggerCrypto(const std::string& key, const std::string
     }
     if (key_.size() != kKeyBytes || iv_.size() != kVectorBytes)
         throw ArgumentException("The online log key must be 32 bytes and its vector 16.");
+    if (!isAscii(key_) || !isAscii(iv_)) throw ArgumentException("The online log key and vector must be ASCII text.");
 }
 
 std::string OnlineLoggerCrypto::EncryptPayload(const std::string& originalString) const {
@@ -47,8 +66,14 @@ std::string OnlineLoggerCrypto::EncryptPayload(const std::string& originalString
     return encodeBase64(cipher);
 }
 
+std::vector<unsigned char> OnlineLoggerCrypto::SecretBytes(const std::string& secret) {
+    auto key = decodeBase64(secret);
+    if (!isUtf8(key)) throw ArgumentException("The online log signing secret must be UTF-8 text.");
+    return key;
+}
+
 std::string OnlineLoggerCrypto::SignPayload(const std::string& textToSign, const std::string& secret) {
-    const auto key = decodeBase64(secret);
+    const auto key = SecretBytes(secret);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -68,6 +69,34 @@ TEST(OnlineLogUploadTest, SignatureEscapesAndRefusals) {
     }
     EXPECT_THROW(OnlineLoggerCrypto("a2V5", vimo_test::kTestIv), VimoUtils::ArgumentException) << "short key";
     EXPECT_THROW(OnlineLoggerCrypto(vimo_test::kTestKey, "not base64!"), VimoUtils::ArgumentException);
+}
+
+TEST(OnlineLogUploadTest, KeyMaterialMustBeTextOfItsEncoding) {
+    // The secret is keyed as its UTF-8 bytes: letters outside ASCII are fine.
+    EXPECT_EQ(OnlineLoggerCrypto::SignPayload("text", "Y2hlaWUgxIPDrsiZ"),  // "cheie ăîș"
+              "02deb86bac98ab34fc608e911cfbf9fad5f3afe5480d83b0918d783ab08032e8");
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a key byte above ASCII",
+         [] { OnlineLoggerCrypto("6TAxMjM0NTY3ODlhYmNkZWZnaGlqa2xtbm9wcXJzdHU=", vimo_test::kTestIv); },
+         "The online log key and vector must be ASCII text."},
+        {"a vector byte above ASCII", [] { OnlineLoggerCrypto(vimo_test::kTestKey, "dGVzdC12ZWN0b3ItMTIz/w=="); },
+         "The online log key and vector must be ASCII text."},
+        {"a secret that is not UTF-8", [] { OnlineLoggerCrypto::SignPayload("text", "wyggc2VjcmV0"); },
+         "The online log signing secret must be UTF-8 text."},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.use();
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const VimoUtils::ArgumentException& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
 }
 
 TEST(OnlineLogUploadTest, NoncesAndIdentifiersHaveTheirForms) {
