@@ -60,7 +60,7 @@ TEST(CurlProgressLineTest, OutputSplitsOnCarriageReturnsAndNewLines) {
 
 // 256 KiB in 64 pieces, 40 ms apart (the meter updates once a second), with its length announced so the
 // meter has a percentage, and ranges honoured; over TLS with the test authority's certificate, as the
-// tool takes nothing else. /goto?to=URL redirects.
+// tool takes nothing else.
 class SlowFileServer {
 public:
     static std::string content() {
@@ -70,11 +70,8 @@ public:
         return text;
     }
 
-    explicit SlowFileServer(const fs::path& cert = vimo_test::testCertificates().serverCert,
-                            const fs::path& key = vimo_test::testCertificates().serverKey)
-        : server_(cert.c_str(), key.c_str()) {
-        server_.Get("/goto",
-                    [](const httplib::Request& q, httplib::Response& r) { r.set_redirect(q.get_param_value("to")); });
+    SlowFileServer()
+        : server_(vimo_test::testCertificates().serverCert.c_str(), vimo_test::testCertificates().serverKey.c_str()) {
         server_.Get("/file", [](const httplib::Request&, httplib::Response& r) {
             r.set_content_provider(kSize, "application/octet-stream",
                                    [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -221,17 +218,16 @@ TEST_F(CurlHelperTest, NeitherAConfigurationFileNorARedirectMakesTheDownloadInse
     std::ofstream(curlHome / ".curlrc") << "insecure\n";
     ::setenv("CURL_HOME", curlHome.c_str(), 1);
     const auto& certs = vimo_test::testCertificates();
-    SlowFileServer selfSigned(certs.selfSignedCert, certs.selfSignedKey);
-    SlowFileServer secure;
+    vimo_test::LocalHttpServer selfSigned(certs.selfSignedCert, certs.selfSignedKey);
+    vimo_test::LocalHttpServer secure(certs.serverCert, certs.serverKey);
     vimo_test::LocalHttpServer plain;
-    for (const std::string& url : {selfSigned.url("/file"), secure.url("/goto?to=" + plain.url("/big")),
-                                   secure.url("/goto?to=" + secure.url("/file"))}) {
+    const std::string allowed = secure.url("/goto?to=" + secure.url("/big"));
+    for (const std::string& url : {selfSigned.url("/big"), secure.url("/goto?to=" + plain.url("/big")), allowed}) {
         SCOPED_TRACE(url);
         helper.Download(url, target);
         ASSERT_TRUE(net.runUntil([&] { return finished(); }, 20s));
-        const bool allowed = url == secure.url("/goto?to=" + secure.url("/file"));
-        EXPECT_EQ(helper.State(), allowed ? CurlState::COMPLETED : CurlState::CURL_ERROR);
-        EXPECT_EQ(fs::exists(target), allowed);
+        EXPECT_EQ(helper.State(), url == allowed ? CurlState::COMPLETED : CurlState::CURL_ERROR);
+        EXPECT_EQ(fs::exists(target), url == allowed);
     }
     ::unsetenv("CURL_HOME");
 }
