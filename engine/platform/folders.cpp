@@ -1,8 +1,10 @@
 #include "engine/platform/folders.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -91,13 +93,27 @@ Folders resolveFolders(const Folders& overrides, const EnvironmentLookup& enviro
     return folders;
 }
 
-std::error_code createWritableFolders(const Folders& folders) {
-    std::error_code ec;
-    for (const auto& folder : {folders.persistentData, folders.appData}) {
-        fs::create_directories(folder, ec);
-        if (ec) return ec;
+std::error_code createPrivateFolders(const fs::path& folder) {
+    fs::path built;
+    for (const auto& part : folder) {
+        built /= part;
+        if (part == built.root_path() || part == built.root_directory()) continue;
+        if (::mkdir(built.c_str(), S_IRWXU) != 0 && errno != EEXIST) return {errno, std::generic_category()};
     }
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
     return ec;
+}
+
+std::error_code createWritableFolders(const Folders& folders) {
+    for (const auto& folder : {folders.persistentData, folders.appData}) {
+        if (auto ec = createPrivateFolders(folder)) return ec;
+        // Made by an older version under the umask, perhaps; only its owner may change it.
+        struct stat made {};
+        if (::stat(folder.c_str(), &made) == 0 && made.st_uid == ::geteuid() && (made.st_mode & 077) != 0)
+            ::chmod(folder.c_str(), made.st_mode & 07700);
+    }
+    return {};
 }
 
 }  // namespace engine::platform

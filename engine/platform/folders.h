@@ -35,7 +35,11 @@ std::filesystem::path executableFolder();
 std::filesystem::path packagedAssetsFolder(const std::filesystem::path& executableFolder,
                                            const std::filesystem::path& installedAssetsFolder);
 
-// Creates the writable per-product folders (persistent data, application data) when missing.
+// Creates `folder` and whichever of its parents are missing, each open to its owner only (0700).
+std::error_code createPrivateFolders(const std::filesystem::path& folder);
+
+// Creates the writable per-product folders (persistent data, application data) when missing, and
+// closes them to everyone but their owner: they hold the settings and the logs.
 std::error_code createWritableFolders(const Folders& folders);
 
 }  // namespace engine::platform

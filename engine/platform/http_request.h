@@ -1,8 +1,11 @@
 #pragma once
 // What an HTTP request asks for and what came back, shared by the frame-polled WebRequest and the
-// blocking client. Redirects are followed; server certificates are always verified (chain and host
-// name); the certificate policy only chooses which authorities are trusted.
+// blocking client. Redirects are followed, never from https to http; server certificates are always
+// verified (chain and host name); the certificate policy only chooses which authorities are trusted.
+// A body kept in memory is bounded, counted after decompression, so a small compressed answer
+// cannot unpack into gigabytes.
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +32,12 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
     enum class Method { Get, Post };
+    // What happens to the body of the answer.
+    enum class BodyUse {
+        Keep,       // kept in memory up to maxBodyBytes; a longer one fails as a data processing error
+        StatusOnly  // only the status counts: the transfer ends at the first body byte, nothing is kept
+    };
+    static constexpr std::size_t kDefaultMaxBodyBytes = 1024 * 1024;
 
     Method method = Method::Get;
     std::string url;  // http, https or file
@@ -36,6 +45,8 @@ struct HttpRequest {
     std::vector<HttpHeader> headers;
     std::chrono::milliseconds timeout{0};  // whole transfer; 0: no limit
     CertificatePolicy certificates;
+    BodyUse bodyUse = BodyUse::Keep;
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;  // memory bodies only; a download to a file is not bounded
 
     static HttpRequest get(std::string url);
     // application/x-www-form-urlencoded body.

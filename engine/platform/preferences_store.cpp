@@ -8,6 +8,7 @@
 
 #include "engine/core/console_log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/regular_file.h"
 
 namespace engine::platform {
@@ -55,6 +56,12 @@ fs::path PreferencesStore::fileIn(const fs::path& persistentDataFolder) {
 PreferencesStore::PreferencesStore(fs::path file, FileWriter writer)
     : file_(std::move(file)), writer_(std::move(writer)), values_(std::make_unique<Values>()) {
     if (!writer_) writer_ = [](const fs::path& f, std::string_view bytes) { return writeFileAtomically(f, bytes); };
+
+    // What a write cut short by a crash left: no writer will ever finish it.
+    if (const auto removed = removeLeftoverTemporaryFiles(
+            file_.has_parent_path() ? file_.parent_path() : fs::path("."),
+            [name = file_.filename().string()](std::string_view target) { return target == name; }))
+        ConsoleLog::log("Removed " + std::to_string(removed) + " leftover temporary copies of " + file_.string());
 
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
@@ -133,7 +140,7 @@ bool PreferencesStore::save() {
         text = values_->object.dump(2, ' ', false, json::error_handler_t::replace);
     }
     std::error_code ec;
-    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    if (file_.has_parent_path()) ec = createPrivateFolders(file_.parent_path());
     if (!ec) ec = writer_(file_, text);
     if (ec) ConsoleLog::warning("Preferences could not be saved to " + file_.string() + ": " + ec.message());
     return !ec;

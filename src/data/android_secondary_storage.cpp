@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "engine/platform/folders.h"
 #include "src/common/exceptions.h"
 #include "src/common/string_utils.h"
 #include "src/data/data_log.h"
@@ -46,7 +47,8 @@ bool AndroidSecondaryStorage::IsAlphanumeric(std::string_view input) {
 void AndroidSecondaryStorage::SetKey(std::string_view name, std::string_view value) {
     const fs::path file = keyFile(name);
     try {
-        fs::create_directories(file.parent_path());
+        if (auto error = engine::platform::createPrivateFolders(file.parent_path()))
+            throw fs::filesystem_error("create folder", file.parent_path(), error);
         VimoUtils::Data::replaceTextFile(file, VimoUtils::Common::StringUtils::Base64Encode(value));
     } catch (const std::exception& error) {
         dataLog(engine::LogKind::Error, {}, "Failed to write file " + file.string() + ": " + error.what());

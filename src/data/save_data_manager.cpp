@@ -1,5 +1,8 @@
 #include "src/data/save_data_manager.h"
 
+#include <cmath>
+
+#include "src/common/log_excerpt.h"
 #include "src/common/string_utils.h"
 #include "src/data/data_log.h"
 #include "src/data/save_file_text.h"
@@ -50,6 +53,7 @@ SaveDataManager::SaveDataManager() {
     if (saveFile_->IsNewSaveFile()) return;
     if (storedVersion() <= SETTINGS_FILE_VERSION - 1) updateSaveFile();
     completeFromDefaults();
+    bringIntoRange();
 }
 
 SaveDataManager::~SaveDataManager() {
@@ -102,6 +106,34 @@ void SaveDataManager::completeFromDefaults() {
     VimoUtils::Data::dataLog(
         engine::LogKind::Warning, {},
         "Settings file " + saveFile_->Name() + " lacked " + missing + "; completed from the defaults");
+    saveFile_->Flush();
+}
+
+// A stored value the setters would have refused (a damaged or edited file) is read as the nearest
+// allowed one, or as the default when it has none (NaN), and the file is written once repaired.
+void SaveDataManager::bringIntoRange() {
+    std::string repaired;
+    const auto repair = [&](SettingsType type, const std::string& stored, const std::string& used) {
+        node(type) = used;
+        repaired += std::string(repaired.empty() ? "" : ", ") + std::string(settingsTypeName(type)) + " \"" +
+                    VimoUtils::Common::logExcerpt(stored, 32) + "\" -> " + used;
+    };
+    for (const SettingsType volume : {SettingsType::BACKGROUND_VOLUME, SettingsType::SFX_VOLUME,
+                                      SettingsType::VOICE_VOLUME, SettingsType::MOVIE_VOLUME}) {
+        const float value = node(volume).AsFloat();
+        if (value >= 0.0f && value <= 1.0f) continue;
+        const std::string used =
+            std::isnan(value) ? saveFile_->DefaultValues.at(std::string(settingsTypeName(volume))).get<std::string>()
+                              : VimoUtils::Data::floatToSaveFileText(value < 0.0f ? 0.0f : 1.0f);
+        repair(volume, node(volume).Value(), used);
+    }
+    const int levels = static_cast<int>(settingsServices().qualityLevelNames().size());
+    if (const int quality = node(SettingsType::QUALITY).AsInt(); levels > 0 && (quality < 0 || quality >= levels))
+        repair(SettingsType::QUALITY, node(SettingsType::QUALITY).Value(),
+               std::to_string(quality < 0 ? 0 : levels - 1));
+    if (repaired.empty()) return;
+    VimoUtils::Data::dataLog(engine::LogKind::Warning, {},
+                             "Settings file " + saveFile_->Name() + " held values out of range: " + repaired);
     saveFile_->Flush();
 }
 

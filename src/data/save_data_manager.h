@@ -1,7 +1,7 @@
 #pragma once
 // The settings over the settings save file: defaults for a new file, the schema upgrade, keys a
-// stored file lacks completed from the defaults, range checks, and a write of the whole file plus
-// SettingsChanged after every change.
+// stored file lacks completed from the defaults, stored values out of range brought into it, range
+// checks, and a write of the whole file plus SettingsChanged after every change.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +72,7 @@ private:
     static nlohmann::ordered_json newFileDefaults();
     int storedVersion();
     void completeFromDefaults();
+    void bringIntoRange();
     VimoUtils::Data::SaveFileNode node(VimoUtils::Data::SettingsType type);
     template <class T>
     void store(VimoUtils::Data::SettingsType type, const T& value);

@@ -98,15 +98,45 @@ std::optional<nlohmann::ordered_json> SaveFile::readFrom(IO::Common::ISaveFileIO
     return std::nullopt;
 }
 
+bool SaveFile::hasReadableCopy(IO::Common::ISaveFileIO& layer) {
+    if (!layer.SaveFileExists(Folder, name_)) return false;
+    try {
+        parseSaveFileText(layer.ReadFile(Folder, name_, encrypted_));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Without this, a store that started empty (its file was unreadable) is saved without the copy, and
+// the next damage to the copy that was read resets every value.
+void SaveFile::restoreCopiesBesides(std::size_t loaded) {
+    std::optional<std::string> text;
+    for (std::size_t i = 0; i < IOLayers.size(); ++i) {
+        auto& layer = *IOLayers[i];
+        // The ones before the loaded copy were found missing or unreadable already.
+        if (i == loaded || (i > loaded && hasReadableCopy(layer))) continue;
+        if (!text) text = toSaveFileText(CurSaveFile);
+        Log("Restoring the copy of SaveFile " + name_ + " using " + layerName(layer) + ".");
+        try {
+            layer.WriteFile(Folder, name_, *text, encrypted_);
+        } catch (const std::exception&) {
+            Log("Failed to write SaveFile " + name_ + " using " + layerName(layer) + ".", true);
+        }
+    }
+}
+
 void SaveFile::ReadOrCreateFile(bool forceNew) {
     if (!forceNew) {
         bool anyCopy = false;
-        for (const auto& layer : IOLayers) {
-            if (!layer->SaveFileExists(Folder, name_)) continue;
+        for (std::size_t i = 0; i < IOLayers.size(); ++i) {
+            auto& layer = *IOLayers[i];
+            if (!layer.SaveFileExists(Folder, name_)) continue;
             anyCopy = true;
-            if (auto content = readFrom(*layer)) {
+            if (auto content = readFrom(layer)) {
                 CurSaveFile = std::move(*content);
                 isNewSaveFile_ = false;
+                restoreCopiesBesides(i);
                 return;
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 // A named object of text values kept in memory and written whole to every storage back-end after
-// each change. Loading tries the back-ends in order and falls back to the defaults.
+// each change. Loading tries the back-ends in order and falls back to the defaults; a copy found
+// missing or unreadable on the way, or after it, is written back at once.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -58,6 +59,10 @@ public:
 
 private:
     std::optional<nlohmann::ordered_json> readFrom(IO::Common::ISaveFileIO& layer);
+    bool hasReadableCopy(IO::Common::ISaveFileIO& layer);
+    // Writes the content to every back-end but the one it was loaded from (by index) whose copy is
+    // missing or unreadable.
+    void restoreCopiesBesides(std::size_t loaded);
 
     std::string name_;
     bool isNewSaveFile_ = false;

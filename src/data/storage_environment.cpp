@@ -1,8 +1,11 @@
 #include "src/data/storage_environment.h"
 
 #include <optional>
+#include <string>
 
+#include "engine/platform/atomic_file.h"
 #include "src/common/exceptions.h"
+#include "src/data/data_log.h"
 
 namespace VimoUtils::Data {
 
@@ -11,6 +14,16 @@ std::optional<StorageEnvironment>& installed() {
     static std::optional<StorageEnvironment> environment;
     return environment;
 }
+// The file copies of save files end in ".sav"; a write a crash cut short leaves its temporary copy,
+// a whole encrypted copy that nothing would ever remove.
+void removeLeftoverSaveFileCopies(const std::filesystem::path& folder) {
+    const auto removed = engine::platform::removeLeftoverTemporaryFiles(
+        folder, [](std::string_view target) { return target.ends_with(".sav"); });
+    if (removed)
+        dataLog(engine::LogKind::Log, {},
+                "Removed " + std::to_string(removed) + " leftover temporary copies of save files");
+}
+
 }  // namespace
 
 void installStorageEnvironment(StorageEnvironment environment) {
@@ -18,6 +31,7 @@ void installStorageEnvironment(StorageEnvironment environment) {
         throw ArgumentException("The save file key must be 8 characters.", "saveFileKey");
     if (!environment.preferences) throw ArgumentNullException("A preferences store is required.", "preferences");
     installed() = std::move(environment);
+    removeLeftoverSaveFileCopies(installed()->persistentData);
 }
 
 const StorageEnvironment& storageEnvironment() {

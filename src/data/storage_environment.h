@@ -19,6 +19,7 @@ struct StorageEnvironment {
 };
 
 // Throws ArgumentException when the key is not 8 characters or the preferences store is missing.
+// Removes what writes of save files that a crash cut short left in the persistent data folder.
 void installStorageEnvironment(StorageEnvironment environment);
 // Throws InvalidOperationException before installation.
 const StorageEnvironment& storageEnvironment();

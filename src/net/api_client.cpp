@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/web_request.h"
+#include "src/common/log_excerpt.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/common/standalone_routine_helper.h"
 #include "src/net/cert_handler_manager.h"
@@ -15,7 +16,9 @@ namespace VimoUtils::Data::API {
 
 namespace {
 constexpr const char* kUnknownError = "Unknown error";
-}
+// The API answers with small JSON envelopes; anything longer is not an answer of ours.
+constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+}  // namespace
 
 APIClient& APIClient::Instance() {
     static APIClient instance;
@@ -38,6 +41,7 @@ engine::Routine APIClient::sendGetRequest(std::string method, double timeout,
                                           std::function<void(const Outcome&)> done) {
     auto get = engine::platform::HttpRequest::get(Instance().BASE_URL() + "/" + method);
     get.timeout = std::chrono::seconds(requestTimeoutSeconds(timeout));
+    get.maxBodyBytes = kMaxAnswerBytes;
     CertHandler::CertHandlerManager::ApplyCertHandler(get);
     auto& world = engine::World::current();
     // Released when the routine ends, however it ends; a transfer still running is aborted then.
@@ -51,8 +55,8 @@ engine::Routine APIClient::sendGetRequest(std::string method, double timeout,
     if (request->isDone() && request->result() == engine::platform::WebResult::Success) {
         done({true, request->text(), {}});
     } else {
-        engine::ConsoleLog::error("API request failed: " + request->error());
-        engine::ConsoleLog::error("API response: " + request->text());
+        engine::ConsoleLog::error("API request failed: " + Common::logExcerpt(request->error()));
+        engine::ConsoleLog::error("API response: " + Common::logExcerpt(request->text()));
         engine::ConsoleLog::error(std::string("State: ") + engine::platform::webResultName(request->result()));
         done({false, {}, request->error().empty() ? kUnknownError : request->error()});
     }
@@ -60,8 +64,8 @@ engine::Routine APIClient::sendGetRequest(std::string method, double timeout,
 }
 
 void APIClient::logUnreadable(const std::string& reason, const std::string& body) {
-    engine::ConsoleLog::error("API response could not be read: " + reason);
-    engine::ConsoleLog::error("API response: " + body);
+    engine::ConsoleLog::error("API response could not be read: " + Common::logExcerpt(reason));
+    engine::ConsoleLog::error("API response: " + Common::logExcerpt(body));
 }
 
 }  // namespace VimoUtils::Data::API

@@ -102,7 +102,10 @@ void CurlHelper::start(bool debug) {
     setState(CurlState::WORKING);
     std::error_code error;
     const fs::path target = fs::absolute(targetFile_, error);
-    std::vector<std::string> arguments = {"-C", "-", "-L", "--retry", "3", "--retry-delay", "0", "--fail"};
+    // "-q" only counts as the first argument: no configuration file of the user can turn checks off.
+    // Secure transfers only, redirects included; the address is one address, never a pattern.
+    std::vector<std::string> arguments = {"-q", "--proto", "=https", "--proto-redir", "=https", "--globoff", "-C", "-",
+                                          "-L", "--retry", "3",      "--retry-delay", "0",      "--fail"};
     const auto policy = CertHandler::CertHandlerManager::Instance().GetCertificateHandler();
     if (!policy.caFile.empty()) arguments.insert(arguments.end(), {"--cacert", policy.caFile.string()});
     arguments.insert(arguments.end(), {"--url", url_, "-o", target.string()});

@@ -25,7 +25,7 @@ bool isPlainWebAddress(std::string_view url) {
     if (rest.empty() || rest.front() == '/') return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        return u <= 0x20 || u == 0x7f;
+        return u <= 0x20 || u == 0x7f || c == '[' || c == ']' || c == '{' || c == '}';
     });
 }
 

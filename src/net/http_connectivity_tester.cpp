@@ -17,6 +17,8 @@ std::string probe(const std::string& url, std::chrono::milliseconds timeout,
     auto request = engine::platform::HttpRequest::get(url);
     CertHandler::CertHandlerManager::ApplyCertHandler(request);
     request.timeout = timeout;
+    // The verdict is the status; a body, however big or packed, is never read.
+    request.bodyUse = engine::platform::HttpRequest::BodyUse::StatusOnly;
     // The blocking client opens a fresh connection per call: no keep-alive.
     const auto response = engine::platform::fetchBlocking(request, &cancellation);
     if (response.result == engine::platform::WebResult::Success) return {};

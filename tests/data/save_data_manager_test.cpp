@@ -268,4 +268,81 @@ TEST_F(SettingsTest, TheSettingsSurviveARestart) {
     EXPECT_EQ(stars, 5);
 }
 
+// A damaged or edited file may hold what no setter would store; it is read in range and repaired.
+TEST_F(SettingsTest, StoredValuesOutOfRangeAreReadInRangeWithAWarning) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        const char* read;  // the stored text afterwards; the stored text itself when in range
+    } cases[] = {
+        {"SFX_VOLUME", "NaN", "0.7"},
+        {"SFX_VOLUME", "-5", "0"},
+        {"SFX_VOLUME", "inf", "1"},
+        {"SFX_VOLUME", "1", "1"},
+        {"BACKGROUND_VOLUME", "nan", "0.126"},
+        {"BACKGROUND_VOLUME", "1.0001", "1"},
+        {"VOICE_VOLUME", "-inf", "0"},
+        {"VOICE_VOLUME", "0", "0"},
+        {"MOVIE_VOLUME", "7", "1"},
+        {"MOVIE_VOLUME", "-0.5", "0"},
+        {"QUALITY", "3", "2"},
+        {"QUALITY", "-1", "0"},
+        {"QUALITY", "2", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+        SaveDataManager::ResetForTests();
+        storeOldFile(std::string(R"({"VERSION":"11", ")") + c.key + R"(":")" + c.stored + R"("})");
+        restart();
+        log.clear();
+        SaveDataManager& manager = settings();
+        const float volumes[] = {manager.sfxVolume(), manager.backgroundVolume(), manager.voiceVolume(),
+                                 manager.MovieVolume()};
+        for (const float volume : volumes) EXPECT_TRUE(volume >= 0.0f && volume <= 1.0f) << volume;
+        EXPECT_EQ(manager.saveFile()[c.key].Value(), c.read);
+        EXPECT_NE(storedText().find(std::string("\"") + c.key + "\":\"" + c.read + "\""), std::string::npos);
+        const bool repaired = std::string(c.stored) != c.read;
+        EXPECT_EQ(logged(LogKind::Warning, std::string("Settings file Settings held values out of range: ") + c.key +
+                                               " \"" + c.stored + "\" -> " + c.read),
+                  repaired);
+    }
+    EXPECT_EQ(settings().QualityLevel(), 2);
+}
+
+// Each copy is the other's second copy: a preferences file that could not be read must not be saved
+// without the settings, or the next damage to the settings file resets them all.
+TEST_F(SettingsTest, TheSettingsSurviveADamagedPreferencesFileAndThenADamagedSettingsFile) {
+    settings().setSfxVolume(0.42f);
+    SaveDataManager::ResetForTests();
+    std::ofstream(engine::platform::PreferencesStore::fileIn(dataFolder()), std::ios::trunc) << "{garbage";
+    restart();
+    EXPECT_FLOAT_EQ(settings().sfxVolume(), 0.42f);
+    EXPECT_TRUE(preferences->hasKey("Settings"));
+    preferences->setInt("LOGO_RETRY_COUNT", 1);  // another component saves the store
+    ASSERT_TRUE(preferences->save());
+
+    SaveDataManager::ResetForTests();
+    std::ofstream(fileCopy(), std::ios::trunc) << "damaged";
+    restart();
+    SaveDataManager& again = settings();
+    EXPECT_FALSE(again.saveFile().IsNewSaveFile());
+    EXPECT_FLOAT_EQ(again.sfxVolume(), 0.42f);
+    EXPECT_NE(storedText().find("\"SFX_VOLUME\":\"0.42\""), std::string::npos);
+}
+
+// A kill during a write leaves the write's temporary copy; the next start removes ours, only ours.
+TEST_F(SettingsTest, TheNextStartRemovesTheTemporaryCopiesKilledWritesLeft) {
+    settings();
+    SaveDataManager::ResetForTests();
+    const std::vector<std::string> ours = {".Settings.sav.Ab12Cd", ".Profile_points.sav.sav.x9Y8z7",
+                                           ".preferences.json.Qw3rTy"};
+    const std::vector<std::string> others = {".notes.txt.Ab12Cd", ".Settings.sav.partial", "Settings.sav.Ab12Cd"};
+    for (const auto& names : {ours, others})
+        for (const auto& name : names) std::ofstream(dataFolder() / name) << "copy";
+    restart();
+    settings();
+    for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(dataFolder() / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(dataFolder() / name)) << name;
+}
+
 }  // namespace

@@ -139,6 +139,8 @@ TEST_F(SaveFileTest, ACopyEncryptedTwiceLoads) {
     EXPECT_EQ((*file)["K"].Value(), "twice");
 }
 
+// The copy found missing is written back at once, not at the next change: until then there would be
+// one copy only, and a damage to it would lose everything.
 TEST_F(SaveFileTest, DeletingTheFileCopyLoadsThePreferencesCopyAndRewritesTheFile) {
     {
         auto file = open();
@@ -150,9 +152,25 @@ TEST_F(SaveFileTest, DeletingTheFileCopyLoadsThePreferencesCopyAndRewritesTheFil
     auto file = open();
     EXPECT_FALSE(file->IsNewSaveFile());
     EXPECT_EQ((*file)["LEVEL"].AsInt(), 4);
-    EXPECT_FALSE(std::filesystem::exists(fileCopy()));
-    file->Flush();
     EXPECT_EQ(storedFileText(), R"({"LEVEL":"4"})");
+    EXPECT_TRUE(logged(LogKind::Log, "Restoring the copy of SaveFile Settings using AndroidSaveFileIO."));
+}
+
+TEST_F(SaveFileTest, AMissingOrUnreadablePreferencesCopyIsWrittenBackWhenTheFileCopyLoads) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        writeFileCopy(crypto.Encrypt(R"({"K":"file"})"));
+        if (damaged) preferences->setString("Settings", "garbage");
+        else
+            preferences->deleteAll();
+        auto file = open();
+        EXPECT_EQ((*file)["K"].Value(), "file");
+        EXPECT_EQ(crypto.Decrypt(preferences->getString("Settings")), R"({"K":"file"})");
+    }
+    // A readable second copy, even a different one, is left to the next change.
+    preferences->setString("Settings", crypto.Encrypt(R"({"K":"other"})"));
+    open();
+    EXPECT_EQ(crypto.Decrypt(preferences->getString("Settings")), R"({"K":"other"})");
 }
 
 TEST_F(SaveFileTest, IndexerServesDefaultsAndPlaceholders) {

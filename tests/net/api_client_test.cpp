@@ -109,6 +109,27 @@ TEST_F(APIClientTest, AServerErrorGivesAnErrorEnvelopeAndThreeErrorLines) {
                                                   "State: protocol error"}));
 }
 
+// A failure log quotes a bounded excerpt of the body with nothing that could forge a log line.
+TEST_F(APIClientTest, AFailureLogQuotesABoundedEscapedExcerptOfTheBody) {
+    std::string body = "line one\nERROR forged\r\x1b[2J\xc8\\";
+    body += std::string(50000, 'x');
+    auto server = serve({.status = 500, .body = body});
+    ASSERT_TRUE(request(5));
+    const auto lines = errors();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "API response: line one\\nERROR forged\\r\\x1b[2J\\xc8\\\\" + std::string(172, 'x') + "... (" +
+                            std::to_string(body.size()) + " bytes)");
+}
+
+TEST_F(APIClientTest, AnAnswerThatUnpacksPastTheBoundIsRefused) {
+    auto server = serve({.gzipBomb = true});
+    const auto got = request(5);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->response.Status, APIStatus::ERROR);
+    EXPECT_EQ(got->response.Message, "Response body over 65536 bytes");
+    EXPECT_LT(got->at, 2.0);
+}
+
 TEST_F(APIClientTest, UnreadableAnswersStillAnswerTheCallerWithAnError) {
     for (const char* body : {"<html>maintenance</html>", "", R"({"Status": "maybe"})"}) {
         SCOPED_TRACE(body);

@@ -20,6 +20,7 @@
 #include "src/net/cert_handler_manager.h"
 #include "tests/engine/platform/support/local_http_server.h"
 #include "tests/engine/platform/support/log_capture.h"
+#include "tests/engine/platform/support/peak_memory.h"
 #include "tests/net/support/probe_server.h"
 
 namespace {
@@ -31,7 +32,7 @@ using VimoUtils::Data::Connectivity::ConnectivitySettings;
 using VimoUtils::Data::Connectivity::ConnectivityStatus;
 using namespace std::chrono_literals;
 
-enum class Probe { Ok, NoContent, Redirect, Missing, ServerError, Hangs, Refused, SelfSigned, WrongHost };
+enum class Probe { Ok, NoContent, Redirect, Missing, ServerError, Hangs, Refused, SelfSigned, WrongHost, GzipBomb };
 using Probes = std::array<Probe, 6>;
 
 // Scheme and path of each probe, in the checker's order.
@@ -44,7 +45,9 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kEndpoints = {{
     {"http", "/"},
 }};
 
-bool failing(Probe p) { return p != Probe::Ok && p != Probe::NoContent && p != Probe::Redirect; }
+bool failing(Probe p) {
+    return p != Probe::Ok && p != Probe::NoContent && p != Probe::Redirect && p != Probe::GzipBomb;
+}
 
 std::unique_ptr<vimo_test::ProbeServer> startServer(Probe probe, bool tls) {
     const auto& certs = vimo_test::testCertificates();
@@ -55,6 +58,7 @@ std::unique_ptr<vimo_test::ProbeServer> startServer(Probe probe, bool tls) {
         case Probe::Missing: answer.status = 404; break;
         case Probe::ServerError: answer.status = 500; break;
         case Probe::Hangs: answer.hangs = true; break;
+        case Probe::GzipBomb: answer.gzipBomb = true; break;
         case Probe::Refused: return nullptr;
         default: break;
     }
@@ -158,6 +162,19 @@ TEST_F(ConnectivityCheckerTest, AllReachableProbesAskTheirOwnPathsAndConnect) {
         EXPECT_EQ(servers[i]->paths(), std::vector<std::string>{kEndpoints[i].second}) << "probe " << i;
 }
 
+using P = Probe;
+
+// 1 MB on the wire, 1 GiB unpacked, from the three plain-HTTP probes: their verdict is the status,
+// within the probes' time limit, and their bodies are never unpacked into memory.
+TEST_F(ConnectivityCheckerTest, GzipBombsFromPlainHttpProbesAreAnswersThatCostNoMemory) {
+    serve({P::Missing, P::Missing, P::Missing, P::GzipBomb, P::GzipBomb, P::GzipBomb});
+    const long before = vimo_test::peakResidentKiB();
+    ConnectivityChecker::CheckInternet();
+    ASSERT_TRUE(runUntilVerdict());
+    EXPECT_TRUE(logged("ConnectivityChecker final status: CONNECTED with 3 connected"));
+    EXPECT_LT(vimo_test::peakResidentKiB() - before, 64 * 1024) << "KiB more at the peak";
+}
+
 struct VerdictCase {
     const char* name;
     Probes probes;
@@ -186,7 +203,6 @@ TEST_P(ConnectivityVerdictTest, CountsEveryProbeAndLogsEachFailure) {
     EXPECT_EQ(lines(LogKind::Exception).size(), failures.size());  // what went wrong, one per failure
 }
 
-using P = Probe;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConnectivityVerdictTest,
     ::testing::Values(VerdictCase{"OnlyPublisherAnswers",

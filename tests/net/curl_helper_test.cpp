@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "src/common/exceptions.h"
+#include "src/net/cert_handler_manager.h"
 #include "src/net/curl_progress_line.h"
 #include "tests/engine/platform/support/local_http_server.h"
 #include "tests/engine/platform/support/log_capture.h"
@@ -58,7 +59,8 @@ TEST(CurlProgressLineTest, OutputSplitsOnCarriageReturnsAndNewLines) {
 }
 
 // 256 KiB in 64 pieces, 40 ms apart (the meter updates once a second), with its length announced so the
-// meter has a percentage, and ranges honoured.
+// meter has a percentage, and ranges honoured; over TLS with the test authority's certificate, as the
+// tool takes nothing else.
 class SlowFileServer {
 public:
     static std::string content() {
@@ -68,7 +70,8 @@ public:
         return text;
     }
 
-    SlowFileServer() {
+    SlowFileServer()
+        : server_(vimo_test::testCertificates().serverCert.c_str(), vimo_test::testCertificates().serverKey.c_str()) {
         server_.Get("/file", [](const httplib::Request&, httplib::Response& r) {
             r.set_content_provider(kSize, "application/octet-stream",
                                    [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -87,12 +90,12 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
 
     static constexpr std::size_t kSize = 256 * 1024;
 
 private:
-    httplib::Server server_;
+    httplib::SSLServer server_;
     int port_ = 0;
     std::thread thread_;
 };
@@ -100,6 +103,8 @@ private:
 class CurlHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        VimoUtils::Data::CertHandler::CertHandlerManager::Instance().SetCertificatePolicy(
+            {vimo_test::testCertificates().caCert});
         helper.StateChanged.add([this](CurlHelper& h) { states.push_back(h.State()); });
         helper.Progress.add([this](CurlHelper&, int percent) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
@@ -108,7 +113,10 @@ protected:
         helper.ETAChanged.add(
             [this](CurlHelper&, const std::string&) { EXPECT_EQ(std::this_thread::get_id(), mainThread); });
     }
-    void TearDown() override { CurlHelper::SetCurlBin(CurlHelper::kDefaultCurlBin); }
+    void TearDown() override {
+        CurlHelper::SetCurlBin(CurlHelper::kDefaultCurlBin);
+        VimoUtils::Data::CertHandler::CertHandlerManager::Instance().SetCertificatePolicy({});
+    }
 
     // A stand-in tool: writes its arguments, one a line, to `recorded`, then exits with `code`.
     fs::path standInTool(int code) {
@@ -180,15 +188,19 @@ TEST_F(CurlHelperTest, ToolGetsOneArgumentVectorWithTheAddressAsItsOwnArgument) 
     const std::string url = "https://127.0.0.1:9/a?b=1&c=$(touch%20x)";
     helper.Download(url, target, true);
     ASSERT_TRUE(net.runUntil([&] { return finished(); }));
-    EXPECT_EQ(recordedArguments(),
-              (std::vector<std::string>{"-C", "-", "-L", "--retry", "3", "--retry-delay", "0", "--fail", "--url", url,
-                                        "-o", fs::absolute(target).string()}));
+    EXPECT_EQ(recordedArguments(), (std::vector<std::string>{
+                                       "-q",     "--proto",   "=https",   "--proto-redir",
+                                       "=https", "--globoff", "-C",       "-",
+                                       "-L",     "--retry",   "3",        "--retry-delay",
+                                       "0",      "--fail",    "--cacert", vimo_test::testCertificates().caCert.string(),
+                                       "--url",  url,         "-o",       fs::absolute(target).string()}));
 }
 
 TEST_F(CurlHelperTest, AddressesThatCouldPassForOptionsAreRefusedBeforeAnythingStarts) {
     CurlHelper::SetCurlBin(standInTool(0));
     for (const char* url : {"-o/tmp/evil", "--output=/tmp/evil", "-K /etc/passwd", "http://127.0.0.1:9/a -o /tmp/evil",
-                            "http://127.0.0.1:9/a\n-o", "file:///etc/passwd", "ftp://127.0.0.1/x", "http://", ""}) {
+                            "http://127.0.0.1:9/a\n-o", "file:///etc/passwd", "ftp://127.0.0.1/x", "http://", "",
+                            "https://127.0.0.1:9/part[1-5].bin", "https://127.0.0.1:9/{a,b}.bin"}) {
         states.clear();
         helper.Download(url, target);
         EXPECT_EQ(helper.State(), CurlState::LOCAL_ERROR) << url;
@@ -196,6 +208,28 @@ TEST_F(CurlHelperTest, AddressesThatCouldPassForOptionsAreRefusedBeforeAnythingS
         net.runner.step(3);
         EXPECT_FALSE(fs::exists(recorded)) << "the tool ran for " << url;
     }
+}
+
+// The real tool: a user's configuration file that turns certificate checks off is not read, and a
+// secure download is never continued in clear.
+TEST_F(CurlHelperTest, NeitherAConfigurationFileNorARedirectMakesTheDownloadInsecure) {
+    const fs::path curlHome = net.folder / "curl-home";
+    fs::create_directories(curlHome);
+    std::ofstream(curlHome / ".curlrc") << "insecure\n";
+    ::setenv("CURL_HOME", curlHome.c_str(), 1);
+    const auto& certs = vimo_test::testCertificates();
+    vimo_test::LocalHttpServer selfSigned(certs.selfSignedCert, certs.selfSignedKey);
+    vimo_test::LocalHttpServer secure(certs.serverCert, certs.serverKey);
+    vimo_test::LocalHttpServer plain;
+    const std::string allowed = secure.url("/goto?to=" + secure.url("/big"));
+    for (const std::string& url : {selfSigned.url("/big"), secure.url("/goto?to=" + plain.url("/big")), allowed}) {
+        SCOPED_TRACE(url);
+        helper.Download(url, target);
+        ASSERT_TRUE(net.runUntil([&] { return finished(); }, 20s));
+        EXPECT_EQ(helper.State(), url == allowed ? CurlState::COMPLETED : CurlState::CURL_ERROR);
+        EXPECT_EQ(fs::exists(target), url == allowed);
+    }
+    ::unsetenv("CURL_HOME");
 }
 
 TEST_F(CurlHelperTest, FailedPreparationsDoNotStartTheTool) {

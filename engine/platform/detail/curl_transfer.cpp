@@ -1,5 +1,7 @@
 #include "engine/platform/detail/curl_transfer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <new>
 
 namespace engine::platform::detail {
@@ -16,6 +18,13 @@ WebResult classify(CURLcode code, long status) {
     }
 }
 
+bool isHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https:";
+    return url.size() >= scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 std::string trimmed(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
     return std::string(line);
@@ -23,20 +32,25 @@ std::string trimmed(std::string_view line) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(const HttpRequest& request, bool keepAlive) {
+CurlTransfer::CurlTransfer(const HttpRequest& request, bool keepAlive)
+    : bodyUse_(request.bodyUse), maxBodyBytes_(request.maxBodyBytes) {
     ensureCurlGlobal();
     easy_ = curl_easy_init();
     if (!easy_) throw std::bad_alloc();
 
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure request never continues in clear, whatever the server says.
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(request.url) ? "https" : "http,https");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
+    // Refuses an announced length at once; the write callback counts what really arrives unpacked.
+    if (bodyUse_ == HttpRequest::BodyUse::Keep)
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
 
     // Verification stays on whatever the policy says; a CA file only replaces the trusted authorities.
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -71,13 +85,26 @@ CurlTransfer::~CurlTransfer() {
     curl_slist_free_all(headers_);
 }
 
+void CurlTransfer::setSink(Sink sink) {
+    sink_ = std::move(sink);
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{0});
+}
+
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* transfer = static_cast<CurlTransfer*>(self);
     const std::size_t bytes = size * count;
     std::string_view chunk(data, bytes);
+    if (transfer->bodyUse_ == HttpRequest::BodyUse::StatusOnly) {
+        transfer->stoppedAtStatus_ = true;
+        return 0;  // ends the transfer: the status is in, the body is not wanted
+    }
     if (transfer->sink_) {
         if (!transfer->sink_(chunk)) return 0;
     } else {
+        if (bytes > transfer->maxBodyBytes_ - transfer->body_.size()) {
+            transfer->tooLong_ = true;
+            return 0;
+        }
         transfer->body_.append(chunk);
     }
     transfer->received_ += bytes;
@@ -95,9 +122,15 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
 HttpResponse CurlTransfer::finish(CURLcode code) {
     HttpResponse response;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    const bool cutShort = code == CURLE_WRITE_ERROR && stoppedAtStatus_;
+    const bool tooLong = (code == CURLE_WRITE_ERROR && tooLong_) || code == CURLE_FILESIZE_EXCEEDED;
+    // Cut short on purpose, or an error status with a body too long: the status is the answer.
+    if (cutShort || (tooLong && response.statusCode >= 400)) code = CURLE_OK;
     response.result = classify(code, response.statusCode);
     if (response.result == WebResult::ProtocolError)
         response.error = statusLine_.empty() ? "HTTP error " + std::to_string(response.statusCode) : statusLine_;
+    else if (tooLong)
+        response.error = "Response body over " + std::to_string(maxBodyBytes_) + " bytes";
     else if (response.result != WebResult::Success)
         response.error = error_[0] != '\0' ? std::string(error_) : std::string(curl_easy_strerror(code));
     response.body = std::move(body_);

@@ -1,7 +1,8 @@
 #pragma once
 // One libcurl easy handle set up from an HttpRequest, with the project's fixed transfer rules
-// (verification on, redirects followed only to http and https). Shared by the polled and the
-// blocking clients. Not movable: libcurl keeps pointers into it.
+// (verification on, redirects followed only to http and https, and from https only to https; a
+// bounded body). Shared by the polled and the blocking clients. Not movable: libcurl keeps pointers
+// into it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,8 +24,8 @@ public:
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     CURL* handle() const { return easy_; }
-    // Without a sink the body is collected in memory.
-    void setSink(Sink sink) { sink_ = std::move(sink); }
+    // Without a sink the body is collected in memory, up to the request's bound; a sink has no bound.
+    void setSink(Sink sink);
     std::uint64_t bytesReceived() const { return received_; }
 
     // The response once libcurl reports `code`; the collected body moves into it.
@@ -41,6 +42,10 @@ private:
     std::string statusLine_;
     Sink sink_;
     std::uint64_t received_ = 0;
+    HttpRequest::BodyUse bodyUse_;
+    std::size_t maxBodyBytes_;
+    bool stoppedAtStatus_ = false;  // a status-only answer, ended on purpose at its first body byte
+    bool tooLong_ = false;
 };
 
 }  // namespace engine::platform::detail

@@ -1,6 +1,7 @@
 #include "engine/platform/folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -68,6 +69,26 @@ TEST(Folders, OverridesWinAndWritableFoldersAreCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(root / "data"));
     EXPECT_TRUE(std::filesystem::is_directory(root / "appdata"));
     EXPECT_FALSE(std::filesystem::exists(root / "assets"));
+}
+
+// They hold the settings and the logs: nobody but their owner may look in, whatever the umask, and a
+// folder an older version made open is closed at the next start.
+TEST(Folders, WritableFoldersAndTheirNewParentsAreTheOwnersOnly) {
+    namespace fs = std::filesystem;
+    TempFolder root;
+    const fs::perms ownerOnly = fs::perms::owner_all;
+    const mode_t umask = ::umask(0);
+    fs::create_directories(root / "open");
+    fs::permissions(root / "open", fs::perms::all);
+    Folders folders{root / "new" / "parent" / "data", {}, {}, root / "open"};
+    const auto error = engine::platform::createWritableFolders(folders);
+    ::umask(umask);
+    EXPECT_FALSE(error);
+    for (const auto& folder : {root / "new", root / "new" / "parent", folders.persistentData, folders.appData})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, ownerOnly) << folder;
+
+    std::ofstream(root / "file") << "x";
+    EXPECT_TRUE(engine::platform::createPrivateFolders(root / "file" / "below"));
 }
 
 }  // namespace

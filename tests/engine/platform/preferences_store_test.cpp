@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/testing/temp_folder.h"
@@ -188,18 +190,65 @@ TEST_F(PreferencesStoreTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
     EXPECT_TRUE(fs::is_regular_file(file));
 }
 
-TEST(AtomicFile, ReplacesContentAndKeepsPermissions) {
+TEST(AtomicFile, ReplacesContentOpenToItsOwnerOnly) {
     TempFolder folder;
     const fs::path file = folder / "settings.sav";
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
     ASSERT_FALSE(engine::platform::writeFileAtomically(file, "first"));
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, ownerOnly);
+    // A replaced file open to everyone does not hand its mode on.
+    fs::permissions(file, fs::perms::all);
     ASSERT_FALSE(engine::platform::writeFileAtomically(file, std::string("second\0with nul", 15)));
     EXPECT_EQ(readFile(file), std::string("second\0with nul", 15));
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, ownerOnly);
     EXPECT_EQ(filesIn(folder.path()), 1u);
     EXPECT_TRUE(engine::platform::writeFileAtomically(folder / "missing" / "x", "data"));
+}
+
+// What a kill during a write leaves goes at the next start; a write still running, another
+// program's file and anything not named as a temporary copy stay.
+TEST(AtomicFile, LeftoverTemporaryFilesOfDeadWritesAreRemoved) {
+    TempFolder folder;
+    for (const char* name : {".a.sav.Ab12Cd", ".b.sav.zzzzzz", ".a.sav.running", ".other.txt.Ab12Cd", "a.sav",
+                             ".a.sav.short", ".a.sav.Ab12C!", ".a.sav.Ab12Cd.bak"})
+        std::ofstream(folder / name) << "copy";
+    fs::create_directory(folder / ".c.sav.folder");
+    const int running = ::open((folder / ".a.sav.running").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);  // as a live writer holds it
+
+    const auto removed = engine::platform::removeLeftoverTemporaryFiles(
+        folder.path(), [](std::string_view target) { return target.ends_with(".sav"); });
+    ::close(running);
+    EXPECT_EQ(removed, 2u);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".a.sav.Ab12C!", ".a.sav.Ab12Cd.bak", ".a.sav.running", ".a.sav.short",
+                                              ".c.sav.folder", ".other.txt.Ab12Cd", "a.sav"}));
+}
+
+// The sweep and the writes race: every write still lands, and nothing is left over.
+TEST(AtomicFile, WritesRunningBesideASweepAllLand) {
+    TempFolder folder;
+    std::atomic<bool> writing{true};
+    std::thread sweeper([&] {
+        while (writing)
+            engine::platform::removeLeftoverTemporaryFiles(folder.path(), [](std::string_view) { return true; });
+    });
+    for (int i = 0; i < 300; ++i)
+        ASSERT_FALSE(engine::platform::writeFileAtomically(folder / "a.sav", std::to_string(i))) << i;
+    writing = false;
+    sweeper.join();
+    EXPECT_EQ(readFile(folder / "a.sav"), "299");
+    EXPECT_EQ(filesIn(folder.path()), 1u);
+}
+
+TEST_F(PreferencesStoreTest, OpeningTheStoreRemovesItsOwnLeftoverTemporaryFiles) {
+    std::ofstream(file.parent_path() / ".preferences.json.Xy12Zw") << "{}";
+    std::ofstream(file.parent_path() / ".Settings.sav.Xy12Zw") << "copy";  // the data layer's to sweep
+    PreferencesStore store(file);
+    EXPECT_FALSE(fs::exists(file.parent_path() / ".preferences.json.Xy12Zw"));
+    EXPECT_TRUE(fs::exists(file.parent_path() / ".Settings.sav.Xy12Zw"));
 }
 
 }  // namespace

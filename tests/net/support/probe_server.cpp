@@ -6,6 +6,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "tests/engine/platform/support/gzip_bomb.h"
+
 namespace vimo_test {
 
 namespace {
@@ -46,6 +48,10 @@ void ProbeServer::start(ProbeAnswer answer) {
                     std::unique_lock lock(mutex_);
                     return !released_.wait_for(lock, std::chrono::milliseconds(20), [this] { return releasedFlag_; });
                 });
+        } else if (answer.gzipBomb) {
+            static const std::string bomb = vimo_test::gzipBomb();
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(bomb, "application/octet-stream");
         } else if (!answer.body.empty()) {
             response.set_content(answer.body, "application/json");
         }

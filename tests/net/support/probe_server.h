@@ -21,6 +21,7 @@ struct ProbeAnswer {
     bool hangs = false;  // answers only when the server is destroyed
     std::string body;
     bool trickles = false;
+    bool gzipBomb = false;  // the body: 1 MB of gzip on the wire, 1 GiB unpacked
 };
 
 class ProbeServer {

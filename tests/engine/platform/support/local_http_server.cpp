@@ -101,6 +101,7 @@ void LocalHttpServer::start() {
     s.Get("/big", [](const httplib::Request&, httplib::Response& r) {
         r.set_content(std::string(100000, 'x'), "application/octet-stream");
     });
+    s.Get("/goto", [](const httplib::Request& q, httplib::Response& r) { r.set_redirect(q.get_param_value("to")); });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
         std::unique_lock lock(mutex_);
         // The bound only keeps a broken test from hanging the server's shutdown.

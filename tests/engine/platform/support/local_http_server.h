@@ -25,7 +25,8 @@ const TestCertificates& testCertificates();
 
 // Routes: GET /ok ("hello"), /empty (204), /missing (404), /fail (500), /redirect (to /ok),
 // /slow (answers only when the server is released or destroyed), /connection (the request's
-// Connection header), /big (100000 bytes); POST /echo ("content type|body|X-Test header").
+// Connection header), /big (100000 bytes), /goto?to=URL (a redirect to URL); POST /echo ("content
+// type|body|X-Test header").
 class LocalHttpServer {
 public:
     LocalHttpServer();                                                                     // plain HTTP
