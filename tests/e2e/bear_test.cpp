@@ -29,6 +29,8 @@ namespace {
 
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Sound::SoundManager;
+
+constexpr const char* kTask = "unde_merge_ursul";  // the game's spoken task, before its first question
 namespace bear = demo::games::bear;
 
 class BearGameRoad : public e2etest::GameRoad {
@@ -64,9 +66,9 @@ protected:
 // good end video and on with the chapter.
 TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAskedTwice) {
     openGameFromChapter();
-    ASSERT_TRUE(runner->runUntil([&] { return bear::askedPlace(*world) != nullptr && !heard.voice.empty(); }, 10));
+    ASSERT_TRUE(runner->runUntil([&] { return bear::askedPlace(*world) != nullptr && heard.voice.size() >= 2; }, 15));
     const std::string first = askedClip();
-    EXPECT_EQ(heard.voice, std::vector<std::string>{first});
+    EXPECT_EQ(heard.voice, (std::vector<std::string>{kTask, first}));
 
     // The right place tapped while the question is still being said: not judged.
     ASSERT_FALSE(set().canClick);
@@ -85,9 +87,9 @@ TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAs
     EXPECT_EQ(lives(), 2);
     runner->runFor(1);
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
-    runner->step(3);
-    ASSERT_EQ(heard.voice.size(), 2u);
-    EXPECT_EQ(heard.voice[1], first);
+    ASSERT_TRUE(runner->runUntil([&] { return heard.voice.size() == 4u; }, 10));
+    EXPECT_EQ(heard.voice[2], kTask);
+    EXPECT_EQ(heard.voice[3], first);
 
     // The rest as a child who knows the places.
     const auto driver = bear::bearDriver({});

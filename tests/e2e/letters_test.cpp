@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/letter_choose_driver.h"
 #include "content/demo/games/letters/letter_choose_scene.h"
 #include "content/demo/games/letters/letter_sort_driver.h"
@@ -115,7 +116,10 @@ TEST_F(LetterChooseHoverE2E, TheWordUnderTheFingerIsSpokenAndStopsWhenTheFingerL
             if (card->InTransition() || !card->captureMouseEvents) return false;
         return true;
     };
-    step();  // the scene's objects start: the first set is dealt
+    // The first set is dealt once the game's task has been said.
+    ASSERT_TRUE(playWhile(
+        letters::kLetterChooseScene, [&] { return demo::games::taskSaid(*world); }, {}, 10));
+    step();
     ASSERT_TRUE(playWhile(letters::kLetterChooseScene, cardsIn, {}, 5));
     A_LetterElement& card = *sequence->letterElements[1];
     ASSERT_TRUE(letters::fingerDown(*world, card.transform().position()));

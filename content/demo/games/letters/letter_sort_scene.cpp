@@ -4,6 +4,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/kavo_head.h"
 #include "content/demo/games/letters/letter_board.h"
 #include "content/demo/pictures/picture_library.h"
@@ -116,7 +117,6 @@ void buildLetterSortScene(engine::World& world) {
     auto& main = game.addComponent<L_LetterChoose>();
     main._letterSpawner = &spawner;
     main.lifeHud = &lifeHud;
-    main.relistenButton = frame.relistenButton;
     main.toAsk = kLetterSortToAsk;
     for (const auto& names :
          {std::span<const std::string_view>(kLetterSortRight), std::span<const std::string_view>(kLetterSortWrong)})
@@ -124,6 +124,9 @@ void buildLetterSortScene(engine::World& world) {
             if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main.elementGoodClip = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main.elementBadClip = *clip;
+    auto& instruction = addGameInstruction(world, "hraneste_kavo", frame.relistenButton);
+    instruction.hold(spawner);
+    askAgainWith(instruction, main, &L_LetterChoose::DoRelisten);
     game.setActive(true);
 }
 
