@@ -39,8 +39,8 @@ using VimoUtils::Interface::VirtualRevista::VirtualRevista;
 
 constexpr engine::Color kBackground{0.36f, 0.55f, 0.62f, 1};
 constexpr engine::Color kButton{0.85f, 0.45f, 0.15f, 1};
-// Right of the contents button, under the magazine's title row.
-constexpr games::ScreenPlace kMagazineRelistenPlace{{-1, 1}, {3.9f, games::kCornerInset}};
+// Bottom left, beside the pages and the page bar: the title row has no room.
+constexpr games::ScreenPlace kMagazineRelistenPlace{{-1, -1}, {games::kCornerInset, games::kCornerInset}};
 constexpr engine::Color kClose{0.75f, 0.2f, 0.2f, 1};
 constexpr float kHalfWidth = magazine::kDoublePageWidth / 2, kHalfHeight = magazine::kDoublePageHeight / 2;
 

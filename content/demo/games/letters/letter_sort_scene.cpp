@@ -40,6 +40,12 @@ constexpr float kPlacesY = -1.9f;
 constexpr float kPlaceX = 4.3f;
 constexpr float kCaptionBelow = 2.05f;
 
+// The sound asked for, above Kavo: its letter and a picture whose word starts with it.
+constexpr engine::Vec3 kAskedLetter{-4.95f, 1.9f, 0}, kAskedPicture{-3.6f, 1.9f, 0};
+constexpr float kAskedSize = 1.3f;
+constexpr const char* kAskedLetterName = "R";
+constexpr const char* kAskedPictureName = "racheta";
+
 constexpr int kPlaceOrder = 5;
 constexpr int kPictureOrder = 20;  // a flying picture passes in front of the places
 
@@ -108,6 +114,12 @@ void buildLetterSortScene(engine::World& world) {
     controller.kavoAnimation =
         &kavoHead(world, "KavoHead", {}, kPlaceSize * 0.8f, kKavoStates, &kavoFaces.transform(), kPlaceOrder);
     kavoFaces.setActive(true);
+
+    spriteObject(world, "AskedLetter",
+                 engine::shapes::letterDisc(kAskedLetterName, static_cast<int>(kAskedSize * 100), kBoard), kAskedLetter,
+                 nullptr, kPlaceOrder);
+    pictures::pictureObject(world, kAskedPictureName, "AskedLetterPicture", kAskedPicture, kAskedSize, nullptr,
+                            kPlaceOrder);
 
     engine::GameObject& game = world.createObject("LetterSortGame");
     game.setActive(false);  // wired before it starts
