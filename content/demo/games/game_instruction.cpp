@@ -18,9 +18,7 @@ void GameInstruction::hold(engine::Component& part) {
     held_.emplace_back(&part);
 }
 
-bool GameInstruction::speaking() const { return manager_ && sound_ && manager_->IsPlaying(sound_); }
-
-// One voice at a time: a tap while the game is still saying something waits for nothing and says nothing.
+// One voice at a time: relisten says nothing while the game is still speaking.
 bool GameInstruction::anyVoice() const {
     for (const auto& sound : SoundManager::getInstance()->getAudibleSoundsByLayer(SoundManager::VOICE))
         if (sound->isPlaying()) return true;
@@ -34,11 +32,12 @@ void GameInstruction::start() {
     startRoutine(sayFirst());
 }
 
-// A frame late: the game's own parts set up the scene's sound manager when they start.
+// A frame late: the game's own parts set up the scene's sound manager when they start. The wait is the
+// clip's length on the game's clock, so a recorded session replays to the same frames.
 engine::Routine GameInstruction::sayFirst() {
     co_await engine::NextFrame{};
     play();
-    while (speaking()) co_await engine::NextFrame{};
+    co_await engine::Seconds{clip.length()};
     said_ = true;
     for (auto& part : held_)
         if (part) part->setEnabled(true);
@@ -47,7 +46,7 @@ engine::Routine GameInstruction::sayFirst() {
 engine::Routine GameInstruction::sayAgain() {
     repeating_ = true;
     play();
-    while (speaking()) co_await engine::NextFrame{};
+    co_await engine::Seconds{clip.length()};
     repeating_ = false;
     if (askAgain) askAgain();
 }

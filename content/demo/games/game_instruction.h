@@ -34,7 +34,6 @@ public:
     // Keeps `part` asleep until the task has been said the first time.
     void hold(engine::Component& part);
     bool said() const { return said_; }
-    bool speaking() const;
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
