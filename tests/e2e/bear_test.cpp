@@ -29,6 +29,8 @@ namespace {
 
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Sound::SoundManager;
+
+constexpr const char* kTask = "unde_merge_ursul";  // the game's spoken task, before its first question
 namespace bear = demo::games::bear;
 
 class BearGameRoad : public e2etest::GameRoad {
@@ -74,8 +76,9 @@ protected:
 // good end video and on with the chapter.
 TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAskedTwice) {
     openGameFromChapter();
-    ASSERT_TRUE(runner->runUntil([&] { return bear::askedPlace(*world) != nullptr && !questionsHeard().empty(); }, 10));
+    ASSERT_TRUE(runner->runUntil([&] { return bear::askedPlace(*world) != nullptr && !questionsHeard().empty(); }, 15));
     const std::string first = askedClip();
+    EXPECT_EQ(heard.voice, std::vector<std::string>{kTask}) << "the task comes first";
     EXPECT_EQ(questionsHeard(), std::vector<std::string>{first});
 
     // The right place tapped while the question is still being said: not judged.
@@ -95,8 +98,8 @@ TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAs
     EXPECT_EQ(lives(), 2);
     runner->runFor(1);
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
-    runner->step(3);
-    ASSERT_EQ(questionsHeard().size(), 2u);
+    ASSERT_TRUE(runner->runUntil([&] { return questionsHeard().size() == 2u; }, 10));
+    EXPECT_EQ(heard.voice, (std::vector<std::string>{kTask, kTask})) << "relisten says the task again";
     EXPECT_EQ(questionsHeard()[1], first);
 
     // The rest as a child who knows the places.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/demo/exercise/exercise_game.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/tap.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -28,6 +29,8 @@ protected:
         engine::Random::seed(11);
         registerScenes({"Interface", "VideoPlayer"});
         enterScene("cap2game3", demo::buildExerciseScene);
+        // The first calculation comes once the game's task has been said.
+        ASSERT_TRUE(runner->runUntil([&] { return demo::games::taskSaid(*world); }, 10));
         runner->step();
     }
     void TearDown() override {

@@ -52,8 +52,8 @@ protected:
                         generator->OnAsk.add([&record](int type, int) { record.orders.push_back(type); });
                         generator->OnProductClickEvent.add(
                             [&record](bool good) { ++(good ? record.judgedRight : record.judgedWrong); });
-                        // The first order was asked before the first frame was over.
-                        record.orders.push_back(generator->askedSequence.at(0));
+                        // The orders wait for the game's task: the first is heard here too.
+                        EXPECT_TRUE(generator->askedSequence.empty());
                         subscribed = true;
                     }
                 game = world->findObjectOfType<KavoKitchenerMain>();

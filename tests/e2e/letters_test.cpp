@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/letter_choose_driver.h"
 #include "content/demo/games/letters/letter_choose_scene.h"
 #include "content/demo/games/letters/letter_sort_driver.h"
@@ -111,7 +112,11 @@ protected:
         if (!enterFromPlaylist("c1i5", letters::kLetterChooseScene)) return nullptr;
         auto* sequence = world->findObjectOfType<A_LetterSequence>();
         if (!sequence) return nullptr;
-        step();  // the scene's objects start: the first set is dealt
+        // The first set is dealt once the game's task has been said.
+        if (!playWhile(
+                letters::kLetterChooseScene, [&] { return demo::games::taskSaid(*world); }, {}, 10))
+            return nullptr;
+        step();
         return playWhile(
                    letters::kLetterChooseScene, [&] { return cardsIn(*sequence); }, {}, 5)
                    ? sequence

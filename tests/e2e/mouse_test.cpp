@@ -135,9 +135,9 @@ TEST_F(MouseE2E, TheSameWrongPlaceTwiceCostsOneLifeAndRelistenIsSilentAfterTheRi
     EXPECT_EQ(refusals(), 1);
     EXPECT_EQ(lives(), mouse::kMouseHearts - 1);
 
+    // Relisten: the game's task, then the question.
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
-    settle();
-    EXPECT_EQ(soundStarts(question), asked + 1);
+    EXPECT_TRUE(runner->runUntil([&] { return soundStarts(question) == asked + 1; }, 10));
     settle(3);
 
     ASSERT_TRUE(mouse::tapPlace(*world, *mouse::askedPlace(*world)));

@@ -26,6 +26,7 @@ namespace {
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Sound::SoundManager;
 
+constexpr const char* kTask = "atinge_bagheta";
 // A wand's star is on the screen above this.
 constexpr float kScreenBottom = -4.8f;
 
@@ -60,12 +61,12 @@ TEST_F(VowelsGameRoad, LostWithThreeWrongWandsThenPlayedAgainAndWonToThePlaylist
     openFromChapterScreen(1);
     ASSERT_TRUE(runner->runUntil([&] { return spawner().vowelsElement != nullptr; }, 10));
 
-    // Relisten while the word is still being spoken starts no second voice.
-    ASSERT_EQ(heard.voice, std::vector<std::string>{spawner().currentAskedElement});
+    // The game's task, then the word; relisten while the word is still being spoken starts no second voice.
+    ASSERT_EQ(heard.voice, (std::vector<std::string>{kTask, spawner().currentAskedElement}));
     ASSERT_TRUE(SoundManager::getInstance()->IsPlaying(game().toListenSoundClip));
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
     runner->step(3);
-    EXPECT_EQ(heard.voice.size(), 1u);
+    EXPECT_EQ(heard.voice.size(), 2u);
 
     // A tap on a wand that has just come into view and is still rising.
     VowelsWandEventListener* rising = nullptr;
@@ -90,12 +91,12 @@ TEST_F(VowelsGameRoad, LostWithThreeWrongWandsThenPlayedAgainAndWonToThePlaylist
     EXPECT_EQ(lives(), 2);
     EXPECT_EQ(heard.sfx.size(), 1u);
 
-    // Once the word has ended, relisten says it again.
+    // Once the word has ended, relisten says the task and the word again.
     runner->runFor(2);
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
-    runner->step(3);
-    ASSERT_EQ(heard.voice.size(), 2u);
-    EXPECT_EQ(heard.voice[1], heard.voice[0]);
+    ASSERT_TRUE(runner->runUntil([&] { return heard.voice.size() == 4u; }, 10));
+    EXPECT_EQ(heard.voice[2], kTask);
+    EXPECT_EQ(heard.voice[3], heard.voice[1]);
 
     for (int n = 1; n <= 4 && lives() > 0; ++n)
         if (n != wrong && n != *demo::games::vowelsOfShownWord(*world)) tapAndSettle(n);
@@ -112,7 +113,7 @@ TEST_F(VowelsGameRoad, LostWithThreeWrongWandsThenPlayedAgainAndWonToThePlaylist
     EXPECT_EQ(lives(), 3);
     EXPECT_FALSE(game().gameIsDead);
 
-    std::vector<std::string> asked;
+    std::vector<std::string> asked{kTask};
     for (int picture = 0; picture < 5; ++picture) {
         ASSERT_TRUE(runner->runUntil([&] { return spawner().vowelsElement != nullptr; }, 10));
         asked.push_back(spawner().currentAskedElement);

@@ -50,6 +50,10 @@ void ExerciseGame::nextRound() {
     speak("cate_sunt");
 }
 
+void ExerciseGame::askAgain(engine::GameObject*, VimoUtils::Events::MouseEventType type) {
+    if (type == VimoUtils::Events::MouseEventType::CLICK && calc && !waiting && !gameIsDead) speak("cate_sunt");
+}
+
 void ExerciseGame::onKey(MathKeyType type) {
     if (type == MathKeyType::EQUAL && !waiting && !gameIsDead && calc && typer->currentTypingIndex > 0) check();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "src/events/mouse_event_type.h"
 #include "src/gameutil/math_key_type.h"
 #include "src/gameutil/simple_calc.h"
 #include "src/interface/game/product_main_game_script.h"
@@ -51,6 +52,9 @@ public:
     // The pictures of each term, as many as a term can be; the first `term` are shown.
     std::vector<engine::Ref<engine::GameObject>> firstPictures;
     std::vector<engine::Ref<engine::GameObject>> secondPictures;
+
+    // Says the round's question again while it waits for an answer.
+    void askAgain(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
 
 protected:
     void start() override;

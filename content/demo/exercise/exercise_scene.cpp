@@ -4,6 +4,8 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/exercise/exercise_game.h"
+#include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
 #include "engine/core/world.h"
@@ -37,6 +39,8 @@ constexpr engine::Color kRed{0.9f, 0.3f, 0.3f, 1};
 constexpr engine::Color kGrey{0.7f, 0.7f, 0.75f, 1};
 constexpr engine::Color kPaper{1, 1, 1, 1};
 
+// Between the title and the keypad.
+constexpr games::ScreenPlace kRelistenPlace{{1, 1}, {6.6f, games::kCornerInset}};
 constexpr int kMaxTerm = 5;
 constexpr float kKeySize = 1.5f;  // 108 pixels at 1280x720
 constexpr float kKeyStep = 1.65f;
@@ -138,6 +142,11 @@ void buildExerciseScene(engine::World& world) {
     hearts.transform().setPosition({-8.2f, 4.2f, 0});
     hearts.transform().setLocalScale({0.55f, 0.55f, 1});
     game.lives = &hearts;
+
+    auto& instruction =
+        games::addGameInstruction(world, "numara_si_scrie", &games::addRelistenButton(world, kRelistenPlace));
+    instruction.hold(game);
+    games::askAgainWith(instruction, game, &ExerciseGame::askAgain);
 }
 
 void playExercise(engine::World& world) {

@@ -47,15 +47,18 @@ std::vector<engine::SpriteRenderer*> placeHearts(engine::World& world, engine::T
     return hearts;
 }
 
+engine::GameObject& addRelistenButton(engine::World& world, ScreenPlace place) {
+    engine::GameObject& button = roundButton(world, "Relisten", "speaker", place);
+    button.addComponent<Scripts::Games::RelistenButton>();
+    return button;
+}
+
 GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions options) {
     GameFrame frame;
     frame.background = &gameBackground(world, theme);
     frame.closeButton = &roundButton(world, "Close", "close", kCloseButtonPlace);
     frame.closeButton->addComponent<Scripts::Interface::GameCloseButton>();
-    if (options.relisten) {
-        frame.relistenButton = &roundButton(world, "Relisten", "speaker", kRelistenButtonPlace);
-        frame.relistenButton->addComponent<Scripts::Games::RelistenButton>();
-    }
+    if (options.relisten) frame.relistenButton = &addRelistenButton(world);
     engine::GameObject& slot = world.createObject("Hearts");
     anchor(slot, kHeartsPlace);
     frame.heartsSlot = &slot.transform();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/demo/games/game_backgrounds.h"
+#include "content/demo/games/game_layout.h"
 #include "engine/core/math.h"
 
 namespace VimoUtils::GameUtil {
@@ -36,6 +37,9 @@ struct GameFrame {
 };
 
 GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions options = {});
+
+// A "Relisten" button marked `RelistenButton`, for scenes without the whole frame.
+engine::GameObject& addRelistenButton(engine::World& world, ScreenPlace place = kRelistenButtonPlace);
 
 // The game's hearts display on the frame's hearts slot, woken once its hearts are in: it counts
 // them when it wakes.

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/magazine/magazine_pages.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
@@ -37,6 +39,8 @@ using VimoUtils::Interface::VirtualRevista::VirtualRevista;
 
 constexpr engine::Color kBackground{0.36f, 0.55f, 0.62f, 1};
 constexpr engine::Color kButton{0.85f, 0.45f, 0.15f, 1};
+// Bottom left, beside the pages and the page bar: the title row has no room.
+constexpr games::ScreenPlace kMagazineRelistenPlace{{-1, -1}, {games::kCornerInset, games::kCornerInset}};
 constexpr engine::Color kClose{0.75f, 0.2f, 0.2f, 1};
 constexpr float kHalfWidth = magazine::kDoublePageWidth / 2, kHalfHeight = magazine::kDoublePageHeight / 2;
 
@@ -165,6 +169,7 @@ void buildMagazineScene(engine::World& world) {
     loader.revista = &viewer;
     loader.areaManager = &manager;
     loader.gameCloseButton = &close;
+    games::addGameInstruction(world, "rasfoieste_revista", &games::addRelistenButton(world, kMagazineRelistenPlace));
     root.setActive(true);
 }
 

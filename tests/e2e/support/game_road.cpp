@@ -80,8 +80,8 @@ void GameRoad::openFromChapterScreen(int game) {
     ASSERT_TRUE(settledIn("cap1game" + std::to_string(game), 60));
 }
 
-bool GameRoad::enterFromPlaylist(const std::string& introTarget, const std::string& scene) {
-    ActionList::currentChapterIndex = 0;
+bool GameRoad::enterFromPlaylist(const std::string& introTarget, const std::string& scene, int chapterIndex) {
+    ActionList::currentChapterIndex = chapterIndex;
     ActionList& chapter = *ActionList::currentChapter();
     for (chapter.currentIndex = 0; chapter.CurrentAction()->target != introTarget; ++chapter.currentIndex) {}
     chapter.ProccessAction(false);

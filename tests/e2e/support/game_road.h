@@ -37,8 +37,9 @@ protected:
     bool settledIn(const std::string& scene, double seconds = 30);
     // Settled in `scene` and still there a moment later (the first run's introduction video comes and goes).
     bool stayingIn(const std::string& scene, double seconds);
-    // Jumps the first chapter's playlist to the entry `introTarget` and plays it until `scene` is up.
-    bool enterFromPlaylist(const std::string& introTarget, const std::string& scene);
+    // Jumps a chapter's playlist (the first by default) to the entry `introTarget` and plays it until
+    // `scene` is up.
+    bool enterFromPlaylist(const std::string& introTarget, const std::string& scene, int chapterIndex = 0);
     // From the menu through chapter 1's screen: taps game N and its play button, through its
     // introduction into the game. The voices heard start afresh with the introduction.
     void openFromChapterScreen(int game);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/demo/games/crates/crates_scene.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/tap.h"
 #include "engine/audio/pcm_buffer.h"
 #include "engine/core/random.h"
@@ -40,6 +41,8 @@ protected:
         game->crateGoodFXClip = silence("good");
         game->crateBadFXClip = silence("bad");
         game->crateClickFXClip = silence("tap");
+        // The pictures come once the game's task has been said.
+        ASSERT_TRUE(runner.runUntil([&] { return demo::games::taskSaid(world); }, 10));
         runner.step();
         runner.step();
         ASSERT_NE(picture(), nullptr);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/kitchen/kitchen_scene.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -29,6 +30,8 @@ protected:
     void SetUp() override {
         VimoUtils::Sound::SoundManager::reset();
         demo::games::kitchen::buildKitchenScene(world);
+        // The orders come once the game's task has been said.
+        ASSERT_TRUE(runner.runUntil([&] { return demo::games::taskSaid(world); }, 10));
         runner.step();
         generator = world.findObjectOfType<KavoKitchener_LevelGenerator>();
         ASSERT_NE(generator, nullptr);

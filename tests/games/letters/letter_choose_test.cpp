@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/letter_choose_scene.h"
 #include "content/demo/games/star_burst.h"
 #include "engine/core/random.h"
@@ -46,7 +47,9 @@ protected:
             game->elementGoodClickClip = spoken("good");
             game->elementBadClickClip = spoken("bad");
         });
-        runner->step();  // the scene's objects start
+        // The cards are dealt once the game's task has been said.
+        ASSERT_TRUE(runner->runUntil([&] { return demo::games::taskSaid(*world); }, 10));
+        runner->step();
     }
     A_LetterSequence& sequence() { return *world->findObjectOfType<A_LetterSequence>(); }
     A_LetterChoose& game() { return *world->findObjectOfType<A_LetterChoose>(); }

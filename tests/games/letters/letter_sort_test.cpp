@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/letter_sort_scene.h"
 #include "content/demo/tap.h"
 #include "engine/core/random.h"
@@ -47,7 +48,9 @@ protected:
                 game->clips.push_back(spoken(std::string(word)));
             if (change) change(w);
         });
-        runner->step();  // the scene's objects start
+        // The pictures come once the game's task has been said.
+        ASSERT_TRUE(runner->runUntil([&] { return demo::games::taskSaid(*world); }, 10));
+        runner->step();
     }
     L_LetterSequenceSpawner& spawner() { return *world->findObjectOfType<L_LetterSequenceSpawner>(); }
     L_LetterChoose& game() { return *world->findObjectOfType<L_LetterChoose>(); }

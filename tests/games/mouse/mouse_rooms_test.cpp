@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/mouse/mouse_driver.h"
 #include "content/demo/games/mouse/mouse_scene.h"
 #include "engine/core/console_log.h"
@@ -80,6 +81,7 @@ TEST_F(MouseRoomsTest, ARoomWithoutQuestionsIsRefusedWhenItIsAsked) {
         mouse::buildMouseScene(w);
         w.findObjectOfType<MouseLevel>(true)->questions.clear();
     });
+    ASSERT_TRUE(runner->runUntil([&] { return demo::games::taskSaid(*world); }, 10));
     runner->step(3);
     EXPECT_TRUE(log.has(engine::LogKind::Exception, "Every question of a mouse level needs its clip!"));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "engine/core/random.h"
 #include "src/common/exceptions.h"
@@ -110,6 +111,7 @@ TEST_F(VowelsRoundTest, FivePicturesNeverTwiceThenTheElfCheersAndTwoSecondsLater
 
 TEST_F(VowelsRoundTest, RelistenPlaysTheWordAgainOnlyOnceItHasEnded) {
     open();
+    ASSERT_TRUE(runner->runUntil([&] { return demo::games::taskSaid(*world); }, 10));
     ASSERT_TRUE(runner->runUntil([&] { return game().toListenSoundClip != nullptr; }, 1));
     auto manager = VimoUtils::Sound::SoundManager::getInstance();
     auto voices = [&] { return manager->getAudibleSoundsByLayer(VimoUtils::Sound::SoundManager::VOICE).size(); };

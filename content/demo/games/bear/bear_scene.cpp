@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_backgrounds.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
@@ -37,6 +39,9 @@ constexpr engine::Color kMarkRing{1, 0.75f, 0.1f, 1};
 
 constexpr int kFurnitureOrder = 10;
 constexpr int kBearOrder = 20;
+constexpr int kHintOrder = 40;
+// Left of the rooms' furniture, under the relisten button, inside the 4:3 view.
+constexpr engine::Vec3 kAskedPlaceCard{-5.3f, 1.7f, 0};
 constexpr int kMarkOrder = 14;     // over the furniture, under the bear standing there
 constexpr float kMarkSize = 1.6f;  // over 96 pixels at 1280x720
 constexpr engine::Vec3 kBearHome{-5.3f, -2.5f, 0};
@@ -145,6 +150,64 @@ SetDefinition& set(engine::World& world, const SetContent& content, engine::Tran
     return definition;
 }
 
+// The place asked now as a small picture beside the room: the bear on, under, beside or in its furniture,
+// shown while the question waits for its answer.
+class ShowsAskedPlace : public engine::Component {
+public:
+    struct Hint {
+        engine::Ref<SetDefinition> set;
+        int place = -1;
+        engine::Ref<engine::GameObject> picture;
+    };
+    engine::Ref<BearGameQuestionManager> game;
+    std::vector<Hint> hints;
+
+    void remapReferences(const engine::ReferenceMap& map) override {
+        map.remap(game);
+        for (Hint& hint : hints) {
+            map.remap(hint.set);
+            map.remap(hint.picture);
+        }
+    }
+
+protected:
+    void update() override {
+        const SetDefinition* asking = game ? game->setDefinition.get() : nullptr;
+        const int place = asking && asking->waitingForAnswer() ? asking->askedPlace() : -1;
+        for (Hint& hint : hints) {
+            const bool shown = hint.set.get() == asking && hint.place == place;
+            if (hint.picture && hint.picture->activeSelf() != shown) hint.picture->setActive(shown);
+        }
+    }
+};
+
+// Where the furniture and the small bear sit on the card, from the place's first word.
+struct HintLayout {
+    engine::Vec3 furniture, bear;
+    bool bearBehind;
+};
+HintLayout hintLayout(std::string_view place) {
+    if (place.starts_with("pe ")) return {{0, -0.35f, 0}, {0, 0.45f, -0.01f}, false};
+    if (place.starts_with("sub ")) return {{0, 0.3f, 0}, {0, -0.55f, -0.01f}, false};
+    if (place.starts_with("în ")) return {{0, -0.25f, 0}, {0, 0.2f, 0.01f}, true};
+    return {{-0.45f, 0, 0}, {0.6f, -0.2f, -0.01f}, false};  // beside
+}
+
+engine::GameObject& askedPlacePicture(engine::World& world, const Place& place, engine::Transform& parent) {
+    const std::string name = std::string("Asked ") + place.name;
+    engine::SpriteRenderer& card = spriteObject(world, name, engine::shapes::roundedRect(240, 240, {1, 1, 1, 0.95f}),
+                                                kAskedPlaceCard, &parent, kHintOrder);
+    const std::string_view placeName = place.name;
+    const std::string furniture = voices::clipName(placeName.substr(placeName.find(' ') + 1));
+    const HintLayout layout = hintLayout(placeName);
+    pictures::pictureObject(world, furniture, name + " " + furniture, layout.furniture, 1.3f, &card.transform(),
+                            kHintOrder + 2);
+    pictures::pictureObject(world, "urs", name + " bear", layout.bear, 0.8f, &card.transform(),
+                            kHintOrder + (layout.bearBehind ? 1 : 3));
+    card.gameObject().setActive(false);
+    return card.gameObject();
+}
+
 ::Bear& theBear(engine::World& world) {
     engine::SpriteRenderer& picture =
         pictures::pictureObject(world, "urs", "Bear", kBearHome, kBearHeight, nullptr, kBearOrder);
@@ -175,16 +238,23 @@ void buildBearScene(engine::World& world) {
 
     engine::GameObject& setsObject = world.createObject("Sets");
     auto& sequence = setsObject.addComponent<VimoUtils::Visual::ObjectSequence>();
+    auto& hints = world.createObject("AskedPlace").addComponent<ShowsAskedPlace>();
     for (const SetContent& content : sets()) {
         SetDefinition& definition = set(world, content, setsObject.transform());
         sequence.children.emplace_back(definition.gameObject());
         sequence.SavedComponents.emplace_back(&definition);
+        for (std::size_t i = 0; i < content.places.size(); ++i)
+            hints.hints.push_back(
+                {&definition, static_cast<int>(i), &askedPlacePicture(world, content.places[i], hints.transform())});
     }
 
     engine::GameObject& game = world.createObject("BearGame");
     game.setActive(false);
     auto& manager = game.addComponent<BearGameQuestionManager>();
-    manager.relisteButton = frame.relistenButton;
+    hints.game = &manager;
+    auto& instruction = addGameInstruction(world, "unde_merge_ursul", frame.relistenButton);
+    instruction.hold(manager);
+    askAgainWith(instruction, manager, &BearGameQuestionManager::OnRelistenButtonClick);
     manager.lifeHud = &hearts;
     manager.setsSequences = &sequence;
     manager.toAsk = kBearSetsAfterFirst;

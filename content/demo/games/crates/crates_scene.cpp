@@ -9,6 +9,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letter_pair.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
@@ -191,7 +192,6 @@ void buildCratesScene(engine::World& world) {
 
     auto& game = world.createObject("LetterCrates").addComponent<S_LetterMain>();
     game.lifeHud = &lifeHud;
-    game.relistenButton = frame.relistenButton;
     game.crateController = &crates;
     game.spawner = &spawner;
     for (const auto& group : kCratesPictures)
@@ -200,6 +200,9 @@ void buildCratesScene(engine::World& world) {
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) game.crateGoodFXClip = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) game.crateBadFXClip = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Tap)) game.crateClickFXClip = *clip;
+    auto& instruction = addGameInstruction(world, "deschide_lada", frame.relistenButton);
+    instruction.hold(spawner);
+    askAgainWith(instruction, game, &S_LetterMain::Relisten);
 }
 
 }  // namespace demo::games::crates

@@ -4,8 +4,8 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/animator_looks.h"
-#include "content/demo/games/fairy/fairy_prompt.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/picture_card.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -110,9 +110,7 @@ void buildFairyScene(engine::World& world) {
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main._elementGoodClick = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main._elementBadClick = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Tap)) main._elementPickupClip = *clip;
-    auto& prompt = game.addComponent<FairyPrompt>();
-    prompt.clip = voices::loadVoice(world, "ajuta_zana");
-    prompt.relistenButton = frame.relistenButton;
+    addGameInstruction(world, "ajuta_zana", frame.relistenButton);
     game.setActive(true);
 }
 

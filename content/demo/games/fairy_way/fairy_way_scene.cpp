@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
-#include "content/demo/games/fairy/fairy_prompt.h"
 #include "content/demo/games/fairy_way/keep_upright.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letter_pair.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -185,9 +185,7 @@ void buildFairyWayScene(engine::World& world) {
     game._firstConnectionPoints = {points[0], points[1]};
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) game.goodFXClip = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) game.badFXClip = *clip;
-    auto& prompt = game.gameObject().addComponent<FairyPrompt>();
-    prompt.clip = voices::loadVoice(world, "drumul_zanei");
-    prompt.relistenButton = frame.relistenButton;
+    addGameInstruction(world, "drumul_zanei", frame.relistenButton);
 }
 
 }  // namespace demo::games::fairy_way

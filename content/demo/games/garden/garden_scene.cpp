@@ -5,9 +5,9 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/camera_home.h"
-#include "content/demo/games/fairy/fairy_prompt.h"
 #include "content/demo/games/game_backgrounds.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
@@ -155,9 +155,7 @@ void buildGardenScene(engine::World& world) {
     for (std::size_t i = 0; i < std::size(kCanOwners); ++i)
         main.cans.emplace_back(&can(world, kCanOwners[i], first + kCanStep * static_cast<float>(i), row.transform()));
 
-    auto& prompt = game.addComponent<FairyPrompt>();
-    prompt.clip = voices::loadVoice(world, "uda_floarea");
-    prompt.relistenButton = frame.relistenButton;
+    addGameInstruction(world, "uda_floarea", frame.relistenButton);
     game.setActive(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/jars/crate_look.h"
 #include "content/demo/games/jars/jars_voice.h"
 #include "content/demo/games/star_burst.h"
@@ -172,13 +173,12 @@ void buildJarsScene(engine::World& world) {
 
     // Added after the controller, so it speaks on the sound manager the controller sets up.
     auto& voice = controller.addComponent<JarsVoice>();
-    if (auto question = voices::loadVoice(world, "ce_fruct_urmeaza")) voice.question = *question;
     for (std::string_view fruit : kJarsFruits) {
         auto word = voices::loadVoice(world, fruit);
         voice.fruitWords.push_back(word ? *word : engine::AudioClip{});
     }
-    voice.relistenButton = frame.relistenButton;
     voice.crates = game.crates;
+    addGameInstruction(world, "ce_fruct_urmeaza", frame.relistenButton);
 }
 
 }  // namespace demo::games

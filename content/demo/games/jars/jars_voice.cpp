@@ -1,6 +1,5 @@
 #include "content/demo/games/jars/jars_voice.h"
 
-#include "src/events/pointer_subscription.h"
 #include "src/games/jars/clickable_crate.h"
 #include "src/games/jars/jar_fruit_manager.h"
 #include "src/sound/audible_sound.h"
@@ -12,21 +11,13 @@ using VimoUtils::Sound::SoundManager;
 
 void JarsVoice::start() {
     manager_ = SoundManager::getInstance();
-    if (!question.empty()) questionSound_ = manager_->addSound(question, SoundManager::VOICE);
     for (const engine::AudioClip& word : fruitWords)
         wordSounds_.push_back(word.empty() ? nullptr : manager_->addSound(word, SoundManager::VOICE));
-    VimoUtils::Events::listenToPointer(*this, relistenButton.get(),
-                                       [this](engine::GameObject*, VimoUtils::Events::MouseEventType type) {
-                                           if (type != VimoUtils::Events::MouseEventType::CLICK) return;
-                                           if (questionSound_ && !manager_->IsPlaying(questionSound_))
-                                               say(questionSound_);
-                                       });
     for (const auto& crate : crates)
         listen(crate->OnCrateClickDelegate, [this](ClickableCrate* tapped) {
             const auto index = static_cast<std::size_t>(tapped->CrateFruitIndex());
             if (index < wordSounds_.size()) say(wordSounds_[index]);
         });
-    say(questionSound_);
 }
 
 void JarsVoice::say(const std::shared_ptr<VimoUtils::Sound::SoundClip>& sound) {
@@ -38,7 +29,6 @@ void JarsVoice::say(const std::shared_ptr<VimoUtils::Sound::SoundClip>& sound) {
 }
 
 void JarsVoice::remapReferences(const engine::ReferenceMap& map) {
-    map.remap(relistenButton);
     for (auto& crate : crates) map.remap(crate);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// What the jars game says: its question when it starts and on the relisten button, and the name of the
-// fruit on every crate the child's tap is taken from.
+// The name of the fruit on every crate the child's tap is taken from, in the jars game.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,12 +19,8 @@ namespace demo::games {
 
 class JarsVoice : public engine::Component {
 public:
-    engine::AudioClip question;
     std::vector<engine::AudioClip> fruitWords;  // in the crates' fruit order
-    engine::Ref<engine::GameObject> relistenButton;
     std::vector<engine::Ref<ClickableCrate>> crates;
-
-    const std::shared_ptr<VimoUtils::Sound::SoundClip>& questionSound() const { return questionSound_; }
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
@@ -37,7 +32,6 @@ private:
     void say(const std::shared_ptr<VimoUtils::Sound::SoundClip>& sound);
 
     std::shared_ptr<VimoUtils::Sound::SoundManager> manager_;
-    std::shared_ptr<VimoUtils::Sound::SoundClip> questionSound_;
     std::vector<std::shared_ptr<VimoUtils::Sound::SoundClip>> wordSounds_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/tap.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -133,7 +134,8 @@ std::function<void(engine::World&)> kitchenDriver(KitchenPlay play) {
     return [play](engine::World& world) {
         auto* game = world.findObjectOfType<KavoKitchenerMain>();
         auto* generator = world.findObjectOfType<KavoKitchener_LevelGenerator>();
-        if (!game || !generator || game->gameIsDead) return;
+        // The counter takes taps once the game's task has been said.
+        if (!game || !generator || game->gameIsDead || !taskSaid(world)) return;
         KitchenPlayState& state = stateIn(world, play);
         const double now = world.time().time;
         if (now < state.nextTapAt) return;

@@ -6,6 +6,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/pictures/picture_library.h"
@@ -62,6 +63,9 @@ constexpr float kCounterRows[] = {-2.4f, -4.1f};
 constexpr float kIngredientHeight = 1.0f;
 constexpr engine::Vec3 kDishPlace{0, 1.3f, 0};
 constexpr float kDishHeight = 2.6f;
+// The order in a bubble by the children, from the dish: what was asked, for a child who missed the sentence.
+constexpr engine::Vec3 kOrderBubblePlace{-2.9f, 2.05f, -0.02f};
+constexpr float kOrderPictureHeight = 1.0f;
 
 // Components whose set-up reads editor-set fields get them before the object wakes.
 void configureAsleep(engine::GameObject& object, const std::function<void()>& configure) {
@@ -137,6 +141,16 @@ bool isHealthy(const pictures::PictureCatalogue& catalogue, const std::string& n
     return !entry || entry->healthy.value_or(true);
 }
 
+// After the set's two ingredients, which the game takes as its first two children.
+void orderBubble(engine::World& world, const char* const (&ingredients)[2], engine::GameObject& set) {
+    const std::string name = set.name() + "Order";
+    engine::SpriteRenderer& bubble = spriteObject(world, name, engine::shapes::roundedRect(250, 130, {1, 1, 1, 0.95f}),
+                                                  kOrderBubblePlace, &set.transform(), kSceneOrder + 3);
+    for (int k = 0; k < 2; ++k)
+        picture(world, ingredients[k], name + "_" + ingredients[k], {k == 0 ? -0.6f : 0.6f, 0, -0.01f},
+                kOrderPictureHeight, &bubble.transform(), kSceneOrder + 4);
+}
+
 // The dish of one kind with its recipes: each set holds its two ingredients, hidden until found.
 engine::GameObject& dish(engine::World& world, const pictures::PictureCatalogue& catalogue, const char* setsName,
                          std::string_view dishPicture, std::span<const Recipe> recipes, engine::Transform& parent) {
@@ -155,6 +169,7 @@ engine::GameObject& dish(engine::World& world, const pictures::PictureCatalogue&
             tag.addComponent<KavoKitchener_ProductID>().itsHealthy = isHealthy(catalogue, ingredients[k]);
             tag.setActive(false);
         }
+        orderBubble(world, ingredients, set);
         children.push_back(&set);
     }
     sequenceOf(sets, children);
@@ -292,12 +307,14 @@ void buildKitchenScene(engine::World& world) {
     generator.toAsk = kKitchenOrders;
 
     VimoUtils::GameUtil::LifeHUD* lifeHud = &addHeartsDisplay(frame);
+    auto& instruction = addGameInstruction(world, "comanda_bucatarie", frame.relistenButton);
+    instruction.hold(generator);
 
     engine::GameObject& game = world.createObject("KitchenGame");
     configureAsleep(game, [&] {
         auto& main = game.addComponent<KavoKitchenerMain>();
         main.kids = &kidsSequence;
-        main.relistenButton = frame.relistenButton;
+        askAgainWith(instruction, main, &KavoKitchenerMain::DoRelisten);
         main.lifeHud = lifeHud;
         main.kk__levelGenerator = &generator;
         main.elementGoodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);

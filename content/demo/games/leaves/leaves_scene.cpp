@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
-#include "content/demo/games/fairy/fairy_prompt.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -38,6 +38,10 @@ constexpr int kLeafOrder = 10;
 constexpr int kBasketOrder = 30;  // leaves hop behind the basket's front
 constexpr engine::Vec3 kBasket{0, -3.7f, 0};
 constexpr float kBasketHeight = 2.1f;
+// The letter to catch beside the basket, with a picture whose word starts with it.
+constexpr engine::Vec3 kAskedLetter{-2.0f, -3.6f, 0}, kAskedPicture{2.0f, -3.6f, 0};
+constexpr float kAskedLetterPixels = 140;
+constexpr const char* kAskedLetterPictureName = "tren";
 
 // Leaves start anywhere above the 4:3 part of the view and fall out past its lower corners.
 constexpr float kSpawnHalfWidth = 5.6f;
@@ -100,6 +104,11 @@ void buildLeavesScene(engine::World& world) {
     auto& hearts = addHeartsDisplay(frame);
 
     pictures::pictureObject(world, "cos", "Basket", kBasket, kBasketHeight, nullptr, kBasketOrder);
+    spriteObject(world, "AskedLetter",
+                 engine::shapes::letterDisc(kLeafLetters[0], static_cast<int>(kAskedLetterPixels), kLetterDisc),
+                 kAskedLetter, nullptr, kBasketOrder);
+    pictures::pictureObject(world, kAskedLetterPictureName, "AskedLetterPicture", kAskedPicture, kBasketHeight * 0.7f,
+                            nullptr, kBasketOrder);
 
     engine::GameObject& spawnerObject = world.createObject("LeafSpawner");
     auto& spawner = spawnerObject.addComponent<LeafSpawner>();
@@ -119,9 +128,7 @@ void buildLeavesScene(engine::World& world) {
     main.leafSpawner = &spawner;
     main._elementClickClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     main._elementPickupClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
-    auto& prompt = game.addComponent<FairyPrompt>();
-    prompt.clip = voices::loadVoice(world, "prinde_frunzele_t");
-    prompt.relistenButton = frame.relistenButton;
+    addGameInstruction(world, "prinde_frunzele_t", frame.relistenButton);
     game.setActive(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/kavo_head.h"
 #include "content/demo/games/letters/letter_board.h"
 #include "content/demo/games/picture_card.h"
@@ -38,6 +39,9 @@ constexpr float kCardsY = -1.6f;
 constexpr engine::Vec3 kKavoPlace{-1.3f, 1.75f, 0};
 constexpr float kKavoHeight = 2.2f;
 constexpr engine::Vec3 kLetterPlace{1.4f, 1.75f, 0};
+// A picture whose word starts with the letter, for a child who does not know the letter yet.
+constexpr engine::Vec3 kLetterPicturePlace{4.5f, 1.75f, 0};
+constexpr float kLetterPictureHeight = 1.7f;
 
 constexpr int kCardOrder = 10;
 
@@ -77,9 +81,10 @@ engine::GameObject& starTemplate(engine::World& world) {
 
 void buildLetterChooseScene(engine::World& world) {
     createSceneCamera(world, kBoard);
-    const GameFrame frame =
-        buildGameFrame(world, themeOfGame(kLetterChooseGame), {.hearts = kLetterChooseHearts, .relisten = false});
+    const GameFrame frame = buildGameFrame(world, themeOfGame(kLetterChooseGame), {.hearts = kLetterChooseHearts});
     label(world, "Letter", "M m", kLetterPlace, 14, kLetterInk);
+    pictures::pictureObject(world, kLetterChooseRight.front(), "LetterPicture", kLetterPicturePlace,
+                            kLetterPictureHeight);
     label(world, "Hint", "Atinge pozele în care auzi sunetul m!", {0, -4.15f, 0}, 4.2f, kChalk);
 
     auto& lifeHud = addHeartsDisplay(frame);
@@ -102,6 +107,7 @@ void buildLetterChooseScene(engine::World& world) {
             if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main.elementGoodClickClip = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main.elementBadClickClip = *clip;
+    addGameInstruction(world, "gaseste_sunetul_m", frame.relistenButton).hold(sequence);
     game.setActive(true);
 }
 

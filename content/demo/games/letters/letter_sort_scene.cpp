@@ -4,6 +4,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/kavo_head.h"
 #include "content/demo/games/letters/letter_board.h"
 #include "content/demo/pictures/picture_library.h"
@@ -38,6 +39,12 @@ constexpr float kPlaceSize = 3.4f;
 constexpr float kPlacesY = -1.9f;
 constexpr float kPlaceX = 4.3f;
 constexpr float kCaptionBelow = 2.05f;
+
+// The sound asked for, above Kavo: its letter and a picture whose word starts with it.
+constexpr engine::Vec3 kAskedLetter{-4.95f, 1.9f, 0}, kAskedPicture{-3.6f, 1.9f, 0};
+constexpr float kAskedSize = 1.3f;
+constexpr const char* kAskedLetterName = "R";
+constexpr const char* kAskedPictureName = "racheta";
 
 constexpr int kPlaceOrder = 5;
 constexpr int kPictureOrder = 20;  // a flying picture passes in front of the places
@@ -108,6 +115,12 @@ void buildLetterSortScene(engine::World& world) {
         &kavoHead(world, "KavoHead", {}, kPlaceSize * 0.8f, kKavoStates, &kavoFaces.transform(), kPlaceOrder);
     kavoFaces.setActive(true);
 
+    spriteObject(world, "AskedLetter",
+                 engine::shapes::letterDisc(kAskedLetterName, static_cast<int>(kAskedSize * 100), kBoard), kAskedLetter,
+                 nullptr, kPlaceOrder);
+    pictures::pictureObject(world, kAskedPictureName, "AskedLetterPicture", kAskedPicture, kAskedSize, nullptr,
+                            kPlaceOrder);
+
     engine::GameObject& game = world.createObject("LetterSortGame");
     game.setActive(false);  // wired before it starts
     auto& spawner = game.addComponent<L_LetterSequenceSpawner>();
@@ -116,7 +129,6 @@ void buildLetterSortScene(engine::World& world) {
     auto& main = game.addComponent<L_LetterChoose>();
     main._letterSpawner = &spawner;
     main.lifeHud = &lifeHud;
-    main.relistenButton = frame.relistenButton;
     main.toAsk = kLetterSortToAsk;
     for (const auto& names :
          {std::span<const std::string_view>(kLetterSortRight), std::span<const std::string_view>(kLetterSortWrong)})
@@ -124,6 +136,9 @@ void buildLetterSortScene(engine::World& world) {
             if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main.elementGoodClip = *clip;
     if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main.elementBadClip = *clip;
+    auto& instruction = addGameInstruction(world, "hraneste_kavo", frame.relistenButton);
+    instruction.hold(spawner);
+    askAgainWith(instruction, main, &L_LetterChoose::DoRelisten);
     game.setActive(true);
 }
 

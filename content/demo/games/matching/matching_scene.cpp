@@ -5,6 +5,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -48,14 +49,21 @@ constexpr int kMainOrder = 15;
 constexpr int kCardOrder = 20;
 constexpr int kElfOrder = 30;
 
-// Says the word of each new big picture; the first one after the game's call to find it.
+// Says the word of each new big picture; the first one once the game's task has been said.
 class SaysPictureWord : public engine::Component {
 public:
     engine::Ref<ObjectSequence> picture;
-    engine::AudioClip prompt;
+    engine::Ref<GameInstruction> instruction;
     std::vector<engine::AudioClip> words;  // in picture order
 
-    void remapReferences(const engine::ReferenceMap& map) override { map.remap(picture); }
+    void remapReferences(const engine::ReferenceMap& map) override {
+        map.remap(picture);
+        map.remap(instruction);
+    }
+
+    void sayAgain(engine::GameObject*, VimoUtils::Events::MouseEventType) {
+        if (current_ < words.size()) startRoutine(sayAfterTask(current_));
+    }
 
 protected:
     // Listening from creation on: the first picture is drawn before the first frame.
@@ -67,17 +75,17 @@ protected:
 private:
     void say(std::uint32_t index) {
         if (index >= words.size()) return;
-        const auto manager = SoundManager::getInstance();
-        double delay = 0;
-        if (!prompted_) {
-            prompted_ = true;
-            manager->Play(manager->addSound(prompt, SoundManager::VOICE));
-            delay = prompt.length() + 0.2;
-        }
-        startRoutine(manager->PlayWithDelay(manager->addSound(words[index], SoundManager::VOICE), delay));
+        current_ = index;
+        startRoutine(sayAfterTask(index));
     }
 
-    bool prompted_ = false;
+    engine::Routine sayAfterTask(std::uint32_t index) {
+        while (instruction && !instruction->said()) co_await engine::NextFrame{};
+        const auto manager = SoundManager::getInstance();
+        manager->Play(manager->addSound(words[index], SoundManager::VOICE));
+    }
+
+    std::uint32_t current_ = 0;
 };
 
 engine::GameObject& picturesOf(engine::World& world, const std::string& name, float height, engine::Transform& parent,
@@ -124,8 +132,7 @@ void elf(engine::World& world) {
 
 void buildMatchingScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame =
-        buildGameFrame(world, themeOfGame(kMatchingGame), {.hearts = kMatchingHearts, .relisten = false});
+    const GameFrame frame = buildGameFrame(world, themeOfGame(kMatchingGame), {.hearts = kMatchingHearts});
 
     auto& hearts = addHeartsDisplay(frame);
 
@@ -158,7 +165,9 @@ void buildMatchingScene(engine::World& world) {
 
     auto& words = game.addComponent<SaysPictureWord>();
     words.picture = &main;
-    words.prompt = voices::voiceOrSilence(world, "gaseste_la_fel");
+    auto& instruction = addGameInstruction(world, "gaseste_la_fel", frame.relistenButton);
+    words.instruction = &instruction;
+    askAgainWith(instruction, words, &SaysPictureWord::sayAgain);
     for (const char* picture : kMatchingPictures) words.words.push_back(voices::voiceOrSilence(world, picture));
     game.setActive(true);
 }

@@ -6,6 +6,7 @@
 
 #include "content/demo/games/camera_home.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -157,7 +158,9 @@ void buildMouseScene(engine::World& world) {
     game.setActive(false);
     auto& controller = game.addComponent<MouseLevelController>();
     controller.lifeHud = &hearts;
-    controller.relistenButton = frame.relistenButton;
+    auto& instruction = addGameInstruction(world, "cauta_soarecele", frame.relistenButton);
+    instruction.hold(controller);
+    askAgainWith(instruction, controller, &MouseLevelController::DoRelisten);
     for (const char* refusal : {"nu_e_aici", "mai_cauta", "aici_nu_este"})
         controller.badClips.push_back(voices::voiceOrSilence(world, refusal));
     controller.goodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);

@@ -6,6 +6,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/camera_home.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -143,7 +144,7 @@ Soccer_TeamController& pitchTemplate(engine::World& world, engine::GameObject& f
 
 void buildSoccerScene(engine::World& world) {
     createSceneCamera(world, kGrass);
-    const GameFrame frame = buildGameFrame(world, GameTheme::Pitch, {.relisten = false});
+    const GameFrame frame = buildGameFrame(world, GameTheme::Pitch);
     Soccer_TeamController& pitch = pitchTemplate(world, *frame.background);
 
     auto& lifeHud = addHeartsDisplay(frame);
@@ -155,6 +156,7 @@ void buildSoccerScene(engine::World& world) {
     main.goodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
     main.badClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     main.teamController = &pitch;
+    addGameInstruction(world, "echipe_egale", frame.relistenButton);
     main.toAsk = kSoccerPitchesAfterFirst;
     for (int i = 1; i <= kSoccerPitchesAfterFirst; ++i)
         main._positions.push_back({kSoccerPitchStep * static_cast<float>(i), 0, 0});

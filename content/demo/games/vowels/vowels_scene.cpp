@@ -4,6 +4,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
+#include "content/demo/games/game_instruction.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -123,13 +124,15 @@ void buildVowelsScene(engine::World& world) {
 
     auto& game = world.createObject("VowelsCountMain").addComponent<VowelsCountMain>();
     game.lifeHud = &hearts;
-    game.relistenButton = frame.relistenButton;
     game.elfSequence = &elfLooks;
     game.vowelsSpanwer = &spawner;
     for (std::string_view name : kVowelsWords)
         if (auto clip = voices::loadVoice(world, name)) game.clips.push_back(*clip);
     if (auto good = voices::loadGameSound(world, voices::GameSound::Good)) game.elementGoodClip = *good;
     if (auto bad = voices::loadGameSound(world, voices::GameSound::Bad)) game.elementBadClip = *bad;
+    auto& instruction = addGameInstruction(world, "atinge_bagheta", frame.relistenButton);
+    instruction.hold(game);
+    askAgainWith(instruction, game, &VowelsCountMain::DoRelisten);
 }
 
 }  // namespace demo::games
