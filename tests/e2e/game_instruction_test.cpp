@@ -27,6 +27,8 @@ struct GameCase {
     const char* entry;  // the playlist's entry, for Way::ThroughDifficulty and Way::Playlist
     const char* task;   // the instruction's clip
     bool asks;          // relisten follows the task with the game's current question
+    // Where the game asks its questions on the default layer instead of the voice's, the names they start with.
+    const char* defaultLayerQuestions = nullptr;
 };
 
 void PrintTo(const GameCase& game, std::ostream* out) { *out << game.scene; }
@@ -41,7 +43,7 @@ const GameCase kGames[] = {
     {"cap1game7", Way::ChapterScreen, 0, "", "deschide_lada", true},
     {"cap1game8", Way::ChapterScreen, 0, "", "drumul_zanei", false},
     {"cap1game9", Way::ChapterScreen, 0, "", "echipe_egale", false},
-    {"cap1game10", Way::ChapterScreen, 0, "", "unde_merge_ursul", true},
+    {"cap1game10", Way::ChapterScreen, 0, "", "unde_merge_ursul", true, "urs_"},
     {"cap1game11", Way::ChapterScreen, 0, "", "gaseste_la_fel", true},
     {"cap1game12", Way::ChapterScreen, 0, "", "cauta_soarecele", true},
     {"cap1game13", Way::ChapterScreen, 0, "", "prinde_frunzele_t", false},
@@ -83,11 +85,22 @@ protected:
     }
     std::size_t heardBeforeGame = 0;  // the menus' voices, up to the game's scene
 
-    // The last voice the game said that is not the task.
+    // The questions the game said since it came up, the task left out.
+    std::vector<std::string> questionsHeard() const {
+        const GameCase& game = GetParam();
+        std::vector<std::string> questions;
+        if (const char* prefix = game.defaultLayerQuestions) {
+            for (const auto& clip : heard.sfx)
+                if (clip.rfind(prefix, 0) == 0) questions.push_back(clip);
+            return questions;
+        }
+        for (auto i = heardBeforeGame; i < heard.voice.size(); ++i)
+            if (heard.voice[i] != game.task) questions.push_back(heard.voice[i]);
+        return questions;
+    }
     std::string lastQuestion() const {
-        for (auto i = heard.voice.size(); i > heardBeforeGame; --i)
-            if (heard.voice[i - 1] != GetParam().task) return heard.voice[i - 1];
-        return "";
+        const auto questions = questionsHeard();
+        return questions.empty() ? "" : questions.back();
     }
 };
 
@@ -108,8 +121,11 @@ TEST_P(GameInstructionRoad, SaysItsTaskWhenItComesUpAndAgainWithTheQuestionOnRel
     }
     ASSERT_TRUE(runner->runUntil(voiceQuiet, 15));
     const std::string question = lastQuestion();
-    const int questionsSaid =
-        game.asks ? static_cast<int>(std::count(heard.voice.begin(), heard.voice.end(), question)) : 0;
+    const auto timesAsked = [&] {
+        const auto questions = questionsHeard();
+        return static_cast<int>(std::count(questions.begin(), questions.end(), question));
+    };
+    const int questionsSaid = game.asks ? timesAsked() : 0;
 
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
     ASSERT_TRUE(runner->runUntil([&] { return soundStarts(game.task) == 2; }, 1.0)) << "relisten said no task";
@@ -119,10 +135,11 @@ TEST_P(GameInstructionRoad, SaysItsTaskWhenItComesUpAndAgainWithTheQuestionOnRel
     runner->step(3);
     EXPECT_EQ(soundStarts(game.task), 2);
     if (!game.asks) return;
-    EXPECT_TRUE(runner->runUntil(
-        [&] { return std::count(heard.voice.begin(), heard.voice.end(), question) > questionsSaid; }, 10))
+    EXPECT_TRUE(runner->runUntil([&] { return timesAsked() > questionsSaid; }, 10))
         << "relisten did not ask " << question << " again";
-    EXPECT_EQ(heard.voice.back(), question) << "the question comes after the task";
+    if (!game.defaultLayerQuestions) {
+        EXPECT_EQ(heard.voice.back(), question) << "the question comes after the task";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameInstructionRoad, ::testing::ValuesIn(kGames),

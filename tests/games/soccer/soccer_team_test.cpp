@@ -126,9 +126,9 @@ TEST_F(SoccerRules, TheFullSideCostsALifeAndLeavesTheShortSideLive) {
 }
 
 TEST_F(SoccerRules, ATapOnTheShortSidesGrassBesideThePlayersPicksTheSide) {
-    // Out by the touchline and up by the top line, where no player stands.
+    // Out by the touchline, below the corner buttons and above the players.
     const float outwards = pitch->goodTargetIndex == 0 ? -1.f : 1.f;
-    const engine::Vec3 grass = pitch->transform().position() + engine::Vec3{outwards * 7.6f, 3.9f, 0};
+    const engine::Vec3 grass = pitch->transform().position() + engine::Vec3{outwards * 7.6f, 2.6f, 0};
     ASSERT_TRUE(demo::tapWorldPoint(world, grass));
     runner.step(3);
     EXPECT_TRUE(pitch->selected);
