@@ -12,7 +12,7 @@ namespace demo {
 
 namespace {
 constexpr engine::Color kEarned{1.00f, 0.80f, 0.10f, 1};
-constexpr engine::Color kToEarn{1.00f, 1.00f, 1.00f, 0.45f};
+constexpr engine::Color kToEarn{0.45f, 0.48f, 0.58f, 1};  // as on the stars panel
 }  // namespace
 
 int bestStarsOf(const std::string& gameScene) {

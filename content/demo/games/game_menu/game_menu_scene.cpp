@@ -39,7 +39,7 @@ void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manag
         .transform()
         .setParent(&button.transform(), false);
     starRow(world, button.transform(), button.name() + "Star",
-            bestStarsOf(VimoUtils::Interface::gameSceneName(1, game.game)), {0, 1.05f * scale}, 0.4f * scale, 2);
+            bestStarsOf(VimoUtils::Interface::gameSceneName(1, game.game)), {0, 1.62f * scale}, 0.5f * scale, 2);
     button.addComponent<ShinyReflect>();
     button.addComponent<InterfaceClickableButton>();
     button.addComponent<GameButton>();
