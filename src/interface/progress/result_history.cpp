@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/platform/atomic_file.h"
 #include "src/common/exceptions.h"
 #include "src/data/plain_file_name.h"
 #include "src/data/text_file.h"
@@ -54,6 +55,9 @@ bool fromJson(const nlohmann::json& entry, GameResult& r) {
 
 ResultHistory::ResultHistory(std::filesystem::path folder, std::string profile)
     : file_(fileOf(folder, profile)), profile_(std::move(profile)) {
+    // A write a kill cut short leaves its temporary copy beside the file; nothing else would remove it.
+    const std::string name = file_.filename().string();
+    engine::platform::removeLeftoverTemporaryFiles(folder, [&](std::string_view target) { return target == name; });
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
     try {

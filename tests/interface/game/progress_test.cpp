@@ -142,6 +142,9 @@ TEST_F(ResultHistoryTest, AKillWhileWritingLosesAtMostTheResultBeingWritten) {
         close(acks[0]);
         const ResultHistory after(temp.path(), "ana");
         EXPECT_GE(after.results().size(), before + static_cast<std::size_t>(whole));
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".ana_history.json."), std::string::npos)
+                << "a killed write's temporary copy is gone at the next open: " << entry.path();
         EXPECT_FALSE(std::filesystem::exists(ResultHistory::fileOf(temp.path(), "ana").string() + ".damaged"));
     }
 }
