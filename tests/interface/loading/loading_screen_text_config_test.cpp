@@ -81,7 +81,8 @@ TEST_F(TextConfigTest, MissingOrBrokenResourceGivesTheDefaults) {
         const char* content;  // null: no file
         bool warns;
     };
-    for (const Case& c : {Case{nullptr, false}, Case{"{\"Text\": ", true}, Case{"[1, 2]", true}}) {
+    for (const Case& c : {Case{nullptr, false}, Case{"{\"Text\": ", true}, Case{"[1, 2]", true}, Case{"1e999", true},
+                          Case{"{\"Text\": \"x\", \"FontSize\": 1e999}", true}}) {
         SCOPED_TRACE(c.content ? c.content : "missing");
         log.lines.clear();
         std::filesystem::remove(folder / "assets" / "loadingScreenTextConfig.json");
