@@ -65,6 +65,12 @@ case ${1:-} in
   *) seconds=${1:-30}; shift || true ;;
 esac
 seed=${VIMO_FUZZ_SEED:-1}
+# Some containers forbid turning address randomisation off; the check then still runs, its path less fixed.
+fixed_layout=""
+if [ "$mode" = check ]; then
+  if setarch "$(uname -m)" -R true 2>/dev/null; then fixed_layout=1
+  else echo "fuzz check: address randomisation cannot be turned off here; the inputs tried may vary between runs"; fi
+fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -83,7 +89,8 @@ run_one() {
     # and no address randomisation (setarch -R), as compared pointers feed its table of values to try.
     limit=(-seed="$seed" -runs="${VIMO_FUZZ_RUNS:-$(cat build/fuzz/fuzz-runs/"$name")}" -reload=0
            -purge_allocator_interval=-1)
-    fixed=(setarch "$(uname -m)" -R)
+    fixed=()
+    [ -n "${fixed_layout:-}" ] && fixed=(setarch "$(uname -m)" -R)
   else
     corpus=build/fuzz/corpus/$name
     mkdir -p "$corpus"
@@ -103,5 +110,5 @@ run_one() {
   fi
 }
 export -f run_one executed
-export mode seed seconds
+export mode seed seconds fixed_layout
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
