@@ -102,7 +102,9 @@ run_one() {
     -artifact_prefix=build/fuzz/findings/"$name"- "$corpus" build/fuzz/fuzz-seeds/"$name" >"$log" 2>&1 || status=$?
   [ "$mode" = check ] && rm -rf "$corpus"
   if [ $status -eq 0 ]; then
-    echo "fuzz $name: clean ($(executed "$log") inputs${seconds:+ in $seconds s}${seconds:-, seed $seed})"
+    local how=", seed $seed"
+    [ "$mode" = check ] || how=" in $seconds s"
+    echo "fuzz $name: clean ($(executed "$log") inputs$how)"
   else
     echo "fuzz $name: FAILED"; tail -n 40 "$log"
     echo "once mended, keep the input as a seed: scripts/run-fuzz.sh keep $name build/fuzz/findings/$name-*"
