@@ -2,8 +2,9 @@
 # Builds everything and runs the whole test suite, then every test binary once more in one process with
 # its tests shuffled and repeated (order and race faults that one test per process hides), then the suite
 # under AddressSanitizer+UBSan, the threaded tests under ThreadSanitizer, the Debian package installed into a
-# scratch root, and a short run of every fuzz target.
-# VIMO_SHUFFLE_SEED repeats a shuffled pass's order.
+# scratch root, and a fixed run of every fuzz target. Nothing random picks what runs, so an unchanged tree
+# keeps its verdict: the shuffled pass has a fixed seed (VIMO_SHUFFLE_SEED picks another order), the fuzz
+# stage a fixed seed and number of inputs (long hunts: scripts/run-fuzz.sh SECONDS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -20,7 +21,7 @@ cmake --preset default
 cmake --build build/default -j"$jobs"
 ctest --test-dir build/default --output-on-failure -j"$jobs"
 
-seed=${VIMO_SHUFFLE_SEED:-$((RANDOM % 10000 + 1))}
+seed=${VIMO_SHUFFLE_SEED:-1}
 echo "Shuffled pass, seed $seed (VIMO_SHUFFLE_SEED=$seed repeats it)"
 export seed
 # Each binary's output is shown only when it fails.
@@ -41,6 +42,6 @@ cmake --build build/tsan -j"$jobs" --target threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build/tsan --output-on-failure -L threaded -j"$jobs"
 
-./scripts/run-fuzz.sh 30
+./scripts/run-fuzz.sh check
 
 echo "All test runs passed."

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/platform/regular_file.h"
+#include "src/common/exceptions.h"
+#include "src/data/plain_file_name.h"
 #include "src/interface/startup/product_config.h"
 
 namespace demo {
@@ -24,9 +26,14 @@ constexpr const char* kTextFields[] = {"PRODUCT_NAME",           "PACKAGE_NAME",
                                        "VERSION_STRING",         "SAVEFILE_FOLDER_NAME", "SETTINGS_FILE_NAME",
                                        "STREAMING_URL_BASE",     "DOWNLOAD_URL_BASE",    "CRASH_REPORTING_UUID",
                                        "UPDATER_PACKAGE_SUFFIX", "defaultAudioMixer"};
+// Name the settings' folder and file inside the data folder.
+constexpr const char* kFileNameFields[] = {"SAVEFILE_FOLDER_NAME", "SETTINGS_FILE_NAME"};
+constexpr const char* kOnlineLoggingTexts[] = {"key", "iv", "signatureSecret"};
 constexpr const char* kHostFields[] = {"publisherHost", "noContentHost",  "captivePortalHost",
                                        "traceHost",     "statusFileHost", "plainCheckHost"};
 constexpr std::size_t kSaveFileKeyLength = 8;
+// The file is a few levels deep; far deeper nesting is damage, and copies of it would recurse.
+constexpr std::size_t kMaxDepth = 32;
 using VimoUtils::Interface::UI::VersionDisplayAlignment;
 constexpr std::pair<const char*, VersionDisplayAlignment> kAlignments[] = {
     {"TopLeft", VersionDisplayAlignment::TopLeft},
@@ -57,6 +64,27 @@ std::string namesOf(const Enum (&values)[N]) {
     return names;
 }
 
+// A value quoted in a message stays on its one line.
+std::string printable(const std::string& value) {
+    std::string out;
+    for (const char ch : value) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += ch;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xf];
+    }
+    return out;
+}
+
+bool printableAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; });
+}
+
 // Walks the parsed file and throws at the first field that would fail later.
 class Checker {
 public:
@@ -65,6 +93,7 @@ public:
     void check(const Json& root) {
         if (!root.is_object()) fail("the file", "must be a JSON object");
         for (const char* key : kTextFields) optionalText(root, key, key);
+        for (const char* key : kFileNameFields) fileName(root, key);
         if (root.contains("showVersionText") && !root["showVersionText"].is_boolean())
             fail("showVersionText", "must be true or false");
         if (root.contains("versionDisplayAlignment") &&
@@ -95,6 +124,17 @@ private:
         return parent[key].get_ref<const std::string&>();
     }
 
+    void fileName(const Json& root, const char* key) const {
+        if (!root.contains(key)) return;
+        const std::string& name = root[key].get_ref<const std::string&>();
+        try {
+            VimoUtils::Data::requirePlainFileName(name, key);
+        } catch (const VimoUtils::ArgumentException&) {
+            fail(key, "must be a plain file name of at most " + std::to_string(VimoUtils::Data::kMaxPlainFileName) +
+                          " bytes, without a folder or \"..\", got '" + printable(name) + "'");
+        }
+    }
+
     void chapters(const Json& list) const {
         if (!list.is_array()) fail("chapters", "must be a list of chapters");
         for (std::size_t c = 0; c < list.size(); ++c) {
@@ -109,31 +149,38 @@ private:
         if (!a.is_object()) fail(field, "must be an object with \"type\", \"target\" and \"subType\"");
         const std::string& type = requiredText(a, "type", field + ".type");
         if (!byName(kActionTypes, type))
-            fail(field + ".type", "is '" + type + "', not one of " + namesOf(kActionTypes));
+            fail(field + ".type", "is '" + printable(type) + "', not one of " + namesOf(kActionTypes));
         optionalText(a, "target", field + ".target");
         optionalText(a, "subType", field + ".subType");
         if (a.contains("subType")) {
             const std::string& subType = a["subType"].get_ref<const std::string&>();
             if (!byName(kActionSubTypes, subType))
-                fail(field + ".subType", "is '" + subType + "', not one of " + namesOf(kActionSubTypes));
+                fail(field + ".subType", "is '" + printable(subType) + "', not one of " + namesOf(kActionSubTypes));
         }
     }
 
     void deployment(const Json& root) const {
         const Json& d = requiredObject(root, "deployment", "deployment");
         const std::string& key = requiredText(d, "saveFileKey", "deployment.saveFileKey");
-        const bool ascii =
-            std::all_of(key.begin(), key.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-        if (key.size() != kSaveFileKeyLength || !ascii)
+        // Never quoted: it is a secret.
+        const bool printableKey = printableAscii(key);
+        if (key.size() != kSaveFileKeyLength || !printableKey)
             fail("deployment.saveFileKey", "must be " + std::to_string(kSaveFileKeyLength) +
-                                               " ASCII characters (it has " + std::to_string(key.size()) +
-                                               (ascii ? "" : " bytes, not all ASCII") + ")");
+                                               " printable ASCII characters (it has " + std::to_string(key.size()) +
+                                               (printableKey ? "" : " bytes, not all printable ASCII") + ")");
         const Json& c = requiredObject(d, "connectivity", "deployment.connectivity");
         for (const char* host : kHostFields) hostName(c, host, std::string("deployment.connectivity.") + host);
         // Optional: without it the API client has no server and every request answers with an error.
         if (d.contains("publisherApi"))
             hostName(requiredObject(d, "publisherApi", "deployment.publisherApi"), "serverHost",
                      "deployment.publisherApi.serverHost");
+        // Optional too: without it online logging stays off.
+        if (d.contains("onlineLogging")) {
+            const Json& o = requiredObject(d, "onlineLogging", "deployment.onlineLogging");
+            if (o.contains("apiServerHost")) hostName(o, "apiServerHost", "deployment.onlineLogging.apiServerHost");
+            for (const char* key : kOnlineLoggingTexts)
+                optionalText(o, key, std::string("deployment.onlineLogging.") + key);
+        }
         // Optional: without it the settings panel shows no support link.
         if (d.contains("supportPageUrl")) webAddress(d, "supportPageUrl", "deployment.supportPageUrl");
     }
@@ -141,13 +188,13 @@ private:
     void webAddress(const Json& parent, const char* key, const std::string& field) const {
         const std::string& value = requiredText(parent, key, field);
         if (!value.starts_with("https://") || value.size() == 8 || value.find_first_of(" \t\r\n") != std::string::npos)
-            fail(field, "must be an https:// address, got '" + value + "'");
+            fail(field, "must be an https:// address, got '" + printable(value) + "'");
     }
 
     void hostName(const Json& parent, const char* key, const std::string& field) const {
         const std::string& value = requiredText(parent, key, field);
         if (value.empty() || value.find_first_of(" \t\r\n/") != std::string::npos)
-            fail(field, "must be a host name (with an optional port), got '" + value + "'");
+            fail(field, "must be a host name (with an optional port), got '" + printable(value) + "'");
     }
 
     std::string source_;
@@ -163,6 +210,120 @@ std::string position(const std::string& text, std::size_t byte) {
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+// The byte (counted from 1, as the library counts) of the first bracket that opens level `depth`.
+std::size_t byteOpeningDepth(const std::string& text, std::size_t depth) {
+    std::size_t level = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\') ++i;
+            else if (ch == '"')
+                inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            if (++level == depth) return i + 1;
+        } else if (ch == ']' || ch == '}') {
+            --level;
+        }
+    }
+    return text.size();
+}
+
+// The library's tree builder, with a bound on nesting and a record of where a failure happened: the
+// byte and the field being read ("deployment.saveFileKey", "chapters[0][1]").
+class BoundedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    explicit BoundedTreeBuilder(Json& root) : Builder(root, /*allow_exceptions=*/false) {}
+
+    bool null() { return scalar() && Builder::null(); }
+    bool boolean(bool v) { return scalar() && Builder::boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return scalar() && Builder::number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return scalar() && Builder::number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) {
+        return scalar() && Builder::number_float(v, s);
+    }
+    bool string(Json::string_t& v) { return scalar() && Builder::string(v); }
+    bool binary(Json::binary_t& v) { return scalar() && Builder::binary(v); }
+    bool key(Json::string_t& k) {
+        levels_.back().key = k;
+        return Builder::key(k);
+    }
+    bool start_object(std::size_t n) { return open(false) && Builder::start_object(n); }
+    bool start_array(std::size_t n) { return open(true) && Builder::start_array(n); }
+    bool end_object() { return close() && Builder::end_object(); }
+    bool end_array() { return close() && Builder::end_array(); }
+
+    template <class Exception>
+    bool parse_error(std::size_t byte, const std::string& token, const Exception& e) {
+        failureByte = byte;
+        numberOutOfRange = e.id == 406;
+        failedField = field();
+        return Builder::parse_error(byte, token, e);
+    }
+
+    std::size_t failureByte = 0;
+    bool numberOutOfRange = false;
+    bool tooDeep = false;
+    std::string failedField;
+
+private:
+    struct Level {
+        bool list;
+        std::string key;
+        std::size_t next = 0;  // a list's index of the value being read
+    };
+
+    bool scalar() {
+        if (!levels_.empty() && levels_.back().list) ++levels_.back().next;
+        return true;
+    }
+    bool open(bool list) {
+        if (levels_.size() == kMaxDepth) {
+            tooDeep = true;
+            failedField = field();
+            return false;
+        }
+        levels_.push_back({list, {}});
+        return true;
+    }
+    bool close() {
+        levels_.pop_back();
+        return scalar();
+    }
+    std::string field() const {
+        std::string path;
+        for (const Level& level : levels_) {
+            if (level.list) path += "[" + std::to_string(level.next) + "]";
+            else
+                path += (path.empty() ? "" : ".") + level.key;
+        }
+        return path;
+    }
+
+    std::vector<Level> levels_;
+};
+
+// Any failure of the JSON text itself (syntax, a number no double holds, nesting) as a product-file error.
+Json parseBounded(const std::string& text, const std::string& source) {
+    Json root;
+    BoundedTreeBuilder builder(root);
+    if (Json::sax_parse(text, &builder)) return root;
+    const std::string where = builder.failedField.empty() ? "" : " at \"" + printable(builder.failedField) + "\"";
+    if (builder.tooDeep)
+        throw ProductFileError("product file " + source + " is nested more than " + std::to_string(kMaxDepth) +
+                               " levels deep" + where + " (" + position(text, byteOpeningDepth(text, kMaxDepth + 1)) +
+                               ")");
+    if (builder.numberOutOfRange)
+        throw ProductFileError("product file " + source + " has a number out of range" + where + " (" +
+                               position(text, builder.failureByte) + ")");
+    throw ProductFileError("product file " + source + " is not valid JSON (" + position(text, builder.failureByte) +
+                           ")");
+}
 }  // namespace
 
 ProductFile ProductFile::load(const std::filesystem::path& file) {
@@ -175,13 +336,7 @@ ProductFile ProductFile::load(const std::filesystem::path& file) {
 }
 
 ProductFile ProductFile::parse(std::string text, std::string_view source) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw ProductFileError("product file " + std::string(source) + " is not valid JSON (" + position(text, e.byte) +
-                               ")");
-    }
+    const Json root = parseBounded(text, std::string(source));
     Checker(source).check(root);
     return ProductFile{std::move(text)};
 }

@@ -7,7 +7,8 @@
 namespace VimoUtils::Data {
 
 void requirePlainFileName(std::string_view name, const char* parameter) {
-    if (name.empty() || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+    if (name.empty() || name.size() > kMaxPlainFileName ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
         name.find("..") != std::string_view::npos)
         throw ArgumentException("The name '" + std::string(name) + "' is not a plain file name.", parameter);
 }

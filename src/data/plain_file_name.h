@@ -1,11 +1,15 @@
 #pragma once
 // Names that callers hand to the data layer become file names; they must not reach other folders.
+#include <cstddef>
 #include <string_view>
 
 namespace VimoUtils::Data {
 
-// Throws ArgumentException (naming `parameter`) when the name is empty, holds a path separator or a NUL,
-// or contains "..".
+// Leaves room for the suffixes and temporary prefixes the data layer adds within a file system's 255 bytes.
+inline constexpr std::size_t kMaxPlainFileName = 128;
+
+// Throws ArgumentException (naming `parameter`) when the name is empty or longer than kMaxPlainFileName,
+// holds a path separator or a NUL, or contains "..".
 void requirePlainFileName(std::string_view name, const char* parameter);
 
 }  // namespace VimoUtils::Data

@@ -7,9 +7,9 @@
 
 namespace VimoUtils::Data {
 
-enum class CopyRefusal { Empty, NotBase64, WrongPadding, NotJson, NotAnObject };
+enum class CopyRefusal { Empty, NotBase64, WrongPadding, NotJson, NotAnObject, TooDeep };
 
-// "empty", "not Base64", "wrong padding", "not JSON", "not an object".
+// "empty", "not Base64", "wrong padding", "not JSON", "not an object", "nested too deeply".
 std::string_view refusalText(CopyRefusal refusal);
 
 class RefusedCopyException : public FormatException {

@@ -109,8 +109,21 @@ std::string saveFileValueText(const nlohmann::ordered_json& value) {
 }
 
 nlohmann::ordered_json parseSaveFileText(std::string_view text) {
-    const auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    // Far deeper than any stored value. Deeper objects and arrays are left out of the tree as it is built
+    // (the parser counts those around the one that starts), since copying and walking it recurse.
+    constexpr int kMaxDepth = 64;
+    using Event = nlohmann::ordered_json::parse_event_t;
+    bool tooDeep = false;
+    const auto parsed = nlohmann::ordered_json::parse(
+        text,
+        [&tooDeep](int depth, Event event, nlohmann::ordered_json&) {
+            if ((event != Event::object_start && event != Event::array_start) || depth < kMaxDepth) return true;
+            tooDeep = true;
+            return false;
+        },
+        false);
     if (parsed.is_discarded()) throw RefusedCopyException(CopyRefusal::NotJson, "Could not parse data");
+    if (tooDeep) throw RefusedCopyException(CopyRefusal::TooDeep, "Could not parse data");
     if (!parsed.is_object()) throw RefusedCopyException(CopyRefusal::NotAnObject, "Could not parse data");
     return asTextTree(parsed);
 }

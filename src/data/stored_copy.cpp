@@ -13,6 +13,7 @@ std::string_view refusalText(CopyRefusal refusal) {
         case CopyRefusal::WrongPadding: return "wrong padding";
         case CopyRefusal::NotJson: return "not JSON";
         case CopyRefusal::NotAnObject: return "not an object";
+        case CopyRefusal::TooDeep: return "nested too deeply";
     }
     return "refused";
 }

@@ -21,10 +21,32 @@ function(expect code text)
   if(at EQUAL -1)
     message(SEND_ERROR "vimo ${ARGN}: the output lacks '${text}':\n${out}\n${err}")
   endif()
+  set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 expect(1 "vimo: Scene 'NoSuchScene' is not registered" --headless --scene NoSuchScene)
-expect(1 "\"deployment.saveFileKey\" must be 8 ASCII characters (it has 5)" --headless --assets-dir ${WORK}/assets)
+expect(1 "\"deployment.saveFileKey\" must be 8 printable ASCII characters (it has 5)" --headless
+       --assets-dir ${WORK}/assets)
+
+# expect_product(<product file> <message>): the start stops on the file with exit 1 and one line that
+# names the field.
+function(expect_product product text)
+  file(WRITE ${WORK}/assets/product.json "${product}")
+  expect(1 "${text}" --headless --assets-dir ${WORK}/assets)
+  string(STRIP "${err}" err)
+  if(err MATCHES "\n")
+    message(SEND_ERROR "product ${product}: more than one line:\n${err}")
+  endif()
+endfunction()
+set(hosts "\"publisherHost\": \"p\", \"noContentHost\": \"n\", \"captivePortalHost\": \"c\",
+           \"traceHost\": \"t\", \"statusFileHost\": \"s\", \"plainCheckHost\": \"h\"")
+expect_product("{\"PRODUCT_NAME\": 1e999}" "has a number out of range at \"PRODUCT_NAME\" (line 1, column 22)")
+expect_product("{\"SETTINGS_FILE_NAME\": \"../../../escaped\"}" "\"SETTINGS_FILE_NAME\" must be a plain file name")
+expect_product("{\"deployment\": {\"saveFileKey\": \"\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\"}}"
+               "\"deployment.saveFileKey\" must be 8 printable ASCII characters (it has 8 bytes, not all printable")
+expect_product("{\"deployment\": {\"saveFileKey\": \"abcdefgh\", \"connectivity\": {${hosts}},
+                \"onlineLogging\": {\"apiServerHost\": 5}}}"
+               "\"deployment.onlineLogging.apiServerHost\" must be a text")
 expect(2 "--seconds expects seconds from 0 to" --headless --seconds nan)
 expect(2 "--seconds expects seconds from 0 to" --headless --seconds 1e300)
 expect(2 "--resolution expects a width and a height from 1 to" --resolution 0x0)

@@ -13,12 +13,8 @@ loopback_assets($assets $work/assets)
 CMAKE
 cmake -P "$work/loopback.cmake"
 
-display=""
-for n in $(seq 100 160); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display and says which once it listens: runs side by side never race for one.
+Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 app=""
 cleanup() {
@@ -26,7 +22,9 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(head -n1 "$work/display")
+[ "$display" != ":" ] || { echo "the virtual display did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 record() {  # record NAME EXTRA-ARGS...: starts the window run in the background
@@ -36,13 +34,20 @@ record() {  # record NAME EXTRA-ARGS...: starts the window run in the background
     >"$work/$name.log" 2>&1 &
   app=$!
 }
+# Waits until the window run records its frames: a slow start must not leave the pointer moves or the kill
+# before the first frame.
+framesRecorded() {  # framesRecorded NAME
+  for _ in $(seq 600); do grep -qF '"type":"frame"' "$work/$1.jsonl" 2>/dev/null && return; sleep 0.1; done
+  echo "$1: no frame recorded in a minute:"; cat "$work/$1.log"; exit 1
+}
 expect() {  # expect FILE TEXT
   grep -qF -- "$2" "$1" || { echo "$1 lacks '$2':"; cat "$1"; exit 1; }
 }
 
 # Chapter 1's first lesson, intro video and game: about 1100 frames at 60 a second.
 record session --frames 1150
-sleep 3
+framesRecorded session
+sleep 1
 for xy in "100 100" "300 200" "480 270"; do xdotool mousemove $xy; sleep 0.2; done
 wait "$app" || true  # the road is not completed in these frames
 app=""
@@ -55,7 +60,8 @@ expect "$work/replay.txt" "road scenes match"
 expect "$work/replay.txt" "end state matches"
 
 record killed
-sleep 5
+framesRecorded killed
+sleep 2
 kill -9 "$app"
 wait "$app" 2>/dev/null || true
 app=""

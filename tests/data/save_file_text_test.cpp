@@ -8,6 +8,7 @@
 
 #include "src/common/exceptions.h"
 #include "src/data/crypto.h"
+#include "src/data/refused_copy.h"
 #include "src/data/stored_copy.h"
 
 namespace {
@@ -65,6 +66,33 @@ TEST(SaveFileText, NestedValuesRoundTrip) {
     EXPECT_EQ(VimoUtils::Data::saveFileValueText(content["N"]),
               R"({"x":"2", "l":["true", "null", {"q":"r"}], "e":{}})");
     EXPECT_EQ(VimoUtils::Data::saveFileValueText(content["A"]), "1");
+}
+
+// Damaged or hostile text is refused with its reason, never with the JSON library's exception or a crash.
+TEST(SaveFileText, HostileTextIsRefusedWithItsReason) {
+    using VimoUtils::Data::CopyRefusal;
+    const auto nested = [](int depth, const std::string& after = "") {
+        return "{\"A\":" + std::string(depth, '[') + std::string(depth, ']') + after + "}";
+    };
+    const std::pair<std::string, CopyRefusal> cases[] = {
+        {"1e999", CopyRefusal::NotJson},
+        {"{\"A\": -1e999}", CopyRefusal::NotJson},
+        {"{\"A\": \"\xff\"}", CopyRefusal::NotJson},
+        {"{\"A\": 1} x", CopyRefusal::NotJson},
+        {"[1]", CopyRefusal::NotAnObject},
+        {nested(64), CopyRefusal::TooDeep},
+        {nested(200000), CopyRefusal::TooDeep},
+        {nested(200000, ", \"B\": 1"), CopyRefusal::TooDeep},  // a member after it moves the deep one
+    };
+    for (const auto& [text, refusal] : cases) {
+        try {
+            parseSaveFileText(text);
+            ADD_FAILURE() << text.substr(0, 40) << ": accepted";
+        } catch (const VimoUtils::Data::RefusedCopyException& e) {
+            EXPECT_EQ(e.refusal(), refusal) << text.substr(0, 40);
+        }
+    }
+    EXPECT_EQ(parseSaveFileText(nested(63))["A"].size(), 1u);
 }
 
 TEST(SaveFileText, SurvivesEncryptedStorageRoundTrip) {

@@ -61,17 +61,19 @@ TEST(ProductFile, AValidFileFillsTheRecordAndTheDeployment) {
 struct BadProduct {
     const char* name;
     std::function<void(Json&)> damage;
-    const char* message;  // what the message must say after the file's name
+    std::string message;  // what the message must say after the file's name
 };
 
 TEST(ProductFile, EveryBadFieldIsNamed) {
     const BadProduct cases[] = {
         {"short key", [](Json& j) { j["deployment"]["saveFileKey"] = "abc"; },
-         "\"deployment.saveFileKey\" must be 8 ASCII characters (it has 3)"},
+         "\"deployment.saveFileKey\" must be 8 printable ASCII characters (it has 3)"},
         {"long key", [](Json& j) { j["deployment"]["saveFileKey"] = "abcdefghi"; },
-         "\"deployment.saveFileKey\" must be 8 ASCII characters (it has 9)"},
+         "\"deployment.saveFileKey\" must be 8 printable ASCII characters (it has 9)"},
         {"key not ASCII", [](Json& j) { j["deployment"]["saveFileKey"] = "abcdefș"; },
-         "\"deployment.saveFileKey\" must be 8 ASCII characters (it has 8 bytes, not all ASCII)"},
+         "\"deployment.saveFileKey\" must be 8 printable ASCII characters (it has 8 bytes, not all printable ASCII)"},
+        {"key of NUL bytes", [](Json& j) { j["deployment"]["saveFileKey"] = std::string(8, '\0'); },
+         "\"deployment.saveFileKey\" must be 8 printable ASCII characters (it has 8 bytes, not all printable ASCII)"},
         {"key a number", [](Json& j) { j["deployment"]["saveFileKey"] = 12345678; },
          "\"deployment.saveFileKey\" must be a text"},
         {"no deployment", [](Json& j) { j.erase("deployment"); }, "\"deployment\" is missing"},
@@ -93,6 +95,14 @@ TEST(ProductFile, EveryBadFieldIsNamed) {
          "\"deployment.supportPageUrl\" must be an https:// address, got 'http://support.test'"},
         {"support page a number", [](Json& j) { j["deployment"]["supportPageUrl"] = 1; },
          "\"deployment.supportPageUrl\" must be a text"},
+        {"logging block a text", [](Json& j) { j["deployment"]["onlineLogging"] = "x"; },
+         "\"deployment.onlineLogging\" must be an object"},
+        {"logging host a number", [](Json& j) { j["deployment"]["onlineLogging"]["apiServerHost"] = 5; },
+         "\"deployment.onlineLogging.apiServerHost\" must be a text"},
+        {"logging host with a line break", [](Json& j) { j["deployment"]["onlineLogging"]["apiServerHost"] = "a\nb"; },
+         "\"deployment.onlineLogging.apiServerHost\" must be a host name (with an optional port), got 'a\\x0ab'"},
+        {"logging key a list", [](Json& j) { j["deployment"]["onlineLogging"]["key"] = Json::array(); },
+         "\"deployment.onlineLogging.key\" must be a text"},
         {"unknown action type", [](Json& j) { j["chapters"][0][1]["type"] = "QUIZ"; },
          "\"chapters[0][1].type\" is 'QUIZ', not one of GAME, MOVIE, JUMPER, NONE"},
         {"unknown sub-type", [](Json& j) { j["chapters"][0][0]["subType"] = "INTRO"; },
@@ -108,6 +118,23 @@ TEST(ProductFile, EveryBadFieldIsNamed) {
          "\"chapters[0]\" must be a list of actions"},
         {"chapters a text", [](Json& j) { j["chapters"] = "all"; }, "\"chapters\" must be a list of chapters"},
         {"name a number", [](Json& j) { j["PRODUCT_NAME"] = 7; }, "\"PRODUCT_NAME\" must be a text"},
+        {"settings file up and out", [](Json& j) { j["SETTINGS_FILE_NAME"] = "../../../escaped"; },
+         "\"SETTINGS_FILE_NAME\" must be a plain file name of at most 128 bytes, without a folder or \"..\", got "
+         "'../../../escaped'"},
+        {"settings file in a folder", [](Json& j) { j["SETTINGS_FILE_NAME"] = "a/b"; },
+         "\"SETTINGS_FILE_NAME\" must be a plain file name of at most 128 bytes, without a folder or \"..\", got "
+         "'a/b'"},
+        {"settings file empty", [](Json& j) { j["SETTINGS_FILE_NAME"] = ""; },
+         "\"SETTINGS_FILE_NAME\" must be a plain file name of at most 128 bytes, without a folder or \"..\", got "
+         "''"},
+        {"settings file too long", [](Json& j) { j["SETTINGS_FILE_NAME"] = std::string(300, 's'); },
+         "\"SETTINGS_FILE_NAME\" must be a plain file name of at most 128 bytes, without a folder or \"..\", got '" +
+             std::string(300, 's') + "'"},
+        {"settings folder a list", [](Json& j) { j["SAVEFILE_FOLDER_NAME"] = Json::array(); },
+         "\"SAVEFILE_FOLDER_NAME\" must be a text"},
+        {"settings folder up", [](Json& j) { j["SAVEFILE_FOLDER_NAME"] = ".."; },
+         "\"SAVEFILE_FOLDER_NAME\" must be a plain file name of at most 128 bytes, without a folder or \"..\", got "
+         "'..'"},
         {"flag a text", [](Json& j) { j["showVersionText"] = "yes"; }, "\"showVersionText\" must be true or false"},
         {"unknown corner", [](Json& j) { j["versionDisplayAlignment"] = "Middle"; },
          "\"versionDisplayAlignment\" must be one of TopLeft, TopRight, BottomLeft, BottomRight"},
@@ -125,12 +152,33 @@ TEST(ProductFile, EveryBadFieldIsNamed) {
     }
 }
 
-TEST(ProductFile, TextThatIsNotJsonIsPlacedByLineAndColumn) {
-    try {
-        demo::ProductFile::parse("{\n  \"PRODUCT_NAME\": \"x\",\n  oops\n}", "p.json");
-        FAIL();
-    } catch (const demo::ProductFileError& e) {
-        EXPECT_STREQ(e.what(), "product file p.json is not valid JSON (line 3, column 3)");
+TEST(ProductFile, TextThatIsNoUsableJsonIsPlacedByLineAndColumn) {
+    const std::string deep = "{\"chapters\": " + std::string(40, '[') + std::string(40, ']') + "}";
+    const struct {
+        std::string text;
+        std::string message;  // after "product file p.json "
+    } cases[] = {
+        {"{\n  \"PRODUCT_NAME\": \"x\",\n  oops\n}", "is not valid JSON (line 3, column 3)"},
+        {"", "is not valid JSON (line 1, column 1)"},
+        {"{} x", "is not valid JSON (line 1, column 4)"},
+        {"1e999", "has a number out of range (line 1, column 5)"},
+        {"{\"PRODUCT_NAME\": 1e999}", "has a number out of range at \"PRODUCT_NAME\" (line 1, column 22)"},
+        {"{\"deployment\": {\"x\": [1, -1e999]}}",
+         "has a number out of range at \"deployment.x[1]\" (line 1, column 31)"},
+        {deep,
+         "is nested more than 32 levels deep at \"chapters[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+         "[0][0][0][0][0][0][0][0][0][0][0][0][0][0]\" (line 1, column 45)"},
+        // The failing input a long fuzz run found: a number too large for a double, then junk.
+        {std::string("1155E551SAVEFI\0\0\0\0p1SAVEFI\0\0\0\0p@\x08\xdf\x80", 35),
+         "has a number out of range (line 1, column 8)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            demo::ProductFile::parse(c.text, "p.json");
+            ADD_FAILURE() << c.text << ": accepted";
+        } catch (const demo::ProductFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "product file p.json " + c.message) << c.text;
+        }
     }
 }
 

@@ -128,8 +128,10 @@ protected:
             return {};
         }
         Difference d = compare(a, b, 1280, 720, kTolerance);
-        if (d.differing > kAllowedPixels || std::getenv("VIMO_KEEP_RENDERS")) {
-            auto dir = std::filesystem::temp_directory_path();
+        // VIMO_KEEP_RENDERS=FOLDER keeps them from a passing run too.
+        const char* keep = std::getenv("VIMO_KEEP_RENDERS");
+        if (d.differing > kAllowedPixels || keep) {
+            const auto dir = keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
             engine::savePng((dir / (name + "_cpu.png")).string(), 1280, 720, a);
             engine::savePng((dir / (name + "_gpu.png")).string(), 1280, 720, b);
         }

@@ -1,5 +1,5 @@
 // The product file: a file the check accepts is applied to the product configuration and yields its
-// deployment settings without any later failure, and a refused one is refused with a message.
+// deployment settings without any later failure, and a refused one is refused with a one-line message.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         file = demo::ProductFile::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz input");
     } catch (const demo::ProductFileError& refused) {
-        vimo_fuzz::require(std::string(refused.what()).find("fuzz input") != std::string::npos,
-                           "a refusal names the file");
+        const std::string message = refused.what();
+        vimo_fuzz::require(message.find("fuzz input") != std::string::npos, "a refusal names the file");
+        vimo_fuzz::require(message.find_first_of("\r\n") == std::string::npos, "a refusal is one line");
         return 0;
     }
     engine::World world;

@@ -79,6 +79,10 @@ TEST(AreaFileTest, EmptyNullAndMalformedFilesAreTold) {
     EXPECT_FALSE(parse("  \n").areas);
     EXPECT_FALSE(parse("null").areas);
     EXPECT_THROW(parse(R"({"Areas":[)"), nlohmann::json::parse_error);
+    // A number no double holds is the library's range error, which the area manager catches with the others.
+    EXPECT_THROW(parse(R"({"Areas":[{"Rect":{"x":1e999}}]})"), nlohmann::json::exception);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_TRUE(parse("{\"Areas\": " + deep + ", \"Other\": " + deep + "}").areas);
 }
 
 TEST(AreaFileTest, NegativeSizesDescribeTheSameRectangle) {

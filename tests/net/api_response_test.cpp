@@ -48,7 +48,8 @@ TEST(APIEnvelope, WhatIsNotAnEnvelopeIsRefused) {
          {"", "not json", "{\"Status\": 0", "[1, 2]", "\"OK\"", R"({"Status": 2})", R"({"Status": -1})",
           R"({"Status": 18446744073709551615})", R"({"Status": 0.0})", R"({"Status": "FINE"})", R"({"Status": true})",
           R"({"Message": 5})", R"({"Data": "1.2.0.0"})", R"({"Data": {"URL": 5}})", R"({"Data": {"Size": "10"}})",
-          R"({"Data": {"Size": 1.5}})", R"({"Data": {"Size": 9223372036854775808}})"}) {
+          R"({"Data": {"Size": 1.5}})", R"({"Data": {"Size": 9223372036854775808}})", "1e999",
+          R"({"Status": 0, "Data": -1e999})"}) {
         SCOPED_TRACE(body);
         EXPECT_THROW(read(body), APIResponseError);
     }

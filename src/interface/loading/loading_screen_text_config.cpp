@@ -1,5 +1,6 @@
 #include "src/interface/loading/loading_screen_text_config.h"
 
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-// A value of the wrong type reads like a missing key.
+// A value of the wrong type, or a number the field cannot hold, reads like a missing key.
 template <class T>
 void read(const json& object, const char* key, T& into) {
     auto it = object.find(key);
@@ -24,7 +25,12 @@ void read(const json& object, const char* key, T& into) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) into = it->template get<std::string>();
     } else {
-        if (it->is_number()) into = it->template get<T>();
+        if (!it->is_number()) return;
+        // Converting a number outside the field's range is undefined.
+        const double value = it->template get<double>();
+        if (value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+            value <= static_cast<double>(std::numeric_limits<T>::max()))
+            into = static_cast<T>(value);
     }
 }
 

@@ -64,6 +64,17 @@ TEST_F(TextConfigTest, AnUnknownAlignmentFallsBackToCentreWithAWarning) {
     }
 }
 
+TEST_F(TextConfigTest, NumbersTheFieldsCannotHoldReadLikeMissingKeys) {
+    writeResource(R"({"FontSize": -7.1e91, "SortingOrder": 3000000000, "Width": 1e300, "Height": 2.5,
+                      "Position": {"x": -1e39, "y": 1}})");
+    LoadingScreenTextConfig c = LoadingScreenTextConfig::GetConfig();
+    EXPECT_EQ(c.FontSize, 0);
+    EXPECT_EQ(c.SortingOrder, 0);
+    EXPECT_EQ(c.Width, 0);
+    EXPECT_EQ(c.Height, 2.5f);
+    EXPECT_EQ(c.Position, (engine::Vec3{0, 1, 0}));
+}
+
 TEST_F(TextConfigTest, KeysMissingFromTheResourceKeepZeroValues) {
     writeResource(R"({"Text": "Doar text", "TextAlignment": "Bottom", "FontSize": "big"})");
     LoadingScreenTextConfig c = LoadingScreenTextConfig::GetConfig();
@@ -81,7 +92,8 @@ TEST_F(TextConfigTest, MissingOrBrokenResourceGivesTheDefaults) {
         const char* content;  // null: no file
         bool warns;
     };
-    for (const Case& c : {Case{nullptr, false}, Case{"{\"Text\": ", true}, Case{"[1, 2]", true}}) {
+    for (const Case& c : {Case{nullptr, false}, Case{"{\"Text\": ", true}, Case{"[1, 2]", true}, Case{"1e999", true},
+                          Case{"{\"Text\": \"x\", \"FontSize\": 1e999}", true}}) {
         SCOPED_TRACE(c.content ? c.content : "missing");
         log.lines.clear();
         std::filesystem::remove(folder / "assets" / "loadingScreenTextConfig.json");
