@@ -134,6 +134,17 @@ private:
     std::string buffered_;
     std::size_t start_ = 0;
 };
+
+// A recorded line is a few levels deep; a deeper one is refused while it is read, since copying or
+// comparing it later recurses once a level.
+constexpr int kMaxLineDepth = 64;
+
+json parseLine(const std::string& text) {
+    return json::parse(text, [](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxLineDepth) throw std::invalid_argument("nested more than 64 levels deep");
+        return true;
+    });
+}
 }  // namespace
 
 SessionRecording readSession(const std::filesystem::path& file) {
@@ -152,7 +163,7 @@ SessionRecording readSession(const std::filesystem::path& file) {
             throw std::runtime_error(name + " line " + std::to_string(r.lines + 1) + ": " + e.what());
         }
         try {
-            const json line = json::parse(text);
+            const json line = parseLine(text);
             if (!line.is_object()) throw std::invalid_argument("not a JSON object");
             if (r.lines == 0) takeStart(r, line);
             else

@@ -89,6 +89,10 @@ TEST(SessionFile, DamageBeforeTheLastLineIsReportedWithItsLineNumber) {
          "line 2: not a JSON object"},
         {"an empty line", start + frame1 + "\n" + frame2, "line 3: not a JSON object"},
         {"not an object", start + "[1,2]\n" + frame1, "line 2: not a JSON object"},
+        {"an end state nested 200,000 deep",
+         start + frame1 + R"({"type":"end","f":1,"state":)" + std::string(200000, '[') + std::string(200000, ']') +
+             "}\n",
+         "line 3: nested more than 64 levels deep"},
         {"a junk type",
          start + frame1 +
              R"({"type":"junk","f":1})"

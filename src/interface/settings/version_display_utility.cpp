@@ -38,11 +38,17 @@ Placement placementFor(VersionDisplayAlignment alignment) {
     return {engine::TextAnchor::UpperRight, {1, 1}};
 }
 
+}  // namespace
+
+// Outside the unnamed namespace: the record's generated writer is never called, and clang would call it
+// unused there.
 struct OutlineMaterial {
     std::array<float, 4> faceColor{1, 1, 1, 1};
     std::array<float, 4> outlineColor{0, 0, 0, 1};
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OutlineMaterial, faceColor, outlineColor)
+
+namespace {
 
 engine::Color colorOf(const std::array<float, 4>& c) { return {c[0], c[1], c[2], c[3]}; }
 
