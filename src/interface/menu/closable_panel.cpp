@@ -1,7 +1,6 @@
-#include "src/interface/menu/cuprins_canvas.h"
+#include "src/interface/menu/closable_panel.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/button.h"
 #include "src/interface/menu/menu_pointer.h"
 
 namespace VimoUtils::Interface::UI {
@@ -10,16 +9,17 @@ namespace {
 constexpr double kClosedReportDelay = 0.1;
 }
 
-void CuprinsCanvas::start() {
+void ClosablePanel::start() {
     if (engine::ui::Button* button = closeButton.get()) listen(button->onClick, [this] { closeMe(); });
 }
 
-void CuprinsCanvas::Activate() {
+void ClosablePanel::Activate() {
     MenuPointer::get().setCaptureEvents(false);
     gameObject().setActive(true);
+    opened.raise();
 }
 
-void CuprinsCanvas::closeMe() {
+void ClosablePanel::closeMe() {
     gameObject().setActive(false);
     // Timed calls outlive the deactivation, so the report still comes.
     invoke([this] { dispatchClosed(); }, kClosedReportDelay);
