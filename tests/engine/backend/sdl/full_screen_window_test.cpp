@@ -9,6 +9,9 @@
 #include "engine/backend/sdl/window_sdl.h"
 #include "tests/engine/backend/sdl/x11_window_geometry.h"
 
+// SDL's X11 video connects to D-Bus, which keeps a buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 using sdltest::Geometry;
