@@ -7,15 +7,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/options.h"
-#include "app/product_setup.h"
+#include "bench/render/product_world.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/backend/sdl/offscreen_renderer.h"
 #include "engine/core/free_memory.h"
 #include "engine/core/world.h"
-#include "engine/platform/testing/temp_folder.h"
 #include "engine/render/graphics.h"
-#include "engine/render/screen.h"
 
 namespace {
 
@@ -35,16 +32,8 @@ void gameReentryRss(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto renderer = OffscreenRenderer::create(OffscreenRenderer::Kind::Software, 1280, 720);
     if (!renderer) return state.SkipWithError(SDL_GetError());
-    engine::platform::testing::TempFolder folders;
-    engine::World world;
-    const app::ShutDownOnExit shutDown(world);
-    app::Options options;
-    options.dataDir = (folders / "data").string();
-    options.documentsDir = (folders / "documents").string();
-    options.appDataDir = (folders / "appdata").string();
-    options.seed = 7;
-    app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
-    engine::Screen::of(world).setResolution(1280, 720, false);
+    bench::ProductWorld product(1280, 720, false);
+    engine::World& world = product.world();
     auto& graphics = engine::Graphics::of(world);
     auto visit = [&](const std::string& scene, int frames) {
         world.scenes().loadScene(scene);

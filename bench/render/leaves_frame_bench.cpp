@@ -10,12 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/options.h"
-#include "app/product_setup.h"
+#include "bench/render/product_world.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/backend/sdl/offscreen_renderer.h"
 #include "engine/core/world.h"
-#include "engine/platform/testing/temp_folder.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 
@@ -52,16 +50,8 @@ void leavesFrame(benchmark::State& state) {
     if (!renderer) return state.SkipWithError(SDL_GetError());
     const double baseline = fullScreenPictureSeconds(*renderer);
 
-    engine::platform::testing::TempFolder folders;
-    engine::World world;
-    const app::ShutDownOnExit shutDown(world);
-    app::Options options;
-    options.dataDir = (folders / "data").string();
-    options.documentsDir = (folders / "documents").string();
-    options.appDataDir = (folders / "appdata").string();
-    options.seed = 7;
-    app::prepareWorld(world, options, {"vimo", "disable_connectivity"}, false);
-    engine::Screen::of(world).setResolution(kWidth, kHeight, true);
+    bench::ProductWorld product(kWidth, kHeight, true);
+    engine::World& world = product.world();
     world.scenes().loadScene("cap1game13");
     engine::HeadlessRunner(world, 1.0 / 60).runFor(3);  // the leaves are falling by now
     auto& graphics = engine::Graphics::of(world);
