@@ -4,11 +4,14 @@
 // read from /proc once the menu has been up for a few seconds. Goal: at most 60 MB with the CPU
 // renderer. `roadRss` plays the autoplay road in the window and reports the resident memory after
 // every scene change (first, last and highest): a leak shows as growth from one visit to the next.
+// `floorRatios` runs a bare SDL window (the floor: 1280x720, CPU renderer, waiting) in the same run as
+// the program and prints both as ratios: time to the first frame shown and resident memory at rest.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,7 +44,7 @@ Resident residentOf(pid_t pid) {
 // The program with its output (stdout and stderr) on a pipe, in fresh folders of its own.
 class Program {
 public:
-    Program(std::vector<std::string> args, bool window) {
+    Program(std::vector<std::string> args, bool window, std::string path = VIMO_PROGRAM) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
@@ -56,10 +59,10 @@ public:
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             if (window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
             std::vector<char*> argv;
-            args.insert(args.begin(), VIMO_PROGRAM);
+            args.insert(args.begin(), path);
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
-            execv(VIMO_PROGRAM, argv.data());
+            execv(path.c_str(), argv.data());
             _exit(127);
         }
         close(fds[1]);
@@ -142,7 +145,44 @@ void roadRss(benchmark::State& state) {
     state.counters["scene_changes"] = changes;
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The bare window and the program side by side: first frame on screen (the program's first scene,
+// the start-up video) and memory after five seconds at rest (the program at its menu).
+void floorRatios(benchmark::State& state) {
+    double floorShown = 0, programShown = 0;
+    Resident floor, menu;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            Program bare({}, true, BARE_WINDOW_PROGRAM);
+            if (bare.pid() <= 0 || !bare.waitFor("shown")) return state.SkipWithError("the bare window never showed");
+            floorShown = secondsSince(start);
+            sleep(5);
+            floor = residentOf(bare.pid());
+        }
+        start = std::chrono::steady_clock::now();
+        Program program({"disable_connectivity", "--windowed"}, true);
+        if (program.pid() <= 0 || !program.waitFor("LOADED_SCENE = "))
+            return state.SkipWithError("the program showed nothing");
+        programShown = secondsSince(start);
+        if (!program.waitFor(kMenuLoaded)) return state.SkipWithError("the menu never came");
+        sleep(5);
+        menu = residentOf(program.pid());
+    }
+    state.counters["floor_rss_mb"] = floor.total;
+    state.counters["menu_rss_mb"] = menu.total;
+    state.counters["rss_ratio"] = floor.total > 0 ? menu.total / floor.total : 0;
+    state.counters["floor_shown_s"] = floorShown;
+    state.counters["first_shown_s"] = programShown;
+    state.counters["shown_ratio"] = floorShown > 0 ? programShown / floorShown : 0;
+    state.SetLabel("program / bare SDL window, CPU renderer");
+}
+
 }  // namespace
 
+BENCHMARK(floorRatios)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(idleMenuRss)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(roadRss)->Iterations(1)->Unit(benchmark::kSecond);

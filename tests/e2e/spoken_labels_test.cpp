@@ -183,8 +183,9 @@ TEST_P(SpokenLabelsBy, ChapterItemsSayTheirNamesAndShowTheGameMenusPictures) {
         auto game =
             std::find_if(games.begin(), games.end(), [&](const auto& g) { return g.game == e->getElementID(); });
         ASSERT_NE(game, games.end()) << "every game of the chapter is on the game menu";
-        EXPECT_EQ(picture->getComponent<engine::SpriteRenderer>()->sprite()->texture(),
-                  demo::pictures::picture(*world, game->picture))
+        // A picture is kept at the size drawn, a copy of the file's with its name.
+        EXPECT_EQ(picture->getComponent<engine::SpriteRenderer>()->sprite()->texture()->name(),
+                  demo::pictures::picture(*world, game->picture)->name())
             << "game " << game->game << " shows its game menu picture";
     }
     ASSERT_GE(choices.size(), 6u);

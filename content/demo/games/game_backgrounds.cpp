@@ -5,11 +5,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/pixel_canvas.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -20,12 +22,20 @@ namespace {
 using engine::Color;
 using engine::PixelCanvas;
 
-// Painted at the size of a full-HD screen (19.2 x 10.8 units at 100 pixels a unit), so it is never
-// magnified, and drawn in tiles: the window's software renderer maps large pictures with seams.
-constexpr int kWidth = 1920, kHeight = 1080;
-constexpr int kTileWidth = 240, kTileHeight = 216;
-constexpr float kW = kWidth, kH = kHeight;
-constexpr float kU = kH / 360;  // a pixel of the 640x360 sketch the shapes were drawn on
+// 19.2 x 10.8 units, painted at the size the camera shows it (at most full HD, 100 pixels a unit), so
+// it is neither magnified nor kept larger than drawn, and drawn in 8 x 5 tiles: the window's software
+// renderer maps large pictures with seams. Heights are steps of 45 pixels so the tiles are whole.
+constexpr int kColumns = 8, kRows = 5;
+constexpr int kHeightStep = 45, kFullHeight = 1080;
+constexpr float kUnitsWide = 19.2f, kUnitsHigh = 10.8f;
+
+struct CanvasSize {
+    float w, h, u;  // u: a pixel of the 640x360 sketch the shapes were drawn on
+};
+CanvasSize sizeOf(const PixelCanvas& c) {
+    const auto h = static_cast<float>(c.height());
+    return {static_cast<float>(c.width()), h, h / 360};
+}
 
 struct Bounds {
     float left, top, right, bottom;
@@ -83,18 +93,23 @@ void sky(PixelCanvas& c, Color top, Color bottom) { c.verticalGradient(top, bott
 
 // Painted on the sky, under everything else.
 void paintSkyLight(PixelCanvas& c, GameTheme theme) {
-    if (const auto light = skyLight(theme))
-        circle(c, (light->centre.x + kW / 200) * 100, (kH / 200 - light->centre.y) * 100, light->radius * 100,
-               light->color);
+    const auto [kW, kH, kU] = sizeOf(c);
+    if (const auto light = skyLight(theme)) {
+        const float perUnit = kH / kUnitsHigh;
+        circle(c, (light->centre.x + kUnitsWide / 2) * perUnit, (kUnitsHigh / 2 - light->centre.y) * perUnit,
+               light->radius * perUnit, light->color);
+    }
 }
 
 void hills(PixelCanvas& c, Color back, Color front) {
+    const auto [kW, kH, kU] = sizeOf(c);
     ellipse(c, kW * 0.2f, kH * 1.05f, kW * 0.45f, kH * 0.42f, back);
     ellipse(c, kW * 0.85f, kH * 1.1f, kW * 0.5f, kH * 0.45f, back);
     rect(c, -1, kH * 0.8f, kW + 1, kH + 1, front);
 }
 
 void meadow(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.45f, 0.72f, 0.95f, 1}, {0.8f, 0.92f, 1, 1});
     paintSkyLight(c, GameTheme::Meadow);
     cloud(c, kW * 0.2f, kH * 0.22f, kH * 0.06f);
@@ -103,6 +118,7 @@ void meadow(PixelCanvas& c) {
 }
 
 void kitchen(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.99f, 0.93f, 0.82f, 1}, {0.97f, 0.86f, 0.7f, 1});
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -114,11 +130,13 @@ void kitchen(PixelCanvas& c) {
 }
 
 void pantry(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.98f, 0.95f, 0.86f, 1}, {0.93f, 0.87f, 0.74f, 1});
     for (float y : {0.42f, 0.86f}) rect(c, kW * 0.04f, kH * y, kW * 0.96f, kH * (y + 0.04f), {0.66f, 0.45f, 0.28f, 1});
 }
 
 void magic(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.36f, 0.25f, 0.6f, 1}, {0.93f, 0.6f, 0.78f, 1});
     paintSkyLight(c, GameTheme::Magic);
     for (int i = 0; i < 40; ++i) {
@@ -131,6 +149,7 @@ void magic(PixelCanvas& c) {
 }
 
 void classroom(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.85f, 0.93f, 0.98f, 1}, {0.78f, 0.88f, 0.96f, 1});
     for (int i = 0; i < 16; ++i) {
         const float x = kW * static_cast<float>(i) / 16;
@@ -140,6 +159,7 @@ void classroom(PixelCanvas& c) {
 }
 
 void road(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.5f, 0.76f, 0.96f, 1}, {0.82f, 0.93f, 1, 1});
     cloud(c, kW * 0.75f, kH * 0.15f, kH * 0.05f);
     rect(c, -1, kH * 0.45f, kW + 1, kH + 1, {0.45f, 0.72f, 0.36f, 1});
@@ -147,6 +167,7 @@ void road(PixelCanvas& c) {
 }
 
 void pitch(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     for (int i = 0; i < 10; ++i) {
         const float x = kW * static_cast<float>(i) / 10;
         const Color stripe = i % 2 ? Color{0.3f, 0.66f, 0.3f, 1} : Color{0.34f, 0.72f, 0.34f, 1};
@@ -163,6 +184,7 @@ void pitch(PixelCanvas& c) {
 }
 
 void room(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.96f, 0.9f, 0.8f, 1}, {0.93f, 0.84f, 0.72f, 1});
     for (int i = 0; i < 20; ++i) {
         const float x = kW * static_cast<float>(i) / 20;
@@ -173,6 +195,7 @@ void room(PixelCanvas& c) {
 }
 
 void autumn(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.98f, 0.78f, 0.5f, 1}, {1, 0.93f, 0.78f, 1});
     paintSkyLight(c, GameTheme::Autumn);
     rect(c, kW * 0.05f, kH * 0.1f, kW * 0.09f, kH * 0.9f, {0.45f, 0.3f, 0.2f, 1});
@@ -181,6 +204,7 @@ void autumn(PixelCanvas& c) {
 }
 
 void garden(PixelCanvas& c) {
+    const auto [kW, kH, kU] = sizeOf(c);
     sky(c, {0.5f, 0.78f, 0.98f, 1}, {0.85f, 0.95f, 1, 1});
     paintSkyLight(c, GameTheme::Garden);
     cloud(c, kW * 0.7f, kH * 0.18f, kH * 0.05f);
@@ -224,16 +248,20 @@ GameTheme themeOfGame(int game) {
     }
 }
 
+namespace {
+
 // Shared while a scene shows them, painted again for a later one: kept for good, every theme played
-// would stay resident (8 MB each).
-std::vector<engine::TexturePtr> backgroundTiles(GameTheme theme) {
-    static std::map<GameTheme, std::vector<std::weak_ptr<engine::Texture>>> painted;
+// would stay resident (8 MB each at full HD).
+std::vector<engine::TexturePtr> backgroundTiles(GameTheme theme, int height) {
+    static std::map<std::pair<GameTheme, int>, std::vector<std::weak_ptr<engine::Texture>>> painted;
+    auto& shared = painted[{theme, height}];
     std::vector<engine::TexturePtr> tiles;
-    for (const auto& shown : painted[theme])
+    for (const auto& shown : shared)
         if (auto tile = shown.lock()) tiles.push_back(std::move(tile));
-    if (!tiles.empty() && tiles.size() == painted[theme].size()) return tiles;
+    if (!tiles.empty() && tiles.size() == shared.size()) return tiles;
     tiles.clear();
-    PixelCanvas canvas(kWidth, kHeight);
+    const int width = height * 16 / 9, tileWidth = width / kColumns, tileHeight = height / kRows;
+    PixelCanvas canvas(width, height);
     switch (theme) {
         case GameTheme::Meadow: meadow(canvas); break;
         case GameTheme::Kitchen: kitchen(canvas); break;
@@ -248,29 +276,43 @@ std::vector<engine::TexturePtr> backgroundTiles(GameTheme theme) {
     }
     const engine::TexturePtr whole = canvas.toTexture("game background");
     const auto& pixels = whole->pixels();
-    for (int top = 0; top < kHeight; top += kTileHeight)
-        for (int left = 0; left < kWidth; left += kTileWidth) {
-            std::vector<std::uint8_t> tile(static_cast<std::size_t>(kTileWidth * kTileHeight * 4));
-            for (int row = 0; row < kTileHeight; ++row)
-                std::copy_n(pixels.begin() + ((top + row) * kWidth + left) * 4, kTileWidth * 4,
-                            tile.begin() + row * kTileWidth * 4);
+    for (int top = 0; top < height; top += tileHeight)
+        for (int left = 0; left < width; left += tileWidth) {
+            std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileWidth * tileHeight * 4));
+            for (int row = 0; row < tileHeight; ++row)
+                std::copy_n(pixels.begin() + ((top + row) * width + left) * 4, tileWidth * 4,
+                            tile.begin() + row * tileWidth * 4);
             tiles.push_back(
-                engine::Texture::fromPixels(kTileWidth, kTileHeight, std::move(tile), "game background tile"));
+                engine::Texture::fromPixels(tileWidth, tileHeight, std::move(tile), "game background tile"));
         }
-    painted[theme].assign(tiles.begin(), tiles.end());
+    shared.assign(tiles.begin(), tiles.end());
     return tiles;
 }
 
+// The height the camera shows the backdrop at, in whole steps, at most full HD.
+int paintedHeight(engine::World& world) {
+    const engine::Camera* camera = engine::Camera::main(world);
+    const float shown = camera ? camera->pixelsPerUnit() * kUnitsHigh : 0;
+    if (!(shown > 0)) return kFullHeight;
+    const int steps = static_cast<int>(std::ceil(shown / kHeightStep - 1e-3f));
+    return std::clamp(steps * kHeightStep, kHeightStep * 4, kFullHeight);
+}
+
+}  // namespace
+
 engine::GameObject& gameBackground(engine::World& world, GameTheme theme) {
     engine::GameObject& background = world.createObject("Background");
-    const auto tiles = backgroundTiles(theme);
-    const int columns = kWidth / kTileWidth;
-    const float tileW = kTileWidth / 100.f, tileH = kTileHeight / 100.f;
+    const int height = paintedHeight(world);
+    const auto tiles = backgroundTiles(theme, height);
+    // Sprites are 100 pixels a unit; a smaller painting is drawn larger to cover the same units.
+    const float scale = static_cast<float>(kFullHeight) / static_cast<float>(height);
+    const float tileW = kUnitsWide / kColumns, tileH = kUnitsHigh / kRows;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        const engine::Vec3 at{-kW / 200 + tileW * (static_cast<float>(column) + 0.5f),
-                              kH / 200 - tileH * (static_cast<float>(row) + 0.5f), 0};
-        spriteObject(world, "Tile" + std::to_string(i), tiles[i], at, &background.transform(), -100);
+        const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        const engine::Vec3 at{-kUnitsWide / 2 + tileW * (static_cast<float>(column) + 0.5f),
+                              kUnitsHigh / 2 - tileH * (static_cast<float>(row) + 0.5f), 0};
+        auto& sprite = spriteObject(world, "Tile" + std::to_string(i), tiles[i], at, &background.transform(), -100);
+        sprite.transform().setLocalScale({scale, scale, 1});
     }
     return background;
 }

@@ -27,7 +27,7 @@ std::optional<SkyLight> skyLight(GameTheme theme);
 GameTheme themeOfGame(int game);
 
 // The backdrop object "Background" with its picture in tiles as children, behind everything, centred
-// on the origin. Painted once per theme and kept for the run.
+// on the origin. Painted at the size the main camera shows it, shared while scenes show it.
 engine::GameObject& gameBackground(engine::World& world, GameTheme theme);
 
 }  // namespace demo::games

@@ -1,8 +1,10 @@
 #include "content/demo/pictures/picture_library.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "content/demo/demo_sprites.h"
 #include "engine/core/game_object.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_shrink.h"
 
 namespace demo::pictures {
 
@@ -25,12 +28,41 @@ engine::TexturePtr standIn(std::string_view name) {
     return tile;
 }
 
+// Pixels kept for a picture `height` units tall: its size at full HD (100 pixels a unit), with room
+// for the pulses and zooms that enlarge a picture a little, in steps so near sizes share one copy.
+int keptHeight(float height) {
+    constexpr float kRoom = 1.25f;
+    constexpr int kStep = 16;
+    const int wanted = static_cast<int>(std::ceil(height * 100.f * kRoom));
+    return (wanted + kStep - 1) / kStep * kStep;
+}
+
+// Where the named picture's file would be; empty without configured folders.
+std::filesystem::path pictureFile(engine::World& world, std::string_view name) {
+    auto* platform = world.findService<engine::platform::PlatformServices>();
+    if (!platform || !platform->configured()) return {};
+    return platform->folders().assets / "pictures" / (std::string(name) + ".png");
+}
+
+// The picture shrunk to `pixels` tall when it is taller; shared while any sprite shows it, and the
+// whole decoded file let go at once.
+engine::TexturePtr pictureAtMost(engine::World& world, std::string_view name, int pixels) {
+    static std::map<std::pair<std::filesystem::path, int>, std::weak_ptr<engine::Texture>> shrunk;
+    const auto key = std::make_pair(pictureFile(world, name), pixels);
+    if (!key.first.empty())
+        if (auto shared = shrunk[key].lock()) return shared;
+    engine::TexturePtr whole = picture(world, name);
+    if (key.first.empty() || !whole || whole->height() <= pixels) return whole;
+    engine::TexturePtr small = engine::shrunkToHeight(whole, pixels);
+    shrunk[key] = small;
+    return small;
+}
+
 }  // namespace
 
 engine::TexturePtr picture(engine::World& world, std::string_view name) {
-    auto* platform = world.findService<engine::platform::PlatformServices>();
-    if (!platform || !platform->configured()) return standIn(name);
-    const std::filesystem::path file = platform->folders().assets / "pictures" / (std::string(name) + ".png");
+    const std::filesystem::path file = pictureFile(world, name);
+    if (file.empty()) return standIn(name);
     // Main thread only, like every scene builder; entries of released pictures are reused.
     static std::map<std::filesystem::path, std::weak_ptr<engine::Texture>> loaded;
     if (auto shared = loaded[file].lock()) return shared;
@@ -42,7 +74,8 @@ engine::TexturePtr picture(engine::World& world, std::string_view name) {
 
 engine::SpriteRenderer& pictureObject(engine::World& world, std::string_view pictureName, const std::string& objectName,
                                       engine::Vec3 position, float height, engine::Transform* parent, int order) {
-    engine::TexturePtr texture = picture(world, pictureName);
+    engine::TexturePtr texture =
+        height > 0 ? pictureAtMost(world, pictureName, keptHeight(height)) : picture(world, pictureName);
     const float scale = height * 100.f / static_cast<float>(texture->height());
     engine::SpriteRenderer& renderer = spriteObject(world, objectName, std::move(texture), position, parent, order);
     renderer.transform().setLocalScale({scale, scale, 1});

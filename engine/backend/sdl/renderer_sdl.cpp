@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/core/free_memory.h"
@@ -23,6 +24,20 @@ template <class Cache>
 void sweep(Cache& cache, std::int64_t now, std::int64_t unusedFor) {
     for (auto it = cache.begin(); it != cache.end();) {
         if (now - it->second.lastUsed > unusedFor) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// A picture whose effect or size is animated asks for a new copy every frame; the copies of the same
+// source that this frame did not draw are earlier steps and would pile up (tens of MB) until swept.
+template <class Cache, class EarlierStep>
+void dropEarlierSteps(Cache& cache, const typename Cache::key_type& fresh, std::int64_t now, EarlierStep earlier) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.drawnAt < now && it->first != fresh && earlier(it->first)) {
             SDL_DestroyTexture(it->second.texture);
             it = cache.erase(it);
         } else {
@@ -114,7 +129,13 @@ SdlRenderDevice::Entry* SdlRenderDevice::withEffects(const Texture& t, Rect regi
     Entry& e = processed_[key];
     used = {0, 0, region.width, region.height};
     e.lastUsed = frame_;
+    e.drawnAt = drawnFrames_;
     if (e.texture && e.version == t.version()) return &e;
+    dropEarlierSteps(processed_, key, drawnFrames_, [&key](const EffectKey& a) {
+        return std::get<0>(a) == std::get<0>(key) && std::get<6>(a) == std::get<6>(key) &&
+               std::get<7>(a) == std::get<7>(key) && std::get<8>(a) == std::get<8>(key) &&
+               std::get<9>(a) == std::get<9>(key);
+    });
     int w = 0, h = 0;
     auto px = applyEffects(t, region, fx, w, h, baked);
     if (w <= 0 || h <= 0) return nullptr;
@@ -221,9 +242,20 @@ SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect 
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxScaledPixels)
         return nullptr;
-    Entry& e = scaled_[ScaledKey{source.generation, src.x, src.y, src.w, src.h, w, h}];
-    e.lastUsed = drawnFrames_;
+    const ScaledKey key{source.generation, src.x, src.y, src.w, src.h, w, h};
+    Entry& e = scaled_[key];
+    e.lastUsed = e.drawnAt = drawnFrames_;
     if (e.texture) return e.texture;
+    // Also the copies of sources gone meanwhile (an animated effect's earlier steps).
+    std::set<std::uint64_t> sources;
+    for (const auto& [k, entry] : plain_) sources.insert(entry.generation);
+    for (const auto& [k, entry] : processed_) sources.insert(entry.generation);
+    dropEarlierSteps(scaled_, key, drawnFrames_, [&](const ScaledKey& a) {
+        return !sources.contains(std::get<0>(a)) ||
+               (std::get<0>(a) == std::get<0>(key) && std::get<1>(a) == std::get<1>(key) &&
+                std::get<2>(a) == std::get<2>(key) && std::get<3>(a) == std::get<3>(key) &&
+                std::get<4>(a) == std::get<4>(key));
+    });
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!e.texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);

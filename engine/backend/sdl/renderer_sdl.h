@@ -48,6 +48,7 @@ private:
         std::uint64_t version = 0;
         std::int64_t lastUsed = 0;
         std::uint64_t generation = 0;  // changes whenever the pixels do
+        std::int64_t drawnAt = 0;      // drawnFrames_ when last drawn, whole frame or not
     };
     using EffectKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int>;
 

@@ -90,4 +90,22 @@ TEST_F(RenderCacheTest, StillScreenLetsGoOfPicturesNoLongerOnIt) {
     EXPECT_EQ(cached(), alone);
 }
 
+// A picture growing and dissolving asks for a new copy every frame; the earlier steps must not pile up
+// (they did, to tens of MB, until the periodic sweep).
+TEST_F(RenderCacheTest, AnimatedPictureKeepsOnlyItsCurrentCopies) {
+    camera(world);
+    picture(world, "stays", -3, 0);
+    app->run(4);
+    const std::size_t still = cached();
+    auto& growing = picture(world, "growing", 2, 0);
+    for (int frame = 0; frame < 25; ++frame) {
+        const float scale = 1.2f + 0.05f * static_cast<float>(frame);
+        growing.transform().setLocalScale({scale, scale, 1});
+        growing.material().setFloat(engine::material_params::kDissolveAmount, 0.02f * static_cast<float>(frame));
+        app->run(1);
+        // Its source, its effect copy and that copy at its size on screen; the step before it at most.
+        EXPECT_LE(cached(), still + 4) << "frame " << frame;
+    }
+}
+
 }  // namespace
