@@ -5,6 +5,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/screen_place_anchor.h"
 #include "content/demo/magazine/magazine_pages.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
@@ -141,6 +142,10 @@ void buildMagazineScene(engine::World& world) {
     close.addComponent<VimoUtils::Interface::GameCloseButton>();
     auto& open = createButton(world, "OpenCuprins", "Cuprins", {-7.5f, 4.45f, 0}, {2.4f, 0.9f}, kButton);
     viewer.contentOpenButton = &open;
+    // The page keeps the middle; the corner buttons and the preview follow their corners.
+    games::keepAtScreenPlace(close, {{1, 1}, {games::kLaidOutHalfWidth - 8.2f, 0.55f}});
+    games::keepAtScreenPlace(open, {{-1, 1}, {games::kLaidOutHalfWidth - 7.5f, 0.55f}});
+    games::keepAtScreenPlace(frame.gameObject(), {{1, 1}, {games::kLaidOutHalfWidth - 6.9f, 1.4f}});
     createLabel(world, "Title", "Revista: dicționar cu poze", {0, 4.45f, 0}, 6, {1, 1, 1, 1});
 
     auto& canvas = build::overlayCanvas(world, "RevistaUi", {1280, 720}, 0.5f, 20);
