@@ -3,6 +3,7 @@
 #include "app/product_check_world.h"
 #include "content/demo/layout_check.h"
 #include "engine/backend/null/headless_runner.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 
@@ -12,6 +13,7 @@ namespace {
 // Frames before each look at a scene: built and started, after the first moves in, and later
 // once what waits for the spoken task has come up.
 constexpr int kFramesBeforeLooks[] = {30, 120, 360};
+constexpr int kFramesForAPanel = 30;
 }  // namespace
 
 int runLayoutCheck(const Options& options, std::FILE* report) {
@@ -33,10 +35,21 @@ int runLayoutCheck(const Options& options, std::FILE* report) {
                     ++faults;
                     continue;
                 }
-                for (const auto& fault : demo::lastingFaults(looks)) {
-                    std::fprintf(report, "%dx%d %s: %s %s\n", width, height, name.c_str(), fault.element.c_str(),
-                                 fault.what.c_str());
-                    ++faults;
+                auto say = [&](const std::vector<demo::LayoutFault>& found, const std::string& place) {
+                    for (const auto& fault : found) {
+                        std::fprintf(report, "%dx%d %s: %s %s\n", width, height, place.c_str(), fault.element.c_str(),
+                                     fault.what.c_str());
+                        ++faults;
+                    }
+                };
+                say(demo::lastingFaults(looks), name);
+                // Each panel opened on its own, as it covers the scene.
+                for (engine::GameObject* panel : demo::hiddenPanels(world)) {
+                    panel->setActive(true);
+                    runner.step(kFramesForAPanel);
+                    say(demo::findLayoutFaults(demo::collectLayoutElements(world, panel), screen.size()),
+                        name + " (" + panel->name() + ")");
+                    panel->setActive(false);
                 }
             }
         }

@@ -113,7 +113,16 @@ std::vector<LayoutFault> lastingFaults(const std::vector<std::vector<LayoutFault
     return lasting;
 }
 
-std::vector<LayoutElement> collectLayoutElements(engine::World& world) {
+std::vector<engine::GameObject*> hiddenPanels(engine::World& world) {
+    std::vector<engine::GameObject*> panels;
+    for (auto* canvas : world.findObjectsOfType<engine::ui::Canvas>(true)) {
+        engine::GameObject& object = canvas->gameObject();
+        if (!object.transform().parent() && !object.activeSelf()) panels.push_back(&object);
+    }
+    return panels;
+}
+
+std::vector<LayoutElement> collectLayoutElements(engine::World& world, const engine::GameObject* within) {
     engine::ui::Canvas::forceUpdateCanvases(world);
     std::vector<LayoutElement> elements;
     std::vector<const engine::GameObject*> objects;
@@ -122,6 +131,7 @@ std::vector<LayoutElement> collectLayoutElements(engine::World& world) {
         for (auto* events : world.findObjectsOfType<VimoUtils::Events::IMouseEventSystem>()) {
             const auto* collider = events->gameObject().getComponent<engine::Collider2D>();
             if (!events->isActiveAndEnabled() || !collider || !collider->isActiveAndEnabled()) continue;
+            if (within && !isWithin(events->gameObject(), *within)) continue;
             const auto bounds = collider->bounds();
             const auto a = camera->worldToScreenPoint({bounds.min.x, bounds.min.y, 0});
             const auto b = camera->worldToScreenPoint({bounds.max.x, bounds.max.y, 0});
@@ -133,6 +143,7 @@ std::vector<LayoutElement> collectLayoutElements(engine::World& world) {
     for (auto* control : world.findObjectsOfType<engine::ui::Selectable>()) {
         const auto* rect = control->gameObject().getComponent<engine::ui::RectTransform>();
         if (!control->interactable() || !control->isActiveAndEnabled() || !rect) continue;
+        if (within && !isWithin(control->gameObject(), *within)) continue;
         elements.push_back({pathOf(control->gameObject()), onScreen(*rect), true});
         objects.push_back(&control->gameObject());
     }
@@ -140,6 +151,7 @@ std::vector<LayoutElement> collectLayoutElements(engine::World& world) {
     for (auto* text : world.findObjectsOfType<engine::ui::Text>()) {
         const auto* rect = text->gameObject().getComponent<engine::ui::RectTransform>();
         if (!text->isActiveAndEnabled() || !rect || text->text().empty()) continue;
+        if (within && !isWithin(text->gameObject(), *within)) continue;
         LayoutElement element{pathOf(text->gameObject()) + " (text)", onScreen(*rect), false};
         for (std::size_t i = 0; i < clickable; ++i)
             if (isWithin(text->gameObject(), *objects[i])) element.owner = static_cast<int>(i);

@@ -7,8 +7,9 @@
 #include "engine/core/math.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace demo {
 
@@ -40,7 +41,11 @@ std::vector<LayoutFault> findLayoutFaults(const std::vector<LayoutElement>& elem
 std::vector<LayoutFault> lastingFaults(const std::vector<std::vector<LayoutFault>>& looks);
 
 // The active clickable elements of the world (colliders with pointer events, interactable UI
-// controls) and its UI texts, as the main camera and the canvases show them now.
-std::vector<LayoutElement> collectLayoutElements(engine::World& world);
+// controls) and its UI texts, as the main camera and the canvases show them now; with `within`,
+// only those under that object (a panel, which covers what is below it).
+std::vector<LayoutElement> collectLayoutElements(engine::World& world, const engine::GameObject* within = nullptr);
+
+// The scene's root canvases that are hidden now: its panels and message boxes.
+std::vector<engine::GameObject*> hiddenPanels(engine::World& world);
 
 }  // namespace demo
