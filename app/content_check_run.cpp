@@ -1,52 +1,17 @@
 #include "app/content_check_run.h"
 
-#include <memory>
-
-#include "app/product_setup.h"
-#include "app/scratch_folder.h"
+#include "app/product_check_world.h"
 #include "content/demo/content_check.h"
-#include "content/demo/product_file.h"
 #include "engine/backend/null/headless_runner.h"
-#include "engine/core/console_log.h"
-#include "engine/core/world.h"
-#include "engine/platform/platform_services.h"
-#include "src/common/logging/online/internal_online_logger.h"
-#include "src/net/connectivity_checker.h"
 
 namespace app {
 
-int runContentCheck(const Options& given, std::FILE* report) {
-    using VimoUtils::Common::Logging::Online::InternalOnlineLogger;
-    using VimoUtils::Data::Connectivity::ConnectivityChecker;
-    ScratchFolder scratch;
-    Options options = given;
-    options.dataDir = (scratch.path() / "data").string();
-    options.documentsDir = (scratch.path() / "documents").string();
-    options.appDataDir = (scratch.path() / "appdata").string();
-    options.seed = options.seed.value_or(1);
-    engine::ConsoleLog::setEcho(false);  // the list is the output
+int runContentCheck(const Options& options, std::FILE* report) {
     std::vector<demo::MissingContent> missing;
-    {
-        engine::World world;
-        ShutDownOnExit shutDownOnExit(world);
-        prepareWorld(world, options, {"vimo"}, false);
-        // Building the start-up scene must not reach the product's hosts: no probes, the online
-        // logging switch off.
-        ConnectivityChecker::MakeProbes = [](const auto&) {
-            return std::vector<std::unique_ptr<VimoUtils::Data::Connectivity::IConnectivityTest>>{};
-        };
-        InternalOnlineLogger::AskSwitch = [] { return [] { return std::optional<bool>(false); }; };
-        struct OutsideResultsBack {
-            ~OutsideResultsBack() {
-                ConnectivityChecker::MakeProbes = nullptr;
-                InternalOnlineLogger::AskSwitch = nullptr;
-            }
-        } outsideResultsBack;
-        const auto& folders = engine::platform::PlatformServices::of(world).folders();
-        const auto product = demo::ProductFile::load(folders.assets / "product.json");
-        engine::HeadlessRunner runner(world);
-        missing = demo::findMissingContent(world, product, [&runner](int frames) { runner.step(frames); });
-    }
+    inProductCheckWorld(
+        options, [&](engine::World& world, const demo::ProductFile& product, engine::HeadlessRunner& runner) {
+            missing = demo::findMissingContent(world, product, [&runner](int frames) { runner.step(frames); });
+        });
     for (const auto& m : missing)
         std::fprintf(report, "missing %s \"%s\", named by %s\n", m.kind.c_str(), m.name.c_str(), m.place.c_str());
     if (missing.empty()) std::fprintf(report, "content check: nothing is missing\n");

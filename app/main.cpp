@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/content_check_run.h"
+#include "app/layout_check_run.h"
 #include "app/options.h"
 #include "app/progress_export_run.h"
 #include "app/run_headless.h"
@@ -17,6 +18,7 @@ namespace {
 int run(app::Options options, const std::vector<std::string>& arguments) {
     if (options.replay) return app::runReplay(options, stdout);
     if (options.checkContent) return app::runContentCheck(options, stdout);
+    if (!options.checkLayout.empty()) return app::runLayoutCheck(options, stdout);
     if (options.exportProgress) return app::runProgressExport(options, stderr);
     // A recorded session is replayed with the seed it ran with.
     if (options.record && !options.seed) options.seed = std::random_device{}();

@@ -50,6 +50,15 @@ std::pair<int, int> windowSize(const std::string& flag, const std::string& text)
                                     ", got '" + text + "'");
     return {width, height};
 }
+
+std::vector<std::pair<int, int>> windowSizes(const std::string& flag, const std::string& text) {
+    std::vector<std::pair<int, int>> sizes;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
+        sizes.push_back(windowSize(flag, text.substr(from, comma - from)));
+    sizes.push_back(windowSize(flag, text.substr(from)));
+    return sizes;
+}
 }  // namespace
 
 const char* usageText() {
@@ -73,6 +82,8 @@ const char* usageText() {
            "  --replay FILE          run a recorded session again headless and report whether it matches\n"
            "  --check-content        list every scene, video, sound, picture, text key or file the product\n"
            "                         names but lacks (see --assets-dir); exits 1 if any\n"
+           "  --check-layout WxH[,WxH...]  list, scene by scene and size by size, every button or text that\n"
+           "                         leaves the screen, overlaps a button or is too small to tap; exits 1 if any\n"
            "  --export-progress FILE.csv  write every recorded game result (one row each) to FILE.csv\n"
            "  --profile NAME         with --export-progress: only this child's results\n"
            "  --gpu-renderer         draw with the GPU renderer instead of the (smaller, quicker to start) CPU one\n";
@@ -125,6 +136,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.replay = nonEmpty(a, value(), "a file name");
         else if (a == "--check-content")
             o.checkContent = true;
+        else if (a == "--check-layout")
+            o.checkLayout = windowSizes(a, value());
         else if (a == "--export-progress")
             o.exportProgress = nonEmpty(a, value(), "a file name");
         else if (a == "--profile")

@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::pair<int, int>> resolution;
     std::optional<std::string> record, replay;
     bool checkContent = false;
+    std::vector<std::pair<int, int>> checkLayout;  // sizes to check the layout at
     std::optional<std::string> exportProgress, profile;
     bool kiosk = false;
     std::vector<std::string> plainArguments;  // e.g. "disable_connectivity"

@@ -9,6 +9,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_layout.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
+#include "content/demo/games/screen_place_anchor.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/star_row.h"
 #include "content/demo/tile_grid.h"
@@ -150,6 +151,9 @@ void buildCapitolScene(engine::World& world) {
         &clickableSprite(world, "PlayButton", engine::shapes::letterDisc("▶", 160, {0.15f, 0.65f, 0.3f, 1}),
                          {7, -3.8f, 0}, nullptr, 20)
              .gameObject();
+    // Both follow the bottom corners, where they are at 16:9.
+    games::keepAtScreenPlace(*screen.backButton, {{-1, -1}, {games::kLaidOutHalfWidth - 7, 1.2f}});
+    games::keepAtScreenPlace(*screen.playButton, {{1, -1}, {games::kLaidOutHalfWidth - 7, 1.2f}});
     host.setActive(true);
 }
 

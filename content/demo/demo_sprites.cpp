@@ -49,8 +49,9 @@ engine::SpriteRenderer& backdrop(engine::World& world, engine::Color top, engine
     PixelCanvas canvas(64, 64);
     canvas.verticalGradient(top, bottom);
     auto& renderer = spriteObject(world, "Backdrop", canvas.toTexture("backdrop"), {0, 0, 0}, nullptr, -100);
-    // 64 pixels are 0.64 units: stretch over the 16:9 view of a camera of size 5, with a margin.
-    renderer.transform().setLocalScale({30, 17, 1});
+    // 64 pixels are 0.64 units: stretch over the 16:9 view of a camera of size 5 and the taller view
+    // of a 4:3 screen (13.3 units), with a margin.
+    renderer.transform().setLocalScale({30, 24, 1});
     return renderer;
 }
 

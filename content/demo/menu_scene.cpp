@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/game_layout.h"
+#include "content/demo/games/screen_place_anchor.h"
 #include "content/demo/menu_panels.h"
 #include "content/demo/menu_pictures.h"
 #include "content/demo/stars_panel.h"
@@ -41,7 +43,8 @@ void camera(engine::World& world) {
     object.setTag("MainCamera");
     object.transform().setPosition({0, 0, -10});
     auto& cam = object.addComponent<engine::Camera>();
-    cam.setOrthographicSize(5);
+    cam.setOrthographicSize(games::kViewHalfHeight);
+    cam.setMinimumHalfWidth(games::kLaidOutHalfWidth);
     cam.setBackgroundColor({0.55f, 0.78f, 0.95f, 1});
 }
 
@@ -105,23 +108,28 @@ void buildMenuScene(engine::World& world, const std::string& supportPageUrl) {
     label(world, "Title", "Vimo", {0, 3.5f, 0}, 14, {0.15f, 0.2f, 0.45f, 1});
 
     chapterButtons(world);
+    // The corner buttons sit where they do at 16:9 and follow their corners on other screens.
     auto& settingsButton =
         clickableSprite(world, "SettingsButton", pictures::gear(150, {0.35f, 0.40f, 0.50f, 1}), {-7.3f, -3.6f, 0})
             .gameObject();
+    games::keepAtScreenPlace(settingsButton, {{-1, -1}, {1.59f, 1.4f}});
     settingsButton.addComponent<VimoUtils::Interface::InterfaceButton>();
     auto& cuprinsButton =
         clickableSprite(world, "CuprinsButton", pictures::listTile(150, {0.55f, 0.35f, 0.75f, 1}), {-5.3f, -3.6f, 0})
             .gameObject();
+    games::keepAtScreenPlace(cuprinsButton, {{-1, -1}, {3.59f, 1.4f}});
     cuprinsButton.addComponent<VimoUtils::Interface::InterfaceButton>();
     auto& quit =
         clickableSprite(world, "QuitButton", pictures::closeDisc(110, {0.85f, 0.25f, 0.25f, 1}), {7.9f, 4.0f, 0})
             .gameObject();
+    games::keepAtScreenPlace(quit, {{1, 1}, {0.99f, 1.0f}});
     quit.addComponent<VimoUtils::Interface::InterfaceCloseButton>();
     quit.addComponent<VimoUtils::Interface::InterfaceButton>();
 
     auto& pulsing =
         clickableSprite(world, "PulsingStar", engine::shapes::star(160, {1, 0.8f, 0.15f, 1}), {6.6f, -3.4f, 0})
             .gameObject();
+    games::keepAtScreenPlace(pulsing, {{1, -1}, {2.29f, 1.6f}});
     pulsing.addComponent<VimoUtils::Interface::ScalePulser>().startPulsating();
     pulsing.addComponent<VimoUtils::Interface::InterfaceButton>();
     voices::speakName(pulsing, "stelele_mele");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/game_layout.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -27,7 +28,8 @@ void createSceneCamera(engine::World& world, engine::Color background) {
         camera = &object.addComponent<engine::Camera>();
     }
     camera->setBackgroundColor(background);
-    camera->setOrthographicSize(5);
+    camera->setOrthographicSize(games::kViewHalfHeight);
+    camera->setMinimumHalfWidth(games::kLaidOutHalfWidth);
 }
 
 engine::TextMesh& createLabel(engine::World& world, const std::string& name, const std::string& text,

@@ -70,8 +70,9 @@ engine::ui::Button& iconButton(engine::ui::RectTransform& parent, const std::str
     return button;
 }
 
+// 48 px high: still a finger wide (9 mm) when a 4:3 screen shows the bar at 0.8 of its size.
 engine::ui::Slider& slider(engine::ui::RectTransform& parent, const std::string& name, float x, float width) {
-    auto& s = build::slider(parent, name, {width, 40});
+    auto& s = build::slider(parent, name, {width, 48});
     s.gameObject().getComponent<engine::ui::RectTransform>()->setAnchoredPosition({x, 0});
     return s;
 }

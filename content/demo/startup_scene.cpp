@@ -1,5 +1,6 @@
 #include "content/demo/startup_scene.h"
 
+#include "content/demo/games/game_layout.h"
 #include "content/demo/loading_screen_template.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -15,7 +16,9 @@ void keepMainCamera(engine::World& world) {
     auto& object = world.createObject("Main Camera");
     object.setTag("MainCamera");
     object.transform().setPosition({0, 0, -10});
-    object.addComponent<engine::Camera>().setBackgroundColor({0.08f, 0.09f, 0.14f, 1});
+    auto& camera = object.addComponent<engine::Camera>();
+    camera.setBackgroundColor({0.08f, 0.09f, 0.14f, 1});
+    camera.setMinimumHalfWidth(games::kLaidOutHalfWidth);
     world.keepAcrossScenes(object);
 }
 }  // namespace

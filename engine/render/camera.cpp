@@ -55,7 +55,9 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.f;
 }
 
-float Camera::pixelsPerUnit() const { return pixelRect().height / (2 * size_); }
+float Camera::orthographicSize() const { return std::max(size_, minimumHalfWidth_ / aspect()); }
+
+float Camera::pixelsPerUnit() const { return pixelRect().height / (2 * orthographicSize()); }
 
 namespace {
 Vec2 rotate(Vec2 v, float degrees) {
@@ -68,7 +70,7 @@ Vec2 rotate(Vec2 v, float degrees) {
 Vec3 Camera::worldToViewportPoint(Vec3 w) const {
     Vec3 p = transform().position();
     Vec2 local = rotate({w.x - p.x, w.y - p.y}, -transform().rotationZ());
-    float halfH = size_, halfW = size_ * aspect();
+    float halfH = orthographicSize(), halfW = halfH * aspect();
     return {local.x / halfW * 0.5f + 0.5f, local.y / halfH * 0.5f + 0.5f, w.z - p.z};
 }
 
@@ -82,7 +84,7 @@ Vec3 Camera::screenToWorldPoint(Vec3 s) const {
     Rect r = pixelRect();
     Vec3 p = transform().position();
     if (r.width <= 0 || r.height <= 0) return {p.x, p.y, p.z + s.z};
-    float halfH = size_, halfW = size_ * aspect();
+    float halfH = orthographicSize(), halfW = halfH * aspect();
     Vec2 local{((s.x - r.x) / r.width - 0.5f) * 2 * halfW, ((s.y - r.y) / r.height - 0.5f) * 2 * halfH};
     Vec2 world = rotate(local, transform().rotationZ());
     return {p.x + world.x, p.y + world.y, p.z + s.z};

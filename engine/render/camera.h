@@ -20,8 +20,14 @@ public:
     // The enabled camera tagged "MainCamera", else the first enabled camera; null when none.
     static Camera* main(World& world);
 
-    float orthographicSize() const { return size_; }
+    // Half the visible height: the size set, or more when the view is too narrow for the least
+    // half width.
+    float orthographicSize() const;
     void setOrthographicSize(float size) { size_ = size > 0 ? size : size_; }
+    // The least half width in world units the view shows at any aspect (0: none); a narrower window
+    // sees the scene smaller, with room above and below, instead of cut at the sides.
+    float minimumHalfWidth() const { return minimumHalfWidth_; }
+    void setMinimumHalfWidth(float halfWidth) { minimumHalfWidth_ = halfWidth > 0 ? halfWidth : 0; }
     Color backgroundColor() const { return background_; }
     void setBackgroundColor(Color c) { background_ = c; }
     CameraClear clearFlags() const { return clear_; }
@@ -52,6 +58,7 @@ protected:
 
 private:
     float size_ = 5;
+    float minimumHalfWidth_ = 0;
     Color background_{0.19f, 0.3f, 0.47f, 1};
     CameraClear clear_ = CameraClear::SolidColor;
     Rect viewport_{0, 0, 1, 1};

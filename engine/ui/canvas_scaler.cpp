@@ -11,6 +11,7 @@ void CanvasScaler::changed() { LayoutVersion::touch(world()); }
 void CanvasScaler::setScaleMode(ScaleMode m) { mode_ = m, changed(); }
 void CanvasScaler::setReferenceResolution(Vec2 r) { reference_ = r, changed(); }
 void CanvasScaler::setMatchWidthOrHeight(float m) { match_ = std::clamp(m, 0.f, 1.f), changed(); }
+void CanvasScaler::setKeepsReferenceInside(bool keep) { keepInside_ = keep, changed(); }
 void CanvasScaler::setConstantScaleFactor(float f) { constant_ = f > 0 ? f : constant_, changed(); }
 
 float CanvasScaler::scaleFactorFor(Vec2 px) const {
@@ -18,7 +19,8 @@ float CanvasScaler::scaleFactorFor(Vec2 px) const {
         return constant_;
     // Blending in log space keeps the factor symmetric (twice as wide and half as tall gives 1 at 0.5).
     float logW = std::log2(px.x / reference_.x), logH = std::log2(px.y / reference_.y);
-    return std::pow(2.f, logW + (logH - logW) * match_);
+    const float blended = std::pow(2.f, logW + (logH - logW) * match_);
+    return keepInside_ ? std::min(blended, std::min(px.x / reference_.x, px.y / reference_.y)) : blended;
 }
 
 }  // namespace engine::ui

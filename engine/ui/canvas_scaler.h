@@ -18,6 +18,10 @@ public:
     void setMatchWidthOrHeight(float m);
     float constantScaleFactor() const { return constant_; }
     void setConstantScaleFactor(float f);
+    // With the screen size: never so large that the reference rectangle leaves the screen, so what
+    // is laid out in it stays whole at any aspect.
+    bool keepsReferenceInside() const { return keepInside_; }
+    void setKeepsReferenceInside(bool keep);
 
     // The factor for a canvas drawn over `pixels`.
     float scaleFactorFor(Vec2 pixels) const;
@@ -29,6 +33,7 @@ private:
     Vec2 reference_{800, 600};
     float match_ = 0;
     float constant_ = 1;
+    bool keepInside_ = false;
 };
 
 }  // namespace engine::ui

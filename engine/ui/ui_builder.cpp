@@ -28,6 +28,7 @@ RectTransform& overlayCanvas(World& world, const std::string& name, Vec2 referen
     scaler.setScaleMode(ScaleMode::ScaleWithScreenSize);
     scaler.setReferenceResolution(reference);
     scaler.setMatchWidthOrHeight(match);
+    scaler.setKeepsReferenceInside(true);
     go.addComponent<GraphicRaycaster>();
     return *go.getComponent<RectTransform>();
 }

@@ -24,7 +24,8 @@ class InputField;
 
 namespace build {
 
-// A screen overlay canvas with a scaler (scale with screen size) and a raycaster.
+// A screen overlay canvas with a scaler (scale with screen size, the reference kept inside) and a
+// raycaster.
 RectTransform& overlayCanvas(World& world, const std::string& name, Vec2 referenceResolution, float matchWidthOrHeight,
                              int sortingOrder = 0);
 // An object "EventSystem" with an event system, unless the world has one.

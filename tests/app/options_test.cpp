@@ -19,6 +19,13 @@ TEST(Options, ParsesEveryKind) {
     EXPECT_EQ(o.plainArguments, std::vector<std::string>{"disable_connectivity"});
 }
 
+TEST(Options, CheckLayoutTakesAListOfSizes) {
+    EXPECT_EQ(app::parseOptions({"--check-layout", "1024x768,2560x1080"}).checkLayout,
+              (std::vector<std::pair<int, int>>{{1024, 768}, {2560, 1080}}));
+    EXPECT_EQ(app::parseOptions({"--check-layout", "800x600"}).checkLayout,
+              (std::vector<std::pair<int, int>>{{800, 600}}));
+}
+
 TEST(Options, RejectsBadInput) {
     for (auto args : std::vector<std::vector<std::string>>{{"--frames"},
                                                            {"--frames", "x"},
@@ -40,7 +47,10 @@ TEST(Options, RejectsBadInput) {
                                                            {"--resolution", "800x-600"},
                                                            {"--resolution", "100000x600"},
                                                            {"--resolution", "800x600x2"},
-                                                           {"--resolution", "x600"}})
+                                                           {"--resolution", "x600"},
+                                                           {"--check-layout", "1024x768,"},
+                                                           {"--check-layout", ",1024x768"},
+                                                           {"--check-layout", "1024x768,wide"}})
         EXPECT_THROW(app::parseOptions(args), std::invalid_argument) << args[0] << " " << args.back();
 }
 

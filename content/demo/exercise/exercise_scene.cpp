@@ -6,6 +6,7 @@
 #include "content/demo/exercise/exercise_game.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/screen_place_anchor.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
 #include "engine/core/world.h"
@@ -119,8 +120,9 @@ MathNumberTyper& answerBoxes(engine::World& world, MathKeyboard& board, engine::
 void buildExerciseScene(engine::World& world) {
     createSceneCamera(world, kSky);
     createLabel(world, "Title", "Câte sunt în total?", {-2.2f, 4.1f, 0}, 7, kInk);
-    createButton(world, "Close", "X", {7.9f, 4.25f, 0}, {1.4f, 1.4f}, kGrey)
-        .addComponent<Scripts::Interface::GameCloseButton>();
+    auto& close = createButton(world, "Close", "X", {7.9f, 4.25f, 0}, {1.4f, 1.4f}, kGrey);
+    close.addComponent<Scripts::Interface::GameCloseButton>();
+    games::keepAtScreenPlace(close, {{1, 1}, {games::kLaidOutHalfWidth - 7.9f, 0.75f}});
 
     auto& game = world.createObject("ExerciseGame").addComponent<ExerciseGame>();
     auto& generator = game.gameObject().addComponent<SimpleCalcGenerator>();
@@ -139,8 +141,8 @@ void buildExerciseScene(engine::World& world) {
     game.feedback = &createLabel(world, "Feedback", "", {-3.2f, -3.2f, 0}, 7, kInk);
 
     auto& hearts = VimoUtils::GameUtil::createLifeHUD(world, 3);
-    hearts.transform().setPosition({-8.2f, 4.2f, 0});
     hearts.transform().setLocalScale({0.55f, 0.55f, 1});
+    games::keepAtScreenPlace(hearts.gameObject(), {{-1, 1}, {games::kLaidOutHalfWidth - 8.2f, 0.8f}});
     game.lives = &hearts;
 
     auto& instruction =

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kFrameOrder = 90;  // over the game, under overlays and the loading screen
 
-void anchor(engine::GameObject& object, ScreenPlace place) {
-    auto& anchored = object.addComponent<ScreenPlaceAnchor>();
-    anchored.place = place;
-    anchored.apply();
-}
-
 // A white disc the size of a finger with a picture on it, hit-tested over the whole disc.
 engine::GameObject& roundButton(engine::World& world, const std::string& name, std::string_view icon,
                                 ScreenPlace place) {
@@ -33,7 +27,7 @@ engine::GameObject& roundButton(engine::World& world, const std::string& name, s
             .gameObject();
     pictures::pictureObject(world, icon, name + "Icon", {0, 0, -0.01f}, kButtonSize * 0.62f, &button.transform(),
                             kFrameOrder + 1);
-    anchor(button, place);
+    keepAtScreenPlace(button, place);
     return button;
 }
 
@@ -60,7 +54,7 @@ GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions
     frame.closeButton->addComponent<Scripts::Interface::GameCloseButton>();
     if (options.relisten) frame.relistenButton = &addRelistenButton(world);
     engine::GameObject& slot = world.createObject("Hearts");
-    anchor(slot, kHeartsPlace);
+    keepAtScreenPlace(slot, kHeartsPlace);
     frame.heartsSlot = &slot.transform();
     frame.hearts = placeHearts(world, slot.transform(), options.hearts);
     return frame;

@@ -1,13 +1,17 @@
 #pragma once
 // Where the shared parts of a game scene sit, for a camera of orthographic size 5 (ten world units
-// high) at any width: 16:9 windows see 17.8 units across, 4:3 windows 13.3. Buttons are at least
-// 96 pixels at 1280x720 (1.34 units), so a child's finger finds them.
+// high) at 16:9 and wider; narrower windows see more height (kLaidOutHalfWidth). Buttons are 115
+// pixels at 1280x720 and 92 at 1024x768, so a child's finger finds them.
 #include "engine/core/math.h"
 
 namespace demo::games {
 
 inline constexpr float kViewHalfHeight = 5;
-// Half the width every window shows (4:3): game content kept inside it is never cut off.
+// Half the width the scenes are laid out for (16:9). A narrower window keeps it in view: the camera
+// grows its height instead (Camera::setMinimumHalfWidth), so a 4:3 screen sees the scene smaller with
+// room above and below, and edge-anchored objects move out to the taller view's corners.
+inline constexpr float kLaidOutHalfWidth = kViewHalfHeight * 16 / 9;
+// Half the width of the middle part that keeps its size at every aspect from 4:3 on.
 inline constexpr float kSafeHalfWidth = kViewHalfHeight * 4 / 3;
 inline constexpr float kButtonSize = 1.6f;
 inline constexpr float kEdgeMargin = 0.25f;

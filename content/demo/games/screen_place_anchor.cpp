@@ -22,4 +22,10 @@ void ScreenPlaceAnchor::apply() {
 
 void ScreenPlaceAnchor::lateUpdate() { apply(); }
 
+void keepAtScreenPlace(engine::GameObject& object, ScreenPlace place) {
+    auto& anchored = object.addComponent<ScreenPlaceAnchor>();
+    anchored.place = place;
+    anchored.apply();
+}
+
 }  // namespace demo::games

@@ -4,6 +4,10 @@
 #include "content/demo/games/game_layout.h"
 #include "engine/core/component.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace demo::games {
 
 class ScreenPlaceAnchor : public engine::Component {
@@ -20,5 +24,8 @@ private:
     engine::Vec3 cameraPosition_;
     float aspect_ = 0, size_ = 0;
 };
+
+// Anchors the object at the place and puts it there now.
+void keepAtScreenPlace(engine::GameObject& object, ScreenPlace place);
 
 }  // namespace demo::games

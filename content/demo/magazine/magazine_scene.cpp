@@ -5,6 +5,7 @@
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/screen_place_anchor.h"
 #include "content/demo/magazine/magazine_pages.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/tap.h"
@@ -40,6 +41,8 @@ using VimoUtils::Interface::VirtualRevista::VirtualRevista;
 constexpr engine::Color kBackground{0.36f, 0.55f, 0.62f, 1};
 constexpr engine::Color kButton{0.85f, 0.45f, 0.15f, 1};
 // Bottom left, beside the pages and the page bar: the title row has no room.
+// The close button's height and a gap above the preview's half height.
+constexpr float kPreviewInsetY = 0.55f + 0.45f + 0.15f + 0.95f;
 constexpr games::ScreenPlace kMagazineRelistenPlace{{-1, -1}, {games::kCornerInset, games::kCornerInset}};
 constexpr engine::Color kClose{0.75f, 0.2f, 0.2f, 1};
 constexpr float kHalfWidth = magazine::kDoublePageWidth / 2, kHalfHeight = magazine::kDoublePageHeight / 2;
@@ -112,7 +115,7 @@ void buildMagazineScene(engine::World& world) {
                                      {kHalfWidth / 2, -kHalfHeight / 2, 0}};
     for (int k = 0; k < VirtualRevista::HOT_ZONES; ++k) viewer.pageColliders[k] = &hotZone(world, k, quarters[k]);
 
-    // The preview sits in the top-right corner, over the page.
+    // The preview sits in the top-right corner, over the page and under the close button.
     auto& frame = spriteObject(world, "PreviewFrame", engine::shapes::roundedRect(310, 190, {1, 1, 1, 0.95f}),
                                {6.9f, 3.6f, 0}, nullptr, 6);
     viewer.previewFrame = &frame.gameObject();
@@ -141,6 +144,10 @@ void buildMagazineScene(engine::World& world) {
     close.addComponent<VimoUtils::Interface::GameCloseButton>();
     auto& open = createButton(world, "OpenCuprins", "Cuprins", {-7.5f, 4.45f, 0}, {2.4f, 0.9f}, kButton);
     viewer.contentOpenButton = &open;
+    // The page keeps the middle; the corner buttons and the preview follow their corners.
+    games::keepAtScreenPlace(close, {{1, 1}, {games::kLaidOutHalfWidth - 8.2f, 0.55f}});
+    games::keepAtScreenPlace(open, {{-1, 1}, {games::kLaidOutHalfWidth - 7.5f, 0.55f}});
+    games::keepAtScreenPlace(frame.gameObject(), {{1, 1}, {games::kLaidOutHalfWidth - 6.9f, kPreviewInsetY}});
     createLabel(world, "Title", "Revista: dicționar cu poze", {0, 4.45f, 0}, 6, {1, 1, 1, 1});
 
     auto& canvas = build::overlayCanvas(world, "RevistaUi", {1280, 720}, 0.5f, 20);

@@ -75,7 +75,8 @@ TEST_F(GameFrameTest, ButtonsAreFingerSizedInTheirCornersAtBothWindowShapes) {
         const engine::Rect close = screenRect(*frame.closeButton), relisten = screenRect(*frame.relistenButton);
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         for (engine::Rect r : {close, relisten}) {
-            EXPECT_GE(std::min(r.width, r.height), 96.f);
+            // 96 px at 16:9; a 4:3 screen sees the 16:9 layout whole, at 0.96 of that.
+            EXPECT_GE(std::min(r.width, r.height), 92.f);
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h);
             EXPECT_GT(r.y, h / 2);  // the top row, out of the game's way
         }
@@ -122,11 +123,13 @@ TEST_F(GameFrameTest, NoButtonOrHeartCoversTheSunOrTheMoon) {
 TEST_F(GameFrameTest, ButtonsFollowTheWindowAndThePanningCamera) {
     open(1280, 720);
     const engine::Rect wide = screenRect(*frame.closeButton);
+    const float wideUnit = camera().pixelsPerUnit();
     engine::Screen::of(world).reportSize(1024, 768, false);
     runner.step();
     const engine::Rect narrow = screenRect(*frame.closeButton);
-    // The same distance from the right edge, in units of the window's height.
-    EXPECT_NEAR((1280 - wide.x) / 720, (1024 - narrow.x) / 768, 0.01);
+    // The same distance from the right edge in world units; the 4:3 view is taller, its units smaller.
+    EXPECT_LT(camera().pixelsPerUnit(), wideUnit);
+    EXPECT_NEAR((1280 - wide.x) / wideUnit, (1024 - narrow.x) / camera().pixelsPerUnit(), 0.01);
 
     const engine::Vec3 before = frame.closeButton->transform().position();
     camera().transform().setPosition(camera().transform().position() + engine::Vec3{20, 3, 0});

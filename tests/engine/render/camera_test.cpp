@@ -58,3 +58,25 @@ TEST_F(CameraTest, MainPrefersTheTaggedEnabledCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view laid out 16:9 keeps its width on a narrower screen by growing its height; wider screens
+// see the set height and more at the sides.
+TEST_F(CameraTest, MinimumHalfWidthGrowsTheHeightOnNarrowScreens) {
+    camera->transform().setPosition({0, 0, -10});
+    camera->setOrthographicSize(5);
+    camera->setMinimumHalfWidth(5 * 16.f / 9);
+    struct Case {
+        int width, height;
+        float size;
+    } cases[] = {{1280, 720, 5}, {2560, 1080, 5}, {1024, 768, 5 * 16.f / 9 * 0.75f}, {1280, 800, 5 * 16.f / 9 / 1.6f}};
+    for (const auto& c : cases) {
+        engine::Screen::of(world).reportSize(c.width, c.height, true);
+        EXPECT_NEAR(camera->orthographicSize(), c.size, 1e-4) << c.width << "x" << c.height;
+        EXPECT_LE(camera->worldToScreenPoint({5 * 16.f / 9, 0, 0}).x, c.width + 0.01f) << "the laid-out edge is seen";
+        EXPECT_NEAR(camera->screenToWorldPoint({0, static_cast<float>(c.height), 10}).y, c.size, 1e-3);
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -133,6 +134,31 @@ TEST_F(LayoutTest, SiblingOrderDrivesLayoutAndDrawOrder) {
     EXPECT_GT(screenRect(find("Second")).y, screenRect(find("First")).y);
     auto order = device.drawOrder();
     EXPECT_EQ(order, (std::vector<std::string>{"Second", "First"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The blend of width and height matching, and the cap that keeps the reference rectangle on the
+// screen: a 1280x720 layout on 4:3 and 21:9 screens.
+TEST(CanvasScaler, KeepsTheReferenceInsideAtEveryAspect) {
+    engine::World world;
+    auto& scaler = world.createObject("Canvas").addComponent<engine::ui::CanvasScaler>();
+    scaler.setScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
+    scaler.setReferenceResolution({1280, 720});
+    scaler.setMatchWidthOrHeight(0.5f);
+    struct Case {
+        engine::Vec2 screen;
+        float blended, kept;
+    } cases[] = {
+        {{1280, 720}, 1, 1}, {{1024, 768}, 0.9237f, 0.8f}, {{2560, 1080}, 1.7321f, 1.5f}, {{1920, 1080}, 1.5f, 1.5f}};
+    for (const auto& c : cases) {
+        scaler.setKeepsReferenceInside(false);
+        EXPECT_NEAR(scaler.scaleFactorFor(c.screen), c.blended, 1e-3) << c.screen.x;
+        scaler.setKeepsReferenceInside(true);
+        EXPECT_NEAR(scaler.scaleFactorFor(c.screen), c.kept, 1e-3) << c.screen.x;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 
@@ -22,6 +23,8 @@ public:
         engine::Graphics::of(world).setDevice(&device);
         engine::Screen::of(world).reportSize(800, 600, false);
         canvas = &engine::ui::build::overlayCanvas(world, "Canvas", {800, 600}, 0);
+        // Scaled by the width alone, so a wide screen's canvas is shorter than the reference.
+        canvas->gameObject().getComponent<engine::ui::CanvasScaler>()->setKeepsReferenceInside(false);
         engine::ui::build::ensureEventSystem(world);
     }
     engine::Input& input() { return engine::Input::of(world); }
