@@ -241,6 +241,21 @@ TEST_F(ProgressRecorderTest, TheBestStarsOfAGameAreKeptUnderItsSceneName) {
     EXPECT_FLOAT_EQ(ScoreKeeper::getInstance().getScore("cap1game5"), 3);
 }
 
+TEST_F(ProgressRecorderTest, SwitchingTheProfileSwitchesItsResultsAndStars) {
+    play(0, true, 1);
+    ProgressRecorder::switchProfile("ben");
+    EXPECT_EQ(ScoreKeeper::getInstance().profileName, "ben");
+    EXPECT_FLOAT_EQ(ScoreKeeper::getInstance().getScore("cap1game5"), 0) << "ana's stars are not ben's";
+    play(2, true, 1);
+    EXPECT_EQ(ProgressRecorder::current()->history().results().size(), 1u);
+    EXPECT_EQ(ProgressRecorder::current()->history().results()[0].profile, "ben");
+    ProgressRecorder::switchProfile("ana");
+    EXPECT_FLOAT_EQ(ScoreKeeper::getInstance().getScore("cap1game5"), 3);
+    EXPECT_EQ(ProgressRecorder::current()->history().results().size(), 1u);
+    play(0, false, 1);
+    EXPECT_EQ(ProgressRecorder::current()->history().results()[1].when, "2027-01-04 09:30:00") << "same clock";
+}
+
 TEST_F(ProgressRecorderTest, AResultThatCannotBeWrittenDoesNotStopTheGameEnd) {
     std::filesystem::remove_all(temp.path() / "data");
     std::ofstream(temp.path() / "data") << "a file where the folder was";

@@ -1,4 +1,4 @@
-#include "src/interface/menu/stars_canvas.h"
+#include "src/interface/menu/closable_panel.h"
 
 #include "engine/core/game_object.h"
 #include "src/interface/menu/menu_pointer.h"
@@ -9,21 +9,21 @@ namespace {
 constexpr double kClosedReportDelay = 0.1;
 }
 
-void StarsCanvas::start() {
+void ClosablePanel::start() {
     if (engine::ui::Button* button = closeButton.get()) listen(button->onClick, [this] { closeMe(); });
 }
 
-void StarsCanvas::Activate() {
+void ClosablePanel::Activate() {
     MenuPointer::get().setCaptureEvents(false);
     gameObject().setActive(true);
     opened.raise();
 }
 
-void StarsCanvas::closeMe() {
+void ClosablePanel::closeMe() {
     gameObject().setActive(false);
     invoke([this] { dispatchClosed(); }, kClosedReportDelay);
 }
 
-void StarsCanvas::remapReferences(const engine::ReferenceMap& map) { map.remap(closeButton); }
+void ClosablePanel::remapReferences(const engine::ReferenceMap& map) { map.remap(closeButton); }
 
 }  // namespace VimoUtils::Interface::UI
