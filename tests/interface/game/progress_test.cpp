@@ -18,6 +18,7 @@
 #include "src/gameutil/life_hud.h"
 #include "src/interface/game/product_main_game_script.h"
 #include "src/interface/game/scorekeeping/score_keeper.h"
+#include "src/interface/progress/daily_limit.h"
 #include "src/interface/progress/progress_export.h"
 #include "src/interface/progress/progress_recorder.h"
 #include "src/video/movie_config.h"
@@ -52,6 +53,33 @@ TEST(GameResultTest, StarsComeFromTheHeartsKeptOnAWin) {
         SCOPED_TRACE(testing::Message() << c.won << " " << c.left << "/" << c.hearts);
         EXPECT_EQ(starsOf(result(c.won, c.left, c.hearts)), c.stars);
     }
+}
+
+TEST(DailyLimitTest, TodaysResultsAndTheRunningGameCountTowardsTheChosenMinutes) {
+    std::vector<GameResult> results(4, result(true, 3, 3));
+    results[0].when = "2027-01-03 23:59:59";  // yesterday
+    results[0].seconds = 5000;
+    results[1].when = "2027-01-04 00:00:01";
+    results[1].seconds = 600;
+    results[2].when = "2027-01-04 18:00:00";
+    results[2].seconds = 280;
+    results[3].when = "bad";
+    EXPECT_EQ(DailyLimit::secondsPlayedOn(results, "2027-01-04", 0), 880);
+    EXPECT_EQ(DailyLimit::secondsPlayedOn(results, "2027-01-04", 19.6), 900) << "the running game counts";
+    EXPECT_EQ(DailyLimit::secondsPlayedOn(results, "2027-01-04", -3), 880);
+    EXPECT_EQ(DailyLimit::dayOf("2027-01-04 18:00:00"), "2027-01-04");
+
+    const DailyLimit fifteen(15);
+    EXPECT_FALSE(fifteen.reached(899, "2027-01-04", ""));
+    EXPECT_TRUE(fifteen.reached(900, "2027-01-04", ""));
+    EXPECT_FALSE(fifteen.reached(5000, "2027-01-04", "2027-01-04")) << "a parent let the child go on today";
+    EXPECT_TRUE(fifteen.reached(900, "2027-01-05", "2027-01-04")) << "only for that day";
+    for (int stored : {0, 20, -15, 1000}) {
+        SCOPED_TRACE(stored);
+        EXPECT_TRUE(DailyLimit(stored).off());
+        EXPECT_FALSE(DailyLimit(stored).reached(1000000, "2027-01-04", ""));
+    }
+    EXPECT_EQ(DailyLimit(60).minutes(), 60);
 }
 
 class ResultHistoryTest : public ::testing::Test {
