@@ -1,6 +1,7 @@
 #include "content/demo/demo_product.h"
 
 #include "content/demo/capitol_scene.h"
+#include "content/demo/daily_limit_screen.h"
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_scene.h"
@@ -34,6 +35,7 @@ namespace demo {
 void registerScenes(engine::World& world, const ProductFile& product) {
     namespace SceneNames = VimoUtils::Interface::SceneNames;
     auto& scenes = world.scenes();
+    watchDailyLimit(world);
     scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
     scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) {
         addVideoPlayerControls(w, VimoUtils::Interface::Video::buildVideoPlayerScene(w));

@@ -22,6 +22,7 @@
 #include "src/interface/menu/interface_button.h"
 #include "src/interface/menu/profile_canvas.h"
 #include "src/interface/navigation/navigator.h"
+#include "src/interface/progress/daily_limit_guard.h"
 #include "src/interface/progress/profile_store.h"
 #include "src/interface/progress/progress_recorder.h"
 
@@ -101,6 +102,36 @@ void profileTile(engine::World& world, engine::ui::RectTransform& panel, const P
     });
 }
 
+std::string limitText(int minutes) {
+    if (minutes == 0) return "Joacă pe zi: oricât";
+    // Romanian counts twenty and more with "de".
+    return "Joacă pe zi: " + std::to_string(minutes) + (minutes >= 20 ? " de minute" : " minute");
+}
+
+// The parent's daily limit: the arrows step through the choices, stored at once.
+void dailyLimitRow(engine::World& world, engine::ui::RectTransform& parentOnly) {
+    using VimoUtils::Interface::Progress::DailyLimit;
+    using VimoUtils::Interface::Progress::DailyLimitGuard;
+    engine::ui::Text& shown =
+        build::text(parentOnly, "DailyLimit", limitText(DailyLimitGuard::of(world).limit().minutes()), 30, {520, 64});
+    shown.setColor(kWhite);
+    shown.setAlignment(engine::TextAnchor::MiddleCenter);
+    shown.rectTransform().setAnchoredPosition({0, -80});
+    for (const int step : {-1, 1}) {
+        engine::ui::Button& arrow =
+            build::button(parentOnly, step < 0 ? "DailyLimitLess" : "DailyLimitMore", step < 0 ? "◀" : "▶", {72, 64});
+        arrow.gameObject().getComponent<engine::ui::RectTransform>()->setAnchoredPosition({step * 320.0f, -80});
+        arrow.onClick.add([&world, &shown, step] {
+            auto& guard = DailyLimitGuard::of(world);
+            const auto& choices = DailyLimit::CHOICES;
+            const auto at = std::find(choices.begin(), choices.end(), guard.limit().minutes()) - choices.begin();
+            const auto next = std::clamp<std::ptrdiff_t>(at + step, 0, std::ssize(choices) - 1);
+            guard.choose(choices[static_cast<std::size_t>(next)]);
+            shown.setText(limitText(guard.limit().minutes()));
+        });
+    }
+}
+
 }  // namespace
 
 std::string freeAnimal(const std::vector<std::string>& animals, const std::vector<Profile>& profiles) {
@@ -153,6 +184,7 @@ VimoUtils::Interface::UI::ProfileCanvas& buildProfilePanel(engine::World& world)
             if (profilesNow.add(freeAnimal(animalsOf(world), profilesNow.profiles()), name.text())) showChosenChild();
         });
     }
+    dailyLimitRow(world, parentOnly);
     parentOnly.gameObject().setActive(false);
 
     engine::ui::Button& parent = build::button(panel.rectTransform(), "ParentButton", "Pentru părinți", {280, 56});

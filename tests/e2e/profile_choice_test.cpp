@@ -15,12 +15,14 @@
 #include "src/interface/game/scorekeeping/score_keeper.h"
 #include "src/interface/gate/parent_gate.h"
 #include "src/interface/menu/profile_canvas.h"
+#include "src/interface/progress/daily_limit_guard.h"
 #include "src/interface/progress/profile_store.h"
 #include "tests/e2e/support/game_road.h"
 
 namespace {
 
 using VimoUtils::Interface::Gate::ParentGate;
+using VimoUtils::Interface::Progress::DailyLimitGuard;
 using VimoUtils::Interface::Progress::ProfileStore;
 using VimoUtils::Interface::Scorekeeping::ScoreKeeper;
 
@@ -84,6 +86,11 @@ TEST_F(ProfileChoice, AParentAddsAChildAndEachChildSeesOnlyTheirStars) {
     ASSERT_NE(gate, nullptr);
     press(centreOf(gate->digitButton(gate->question().target).gameObject()), ParentGate::HOLD_SECONDS + 0.2);
     ASSERT_TRUE(world->find("AddProfile"));
+    tapUi("DailyLimitMore");
+    tapUi("DailyLimitMore");
+    tapUi("DailyLimitLess");
+    EXPECT_EQ(DailyLimitGuard::of(*world).limit().minutes(), 15) << "the parent's daily limit, stored at once";
+    EXPECT_EQ(world->find("DailyLimit")->getComponent<engine::ui::Text>()->text(), "Joacă pe zi: 15 minute");
     world->find("NewName")->getComponent<engine::ui::InputField>()->setText("Ana");
     tapUi("AddProfile");
     ASSERT_TRUE(stayingIn("Interface", 30)) << "the menu comes back with the new child";
