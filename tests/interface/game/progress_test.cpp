@@ -19,6 +19,7 @@
 #include "src/interface/game/product_main_game_script.h"
 #include "src/interface/game/scorekeeping/score_keeper.h"
 #include "src/interface/progress/daily_limit.h"
+#include "src/interface/progress/parent_report.h"
 #include "src/interface/progress/progress_export.h"
 #include "src/interface/progress/progress_recorder.h"
 #include "src/video/movie_config.h"
@@ -80,6 +81,54 @@ TEST(DailyLimitTest, TodaysResultsAndTheRunningGameCountTowardsTheChosenMinutes)
         EXPECT_FALSE(DailyLimit(stored).reached(1000000, "2027-01-04", ""));
     }
     EXPECT_EQ(DailyLimit(60).minutes(), 60);
+}
+
+// A small history over a month's turn: what the parent view's charts and table are drawn from.
+TEST(ParentReportTest, MinutesPerDayGamesAndOneGamesLastMistakesComeFromTheResults) {
+    struct Play {
+        const char* when;
+        int chapter, game;
+        bool won;
+        int mistakes, seconds;
+    };
+    std::vector<GameResult> results;
+    for (const Play& p :
+         {Play{"2026-12-20 10:00:00", 1, 5, true, 0, 6000},  // outside the fortnight
+          Play{"2026-12-31 10:00:00", 1, 5, false, 3, 61}, Play{"2027-01-01 09:00:00", 1, 5, true, 1, 20},
+          Play{"2027-01-01 09:05:00", 2, 1, true, 0, 120}, Play{"2027-01-03 18:00:00", 1, 5, true, 2, 60}}) {
+        GameResult r = result(p.won, 3 - p.mistakes, 3);
+        r.when = p.when;
+        r.chapter = p.chapter;
+        r.game = p.game;
+        r.mistakes = p.mistakes;
+        r.seconds = p.seconds;
+        results.push_back(r);
+    }
+    const auto days = minutesPerDay(results, "2027-01-03", 14);
+    ASSERT_EQ(days.size(), 14u);
+    EXPECT_EQ(days.front().day, "2026-12-21");
+    EXPECT_EQ(days.back().day, "2027-01-03");
+    EXPECT_EQ(days[10].day, "2026-12-31");
+    EXPECT_EQ(days[10].minutes, 2) << "61 seconds show as two minutes";
+    EXPECT_EQ(days[11].minutes, 3);
+    EXPECT_EQ(days[12].minutes, 0);
+    EXPECT_EQ(days[13].minutes, 1);
+    EXPECT_EQ(minutesPerDay(results, "2027-02-30", 14).size(), 0u);
+    EXPECT_EQ(minutesPerDay(results, "yesterday!", 14).size(), 0u);
+
+    const auto games = gameSummaries(results);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].chapter, 1);
+    EXPECT_EQ(games[0].plays, 4);
+    EXPECT_EQ(games[0].wins, 3);
+    EXPECT_DOUBLE_EQ(games[0].averageMistakes, 1.5);
+    EXPECT_EQ(games[0].lastPlay, "2027-01-03 18:00:00");
+    EXPECT_EQ(games[1].chapter, 2);
+    EXPECT_EQ(games[1].plays, 1);
+
+    EXPECT_EQ(lastMistakes(results, 1, 5, 10), (std::vector<int>{0, 3, 1, 2}));
+    EXPECT_EQ(lastMistakes(results, 1, 5, 2), (std::vector<int>{1, 2})) << "the newest, oldest first";
+    EXPECT_TRUE(lastMistakes(results, 3, 1, 10).empty());
 }
 
 class ResultHistoryTest : public ::testing::Test {
