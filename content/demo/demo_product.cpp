@@ -21,6 +21,7 @@
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/menu_scene.h"
+#include "content/demo/parent_view_scene.h"
 #include "content/demo/pictures/picture_sheet_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -43,6 +44,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::MAIN_MENU,
                          [url = product.deployment().supportPageUrl](engine::World& w) { buildMenuScene(w, url); });
     scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
+    scenes.registerScene(kParentViewScene, buildParentViewScene);
     scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
     scenes.registerScene(SceneNames::OUTRO, buildOutro);
     scenes.registerScene(std::string(pictures::kPictureSheetScene), pictures::buildPictureSheet);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/parent_view_scene.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/voices/spoken_name.h"
@@ -185,6 +186,9 @@ VimoUtils::Interface::UI::ProfileCanvas& buildProfilePanel(engine::World& world)
         });
     }
     dailyLimitRow(world, parentOnly);
+    engine::ui::Button& report = build::button(parentOnly, "ParentViewButton", "Ce s-a jucat", {240, 56});
+    report.gameObject().getComponent<engine::ui::RectTransform>()->setAnchoredPosition({0, 220});
+    report.onClick.add([] { VimoUtils::Interface::Navigation::Navigator::getInstance().LoadLevel(kParentViewScene); });
     parentOnly.gameObject().setActive(false);
 
     engine::ui::Button& parent = build::button(panel.rectTransform(), "ParentButton", "Pentru părinți", {280, 56});

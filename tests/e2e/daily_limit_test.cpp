@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <string>
 
+#include "content/demo/tap.h"
 #include "engine/backend/null/null_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/graphics.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "src/data/text_file.h"
 #include "src/interface/game/game_end_base.h"
 #include "src/interface/gate/parent_gate.h"
 #include "src/interface/navigation/navigator.h"
@@ -109,6 +112,24 @@ TEST_F(DailyLimitRoad, TheGameInPlayEndsAsUsualThenTheNextSceneSaysGoodbyeUntilA
     setDay("2027-01-05");
     backToMenu();
     EXPECT_FALSE(goodbyeShown()) << "a new day has its own minutes";
+}
+
+// The parent view over the same history: the fortnight's bars, a row per game and the export.
+TEST_F(DailyLimitRoad, TheParentViewShowsTheHistoryAndExportsIt) {
+    ASSERT_TRUE(VimoUtils::Interface::Navigation::Navigator::getInstance().LoadLevel("ParentView"));
+    ASSERT_TRUE(settledIn("ParentView"));
+    ASSERT_TRUE(world->find("Bar13"));
+    EXPECT_FALSE(world->find("Bar14")) << "fourteen days";
+    auto* row = world->find("GameLine0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getComponent<engine::TextMesh>()->text(),
+              "Capitolul 1, jocul 2: jucat de 2 ori, câștigat de 0 ori, greșeli în medie 0,0, ultima dată 04.01 08:00");
+    EXPECT_TRUE(world->find("MistakesLine"));
+    ASSERT_TRUE(demo::tapObject(*world, "ExportButton"));
+    runner->step(3);
+    const auto csv = engine::platform::PlatformServices::of(*world).folders().documents / "vimo_copil.csv";
+    EXPECT_TRUE(std::filesystem::exists(csv));
+    EXPECT_EQ(VimoUtils::Data::readTextFile(csv).rfind("date,profile,chapter,game,won,stars,mistakes,seconds", 0), 0u);
 }
 
 TEST_F(DailyLimitRoad, AGameLeftBeforeItsEndCountsToo) {
