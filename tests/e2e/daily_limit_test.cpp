@@ -31,8 +31,6 @@ using VimoUtils::Interface::Progress::GameResult;
 using VimoUtils::Interface::Progress::ProgressRecorder;
 using VimoUtils::Interface::Progress::ResultHistory;
 
-constexpr int kFinger = 7;
-
 class DailyLimitRoad : public e2etest::GameRoad {
 protected:
     void SetUp() override {
@@ -71,14 +69,6 @@ protected:
         ASSERT_TRUE(settledIn("Interface")) << active();
         runner->runFor(1);
     }
-    void press(const engine::GameObject& object, double seconds) {
-        const auto c = object.getComponent<engine::ui::RectTransform>()->worldCorners();
-        const engine::Vec2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        engine::Input::of(*world).touchDown(kFinger, at);
-        runner->runFor(seconds);
-        engine::Input::of(*world).touchUp(kFinger, at);
-        runner->step(3);
-    }
 
     engine::NullRenderer device;
     std::filesystem::path folder;
@@ -101,10 +91,10 @@ TEST_F(DailyLimitRoad, TheGameInPlayEndsAsUsualThenTheNextSceneSaysGoodbyeUntilA
     ASSERT_TRUE(goodbyeShown()) << active();
     EXPECT_TRUE(std::count(heard.voice.begin(), heard.voice.end(), "gata_pe_azi")) << "said aloud";
 
-    press(*world->find("ParentButton"), 0.1);
+    pressUi(*world->find("ParentButton"), 0.1);
     ParentGate* gate = ParentGate::Find(*world);
     ASSERT_NE(gate, nullptr);
-    press(gate->digitButton(gate->question().target).gameObject(), ParentGate::HOLD_SECONDS + 0.2);
+    pressUi(gate->digitButton(gate->question().target).gameObject(), ParentGate::HOLD_SECONDS + 0.2);
     EXPECT_FALSE(goodbyeShown());
     backToMenu();
     EXPECT_FALSE(goodbyeShown()) << "lifted for today";

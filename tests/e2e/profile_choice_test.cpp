@@ -26,8 +26,6 @@ using VimoUtils::Interface::Progress::DailyLimitGuard;
 using VimoUtils::Interface::Progress::ProfileStore;
 using VimoUtils::Interface::Scorekeeping::ScoreKeeper;
 
-constexpr int kFinger = 6;
-
 class ProfileChoice : public e2etest::GameRoad {
 protected:
     void SetUp() override {
@@ -37,21 +35,10 @@ protected:
         engine::Graphics::of(*world).setDevice(&device);
         ASSERT_TRUE(stayingIn("Interface", 60));
     }
-    static engine::Vec2 centreOf(const engine::GameObject& object) {
-        const auto c = object.getComponent<engine::ui::RectTransform>()->worldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void press(engine::Vec2 at, double seconds) {
-        auto& input = engine::Input::of(*world);
-        input.touchDown(kFinger, at);
-        runner->runFor(seconds);
-        input.touchUp(kFinger, at);
-        runner->step(3);
-    }
     void tapUi(const std::string& name) {
         engine::GameObject* object = world->find(name);
         ASSERT_NE(object, nullptr) << name;
-        press(centreOf(*object), 1.0 / 60);
+        pressUi(*object);
     }
     bool chooserOpen() {
         auto* panel = world->findObjectOfType<VimoUtils::Interface::UI::ProfileCanvas>();
@@ -84,7 +71,7 @@ TEST_F(ProfileChoice, AParentAddsAChildAndEachChildSeesOnlyTheirStars) {
     tapUi("ParentButton");
     ParentGate* gate = ParentGate::Find(*world);
     ASSERT_NE(gate, nullptr);
-    press(centreOf(gate->digitButton(gate->question().target).gameObject()), ParentGate::HOLD_SECONDS + 0.2);
+    pressUi(gate->digitButton(gate->question().target).gameObject(), ParentGate::HOLD_SECONDS + 0.2);
     ASSERT_TRUE(world->find("AddProfile"));
     tapUi("DailyLimitMore");
     tapUi("DailyLimitMore");
