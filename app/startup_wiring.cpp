@@ -14,6 +14,7 @@
 #include "src/data/storage_environment.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/interface/loading/pointer_capture_seam.h"
+#include "src/interface/progress/profile_store.h"
 #include "src/interface/progress/progress_recorder.h"
 #include "src/interface/startup/product_config.h"
 #include "src/interface/startup_services.h"
@@ -25,9 +26,6 @@
 namespace app {
 
 namespace {
-// The profile a child plays as until profiles can be chosen.
-constexpr const char* kDefaultProfile = "copil";
-
 using VimoUtils::Interface::OnlineServicesState;
 using VimoUtils::Interface::SettingsValues;
 using VimoUtils::Interface::StartupServices;
@@ -71,7 +69,8 @@ void wireSettings(StartupServices& s, engine::World& world, engine::platform::Pl
         VimoUtils::Data::SettingsFactory::SetSettingsReference(
             &VimoUtils::Interface::Data::SaveDataManager::getInstance());
         // The results need the storage the settings just got.
-        VimoUtils::Interface::Progress::ProgressRecorder::start(world, f.persistentData, kDefaultProfile);
+        VimoUtils::Interface::Progress::ProgressRecorder::start(
+            world, f.persistentData, VimoUtils::Interface::Progress::ProfileStore::reopen().current().id);
     };
     s.settings = [] {
         SettingsValues v;

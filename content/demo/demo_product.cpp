@@ -1,6 +1,7 @@
 #include "content/demo/demo_product.h"
 
 #include "content/demo/capitol_scene.h"
+#include "content/demo/daily_limit_screen.h"
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
 #include "content/demo/games/bear/bear_scene.h"
@@ -20,6 +21,7 @@
 #include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/menu_scene.h"
+#include "content/demo/parent_view_scene.h"
 #include "content/demo/pictures/picture_sheet_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/startup_scene.h"
@@ -34,6 +36,7 @@ namespace demo {
 void registerScenes(engine::World& world, const ProductFile& product) {
     namespace SceneNames = VimoUtils::Interface::SceneNames;
     auto& scenes = world.scenes();
+    watchDailyLimit(world);
     scenes.registerScene(kStartupScene, [product](engine::World& w) { buildStartupScene(w, product); });
     scenes.registerScene(SceneNames::VIDEO_PLAYER, [](engine::World& w) {
         addVideoPlayerControls(w, VimoUtils::Interface::Video::buildVideoPlayerScene(w));
@@ -41,6 +44,7 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::MAIN_MENU,
                          [url = product.deployment().supportPageUrl](engine::World& w) { buildMenuScene(w, url); });
     scenes.registerScene(SceneNames::CHAPTER_SCREEN, buildCapitolScene);
+    scenes.registerScene(kParentViewScene, buildParentViewScene);
     scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
     scenes.registerScene(SceneNames::OUTRO, buildOutro);
     scenes.registerScene(std::string(pictures::kPictureSheetScene), pictures::buildPictureSheet);

@@ -7,6 +7,7 @@
 #include "content/demo/games/screen_place_anchor.h"
 #include "content/demo/menu_panels.h"
 #include "content/demo/menu_pictures.h"
+#include "content/demo/profile_panel.h"
 #include "content/demo/stars_panel.h"
 #include "content/demo/voices/spoken_name.h"
 #include "engine/core/game_object.h"
@@ -27,6 +28,7 @@
 #include "src/interface/menu/interface_button.h"
 #include "src/interface/menu/interface_close_button.h"
 #include "src/interface/menu/main_interface.h"
+#include "src/interface/menu/profile_canvas.h"
 #include "src/interface/menu/scale_pulser.h"
 #include "src/interface/menu/stars_canvas.h"
 
@@ -133,11 +135,13 @@ void buildMenuScene(engine::World& world, const std::string& supportPageUrl) {
     pulsing.addComponent<VimoUtils::Interface::ScalePulser>().startPulsating();
     pulsing.addComponent<VimoUtils::Interface::InterfaceButton>();
     voices::speakName(pulsing, "stelele_mele");
+    auto& profileButton = buildProfileButton(world, {-7.3f, 3.6f, 0});
 
     // The product's graphics quality levels, as the settings panel shows them.
     engine::QualitySettings::of(world).setNames({"foarte slabă", "slabă", "medie", "bună", "foarte bună", "maximă"});
     auto& cuprins = cuprinsPanel(world);
     auto& stars = buildStarsPanel(world);
+    auto& profiles = buildProfilePanel(world);
     auto& settingsPanel = buildSettingsPanel(world, supportPageUrl);
     auto& messageBox = buildMessageBox(world);
 
@@ -151,6 +155,8 @@ void buildMenuScene(engine::World& world, const std::string& supportPageUrl) {
     menu.cuprinsCanvas.reset(&cuprins);
     menu.starsButton.reset(&pulsing);
     menu.starsCanvas.reset(&stars);
+    menu.profileButton.reset(&profileButton);
+    menu.profileCanvas.reset(&profiles);
     menu.settingsCanvas.reset(&settingsPanel);
     menu.messageBox.reset(&messageBox);
     menuObject.setActive(true);

@@ -94,6 +94,8 @@ void MainInterface::remapReferences(const engine::ReferenceMap& map) {
     map.remap(cuprinsCanvas);
     map.remap(starsButton);
     map.remap(starsCanvas);
+    map.remap(profileButton);
+    map.remap(profileCanvas);
     map.remap(versionIndicator);
     map.remap(activeCanvas);
 }
@@ -184,6 +186,11 @@ void MainInterface::wirePanels() {
     if (starsButton)
         listen(pointer.handlersOf(*starsButton), [this](engine::GameObject*, MouseEventType type) {
             if (type == MouseEventType::CLICK && starsCanvas) openPanel(*starsCanvas);
+        });
+    if (profileCanvas) listen(profileCanvas->ElementClosed, closed);
+    if (profileButton)
+        listen(pointer.handlersOf(*profileButton), [this](engine::GameObject*, MouseEventType type) {
+            if (type == MouseEventType::CLICK && profileCanvas) openPanel(*profileCanvas);
         });
 }
 

@@ -46,6 +46,9 @@ public:
     // The pulsing star and the panel of the child's stars it opens.
     engine::Ref<engine::GameObject> starsButton;
     engine::Ref<UI::StarsCanvas> starsCanvas;
+    // The current child's picture and the choice of the child it opens.
+    engine::Ref<engine::GameObject> profileButton;
+    engine::Ref<UI::InterfaceCanvasElement> profileCanvas;
     engine::Ref<engine::GameObject> versionIndicator;
     ::VimoUtils::Data::ISettings* settings = nullptr;
     bool introIsOffline = false;

@@ -40,10 +40,22 @@ void ProgressRecorder::stop() {
     Scorekeeping::ScoreKeeper::CleanUp();
 }
 
+void ProgressRecorder::switchProfile(std::string profile) {
+    ProgressRecorder* now = current();
+    if (!now || now->history_.profile() == profile) return;
+    engine::World& world = now->world_;
+    std::filesystem::path folder = now->folder_;
+    Clock clock = now->clock_;
+    start(world, std::move(folder), std::move(profile), std::move(clock));
+}
+
 ProgressRecorder* ProgressRecorder::current() { return running().get(); }
 
 ProgressRecorder::ProgressRecorder(engine::World& world, std::filesystem::path folder, std::string profile, Clock clock)
-    : world_(world), history_(std::move(folder), profile), clock_(clock ? std::move(clock) : localDateTimeNow) {
+    : world_(world),
+      folder_(folder),
+      history_(std::move(folder), profile),
+      clock_(clock ? std::move(clock) : localDateTimeNow) {
     // Stars only ever go up: a worse replay keeps the best.
     Scorekeeping::ScoreKeeper::createInstance(profile, true);
     subscription_ = GameEndBase::ended.add([this](const GameEnd& end) { record(end); });

@@ -30,6 +30,8 @@ public:
                                    Clock clock = {});
     // Stops recording and lets the profile's ScoreKeeper go.
     static void stop();
+    // Records for another profile from now on (same world, folder and clock); nothing while none runs.
+    static void switchProfile(std::string profile);
     // Null while none runs.
     static ProgressRecorder* current();
 
@@ -46,6 +48,7 @@ private:
     void record(const GameEnd& end);
 
     engine::World& world_;
+    std::filesystem::path folder_;
     ResultHistory history_;
     Clock clock_;
     engine::EventToken subscription_ = 0;

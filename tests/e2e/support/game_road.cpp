@@ -5,6 +5,9 @@
 #include "app/product_setup.h"
 #include "content/demo/tap.h"
 #include "engine/core/console_log.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/sound/audible_sound.h"
@@ -64,6 +67,17 @@ bool GameRoad::stayingIn(const std::string& scene, double seconds) {
         if (active() == scene && !world->scenes().loading() && !Navigator::getInstance().isLoading()) return true;
     }
     return false;
+}
+
+void GameRoad::pressUi(const engine::GameObject& element, double seconds) {
+    // A finger of its own, apart from those the games' drivers use.
+    constexpr int kFinger = 9;
+    const auto c = element.getComponent<engine::ui::RectTransform>()->worldCorners();
+    const engine::Vec2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    engine::Input::of(*world).touchDown(kFinger, at);
+    runner->runFor(seconds);
+    engine::Input::of(*world).touchUp(kFinger, at);
+    runner->step(3);
 }
 
 void GameRoad::openFromChapterScreen(int game) {

@@ -44,6 +44,8 @@ protected:
     // introduction into the game. The voices heard start afresh with the introduction.
     void openFromChapterScreen(int game);
     void step();
+    // A finger on the middle of a UI element (where its canvas was last laid out) for `seconds`, then lifted.
+    void pressUi(const engine::GameObject& element, double seconds = 1.0 / 60);
     // Steps while `scene` stays active and `until` is false, calling `eachFrame` after every frame.
     bool playWhile(const std::string& scene, const std::function<bool()>& until, const std::function<void()>& eachFrame,
                    double seconds);

@@ -18,6 +18,8 @@
 #include "src/gameutil/life_hud.h"
 #include "src/interface/game/product_main_game_script.h"
 #include "src/interface/game/scorekeeping/score_keeper.h"
+#include "src/interface/progress/daily_limit.h"
+#include "src/interface/progress/parent_report.h"
 #include "src/interface/progress/progress_export.h"
 #include "src/interface/progress/progress_recorder.h"
 #include "src/video/movie_config.h"
@@ -52,6 +54,81 @@ TEST(GameResultTest, StarsComeFromTheHeartsKeptOnAWin) {
         SCOPED_TRACE(testing::Message() << c.won << " " << c.left << "/" << c.hearts);
         EXPECT_EQ(starsOf(result(c.won, c.left, c.hearts)), c.stars);
     }
+}
+
+TEST(DailyLimitTest, TodaysResultsAndTheRunningGameCountTowardsTheChosenMinutes) {
+    std::vector<GameResult> results(4, result(true, 3, 3));
+    results[0].when = "2027-01-03 23:59:59";  // yesterday
+    results[0].seconds = 5000;
+    results[1].when = "2027-01-04 00:00:01";
+    results[1].seconds = 600;
+    results[2].when = "2027-01-04 18:00:00";
+    results[2].seconds = 280;
+    results[3].when = "bad";
+    EXPECT_EQ(DailyLimit::secondsPlayedOn(results, "2027-01-04", 0), 880);
+    EXPECT_EQ(DailyLimit::secondsPlayedOn(results, "2027-01-04", 19.6), 900) << "the running game counts";
+    EXPECT_EQ(DailyLimit::secondsPlayedOn(results, "2027-01-04", -3), 880);
+    EXPECT_EQ(DailyLimit::dayOf("2027-01-04 18:00:00"), "2027-01-04");
+
+    const DailyLimit fifteen(15);
+    EXPECT_FALSE(fifteen.reached(899, "2027-01-04", ""));
+    EXPECT_TRUE(fifteen.reached(900, "2027-01-04", ""));
+    EXPECT_FALSE(fifteen.reached(5000, "2027-01-04", "2027-01-04")) << "a parent let the child go on today";
+    EXPECT_TRUE(fifteen.reached(900, "2027-01-05", "2027-01-04")) << "only for that day";
+    for (int stored : {0, 20, -15, 1000}) {
+        SCOPED_TRACE(stored);
+        EXPECT_TRUE(DailyLimit(stored).off());
+        EXPECT_FALSE(DailyLimit(stored).reached(1000000, "2027-01-04", ""));
+    }
+    EXPECT_EQ(DailyLimit(60).minutes(), 60);
+}
+
+// A small history over a month's turn: what the parent view's charts and table are drawn from.
+TEST(ParentReportTest, MinutesPerDayGamesAndOneGamesLastMistakesComeFromTheResults) {
+    struct Play {
+        const char* when;
+        int chapter, game;
+        bool won;
+        int mistakes, seconds;
+    };
+    std::vector<GameResult> results;
+    for (const Play& p :
+         {Play{"2026-12-20 10:00:00", 1, 5, true, 0, 6000},  // outside the fortnight
+          Play{"2026-12-31 10:00:00", 1, 5, false, 3, 61}, Play{"2027-01-01 09:00:00", 1, 5, true, 1, 20},
+          Play{"2027-01-01 09:05:00", 2, 1, true, 0, 120}, Play{"2027-01-03 18:00:00", 1, 5, true, 2, 60}}) {
+        GameResult r = result(p.won, 3 - p.mistakes, 3);
+        r.when = p.when;
+        r.chapter = p.chapter;
+        r.game = p.game;
+        r.mistakes = p.mistakes;
+        r.seconds = p.seconds;
+        results.push_back(r);
+    }
+    const auto days = minutesPerDay(results, "2027-01-03", 14);
+    ASSERT_EQ(days.size(), 14u);
+    EXPECT_EQ(days.front().day, "2026-12-21");
+    EXPECT_EQ(days.back().day, "2027-01-03");
+    EXPECT_EQ(days[10].day, "2026-12-31");
+    EXPECT_EQ(days[10].minutes, 2) << "61 seconds show as two minutes";
+    EXPECT_EQ(days[11].minutes, 3);
+    EXPECT_EQ(days[12].minutes, 0);
+    EXPECT_EQ(days[13].minutes, 1);
+    EXPECT_EQ(minutesPerDay(results, "2027-02-30", 14).size(), 0u);
+    EXPECT_EQ(minutesPerDay(results, "yesterday!", 14).size(), 0u);
+
+    const auto games = gameSummaries(results);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].chapter, 1);
+    EXPECT_EQ(games[0].plays, 4);
+    EXPECT_EQ(games[0].wins, 3);
+    EXPECT_DOUBLE_EQ(games[0].averageMistakes, 1.5);
+    EXPECT_EQ(games[0].lastPlay, "2027-01-03 18:00:00");
+    EXPECT_EQ(games[1].chapter, 2);
+    EXPECT_EQ(games[1].plays, 1);
+
+    EXPECT_EQ(lastMistakes(results, 1, 5, 10), (std::vector<int>{0, 3, 1, 2}));
+    EXPECT_EQ(lastMistakes(results, 1, 5, 2), (std::vector<int>{1, 2})) << "the newest, oldest first";
+    EXPECT_TRUE(lastMistakes(results, 3, 1, 10).empty());
 }
 
 class ResultHistoryTest : public ::testing::Test {
@@ -242,6 +319,21 @@ TEST_F(ProgressRecorderTest, TheBestStarsOfAGameAreKeptUnderItsSceneName) {
     EXPECT_FLOAT_EQ(ScoreKeeper::getInstance().getScore("cap1game5"), 2) << "a worse play keeps the best";
     play(0, true, 1);
     EXPECT_FLOAT_EQ(ScoreKeeper::getInstance().getScore("cap1game5"), 3);
+}
+
+TEST_F(ProgressRecorderTest, SwitchingTheProfileSwitchesItsResultsAndStars) {
+    play(0, true, 1);
+    ProgressRecorder::switchProfile("ben");
+    EXPECT_EQ(ScoreKeeper::getInstance().profileName, "ben");
+    EXPECT_FLOAT_EQ(ScoreKeeper::getInstance().getScore("cap1game5"), 0) << "ana's stars are not ben's";
+    play(2, true, 1);
+    EXPECT_EQ(ProgressRecorder::current()->history().results().size(), 1u);
+    EXPECT_EQ(ProgressRecorder::current()->history().results()[0].profile, "ben");
+    ProgressRecorder::switchProfile("ana");
+    EXPECT_FLOAT_EQ(ScoreKeeper::getInstance().getScore("cap1game5"), 3);
+    EXPECT_EQ(ProgressRecorder::current()->history().results().size(), 1u);
+    play(0, false, 1);
+    EXPECT_EQ(ProgressRecorder::current()->history().results()[1].when, "2027-01-04 09:30:00") << "same clock";
 }
 
 TEST_F(ProgressRecorderTest, AResultThatCannotBeWrittenDoesNotStopTheGameEnd) {
