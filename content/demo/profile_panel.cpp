@@ -45,8 +45,9 @@ constexpr float kButtonHeight = 1.6f;
 
 std::vector<std::string> animalsOf(engine::World& world) {
     std::vector<std::string> names;
-    for (const auto* entry : pictures::PictureCatalogue::fromAssets(world).inGroup("animals"))
-        names.push_back(entry->name);
+    // Held here: the group's entries point into the catalogue.
+    const auto catalogue = pictures::PictureCatalogue::fromAssets(world);
+    for (const auto* entry : catalogue.inGroup("animals")) names.push_back(entry->name);
     return names;
 }
 
