@@ -172,7 +172,7 @@ TEST_F(ConnectivityCheckerTest, GzipBombsFromPlainHttpProbesAreAnswersThatCostNo
     ConnectivityChecker::CheckInternet();
     ASSERT_TRUE(runUntilVerdict());
     EXPECT_TRUE(logged("ConnectivityChecker final status: CONNECTED with 3 connected"));
-    EXPECT_LT(vimo_test::peakResidentKiB() - before, 64 * 1024) << "KiB more at the peak";
+    EXPECT_LT(vimo_test::peakResidentKiB() - before, vimo_test::kBoundedAnswerHeadroomKiB) << "KiB more at the peak";
 }
 
 struct VerdictCase {

@@ -79,7 +79,8 @@ TEST(HostileServer, AGzipBombNeitherGrowsMemoryNorHoldsTheClient) {
         EXPECT_EQ(response.result, c.result) << response.error;
         EXPECT_EQ(response.error, c.error);
         EXPECT_LE(response.body.size(), c.bound);
-        EXPECT_LT(vimo_test::peakResidentKiB() - before, 64 * 1024) << "KiB more at the peak";
+        EXPECT_LT(vimo_test::peakResidentKiB() - before, vimo_test::kBoundedAnswerHeadroomKiB)
+            << "KiB more at the peak";
         // Unpacking the whole gigabyte would take seconds; the bound stops at the first megabyte.
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     }
