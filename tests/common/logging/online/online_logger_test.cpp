@@ -70,8 +70,10 @@ protected:
         VIMOLogger::RegisterLogger(sink);
     }
     void stop() {
-        net.reset();
+        // The server's threads are joined first, so nothing of theirs (a socket's number the world's folders
+        // take next) is still in flight while the world goes.
         server.reset();
+        net.reset();
         sink.reset();
         resetAll();
         log.clear();
