@@ -57,7 +57,8 @@ engine::ui::Image& pictureImage(engine::ui::RectTransform& parent, const std::st
     return image;
 }
 
-void gameEntry(engine::World& world, engine::ui::RectTransform& panel, const Game& game, engine::Vec2 at) {
+// Returns the game's stars.
+int gameEntry(engine::World& world, engine::ui::RectTransform& panel, const Game& game, engine::Vec2 at) {
     const std::string scene = gameSceneName(game.chapter, game.number);
     const ChapterItem item =
         chapterItem(game.chapter, VimoUtils::Interface::CapitolInterface::CapElementType::GAME, game.number);
@@ -66,6 +67,7 @@ void gameEntry(engine::World& world, engine::ui::RectTransform& panel, const Gam
     for (int i = 0; i < 3; ++i)
         pictureImage(panel, scene + "Star" + std::to_string(i), engine::shapes::star(56, i < stars ? kEarned : kToEarn),
                      {34, 34}, {at.x + (static_cast<float>(i) - 1) * 36, at.y - 54});
+    return stars;
 }
 }  // namespace
 
@@ -93,8 +95,7 @@ VimoUtils::Interface::UI::StarsCanvas& buildStarsPanel(engine::World& world) {
         const auto column = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
         const auto inRow = std::min<std::size_t>(kColumns, games.size() - i / kColumns * kColumns);
         const float left = -kCell.x * (static_cast<float>(inRow) - 1) / 2;
-        gameEntry(world, panel.rectTransform(), games[i], {left + column * kCell.x, 170 - row * kCell.y});
-        total += bestStarsOf(gameSceneName(games[i].chapter, games[i].number));
+        total += gameEntry(world, panel.rectTransform(), games[i], {left + column * kCell.x, 170 - row * kCell.y});
     }
 
     pictureImage(panel.rectTransform(), "TotalStar", engine::shapes::star(96, kEarned), {64, 64}, {-250, -200});

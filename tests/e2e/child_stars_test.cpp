@@ -11,17 +11,13 @@
 #include "content/demo/voices/voice_clips.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/interface/menu/stars_canvas.h"
 #include "tests/e2e/support/game_road.h"
 
 namespace {
-
-constexpr int kFinger = 5;
 
 using VimoUtils::Interface::UI::StarsCanvas;
 
@@ -40,11 +36,7 @@ protected:
         for (auto* canvas : world->findObjectsOfType<engine::ui::Canvas>()) canvas->updateLayout(true);
         engine::GameObject* object = world->find(name);
         ASSERT_NE(object, nullptr) << name;
-        const auto c = object->getComponent<engine::ui::RectTransform>()->worldCorners();
-        const engine::Vec2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        engine::Input::of(*world).touchDown(kFinger, at);
-        step();
-        engine::Input::of(*world).touchUp(kFinger, at);
+        pressUi(*object);
         runner->runFor(0.5);
     }
     // Taps the menu's star and returns what the panel says of the total.
