@@ -28,10 +28,16 @@ if(VIMO_FUZZ)
   target_link_options(vimo_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vimo_library(<name> SOURCES ... [DEPS ...]) : one static library per folder.
+# vimo_library(<name> [STATIC] SOURCES ... [DEPS ...]) : one library per folder; static unless
+# BUILD_SHARED_LIBS (the sanitizer preset shares them, so ~40 test binaries do not each carry a whole
+# instrumented copy). STATIC keeps one static where it is built into a loadable module.
 function(vimo_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "STATIC" "" "SOURCES;DEPS" ${ARGN})
+  set(type "")
+  if(ARG_STATIC)
+    set(type STATIC)
+  endif()
+  add_library(${name} ${type} ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC vimo_options ${ARG_DEPS})
 endfunction()
 
