@@ -30,17 +30,12 @@ void BearGameQuestionManager::start() {
 
 engine::Routine BearGameQuestionManager::SetUp() {
     if (!setsSequences) throw VimoUtils::ArgumentNullException("setsSequences is not assigned!");
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementGoodClickSoundClip = _sManager->addSound(_elementGoodClickClip, SoundManager::SFX);
-    elementBadClickSoundclip = _sManager->addSound(_elementBadClickClip, SoundManager::SFX);
-    VimoUtils::Events::listenToPointer(
-        *this, relisteButton.get(),
-        [this](engine::GameObject* target, MouseEventType type) { OnRelistenButtonClick(target, type); });
+    _sManager = startGameSounds(
+        {{_elementGoodClickClip, elementGoodClickSoundClip}, {_elementBadClickClip, elementBadClickSoundclip}});
     setRandomizer = std::make_shared<VimoUtils::GameUtil::Randomizer>(setsSequences->children, false);
     startRoutine(PutQuestion());
     co_await engine::EndOfFrame{};
-    OnRelistenButtonClick(relisteButton.get(), MouseEventType::CLICK);
+    askAgain();
 }
 
 engine::Routine BearGameQuestionManager::PutQuestion() {
@@ -56,7 +51,7 @@ engine::Routine BearGameQuestionManager::PutQuestion() {
     set->canClick = false;
     soundClips = _sManager->addSounds(set->setSounds);
     while (bearIsAway()) co_await engine::NextFrame{};
-    relisten();
+    askAgain();
     if (!set) co_return;
     // Only a set's first question holds the taps until it has been heard.
     const auto asking = question(set->askedPlace());
@@ -69,7 +64,7 @@ std::shared_ptr<VimoUtils::Sound::SoundClip> BearGameQuestionManager::question(i
     return soundClips[static_cast<std::size_t>(index)];
 }
 
-void BearGameQuestionManager::relisten() {
+void BearGameQuestionManager::askAgain() {
     if (gameIsDead || !setDefinition || !setDefinition->waitingForAnswer()) return;
     const auto asking = question(setDefinition->askedPlace());
     if (!asking) {
@@ -77,10 +72,6 @@ void BearGameQuestionManager::relisten() {
         return;
     }
     if (!_sManager->IsPlaying(asking)) _sManager->Play(asking);
-}
-
-void BearGameQuestionManager::OnRelistenButtonClick(engine::GameObject*, MouseEventType type) {
-    if (type == MouseEventType::CLICK) relisten();
 }
 
 void BearGameQuestionManager::LaunchSound(int index) {
@@ -92,11 +83,7 @@ void BearGameQuestionManager::LaunchSound(int index) {
 void BearGameQuestionManager::ShapeClickEvent(bool goodShape) {
     if (gameIsDead) return;
     _sManager->Play(goodShape ? elementGoodClickSoundClip : elementBadClickSoundclip);
-    if (goodShape || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    if (!goodShape) loseHeart(lifeHud.get());
 }
 
 void BearGameQuestionManager::SetCompleted() {
@@ -112,7 +99,6 @@ void BearGameQuestionManager::SetCompleted() {
 
 void BearGameQuestionManager::remapReferences(const engine::ReferenceMap& map) {
     MainGameScript::remapReferences(map);
-    map.remap(relisteButton);
     map.remap(lifeHud);
     map.remap(setsSequences);
     map.remap(setDefinition);

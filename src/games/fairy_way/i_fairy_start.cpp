@@ -16,10 +16,7 @@
 using VimoUtils::Sound::SoundManager;
 
 void I_FairyStart::start() {
-    SoundManager::reset();
-    sManager = SoundManager::getInstance();
-    goodFXSoundclip = sManager->addSound(goodFXClip, SoundManager::SFX);
-    badFXSoundclip = sManager->addSound(badFXClip, SoundManager::SFX);
+    sManager = startGameSounds({{goodFXClip, goodFXSoundclip}, {badFXClip, badFXSoundclip}});
     _allConnectionPoints.clear();
     for (I_ConnectionPoint* point : world().findObjectsOfType<I_ConnectionPoint>()) {
         _allConnectionPoints.emplace_back(point);
@@ -44,11 +41,7 @@ void I_FairyStart::PlaySoundOnArrowClick(bool good) {
     if (gameIsDead) return;
     sManager->CleanUp();
     sManager->Play(good ? goodFXSoundclip : badFXSoundclip);
-    if (good || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    if (!good) loseHeart(lifeHud.get());
 }
 
 void I_FairyStart::PlaySoundOnFairyReachedPoint(bool last) {

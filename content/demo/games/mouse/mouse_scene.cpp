@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/demo/games/camera_home.h"
+#include "content/demo/games/characters.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
@@ -152,7 +153,7 @@ void buildMouseScene(engine::World& world) {
     createSceneCamera(world, kSky);
     const GameFrame frame = buildGameFrame(world, rooms().front().theme, {.hearts = kMouseHearts});
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     engine::GameObject& game = world.createObject("MouseGame");
     game.setActive(false);
@@ -160,7 +161,7 @@ void buildMouseScene(engine::World& world) {
     controller.lifeHud = &hearts;
     auto& instruction = addGameInstruction(world, "cauta_soarecele", frame.relistenButton);
     instruction.hold(controller);
-    askAgainWith(instruction, controller, &MouseLevelController::DoRelisten);
+    askAgainWith(instruction, controller);
     for (const char* refusal : {"nu_e_aici", "mai_cauta", "aici_nu_este"})
         controller.badClips.push_back(voices::voiceOrSilence(world, refusal));
     controller.goodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
