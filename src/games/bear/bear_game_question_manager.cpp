@@ -4,7 +4,6 @@
 
 #include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/bear/bear.h"
 #include "src/games/bear/set_definition.h"
 #include "src/gameutil/life_hud.h"
@@ -14,7 +13,6 @@
 #include "src/visual/object_sequence.h"
 
 namespace {
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 bool bearIsAway() {

@@ -1,14 +1,11 @@
 #include "src/games/crates/s_letter_main.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/logging/vimo_logger.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/crates/s_crate_controller.h"
 #include "src/games/crates/s_element_spawner.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void S_LetterMain::start() {

@@ -8,7 +8,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
 class S_CrateController;

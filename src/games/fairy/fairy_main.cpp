@@ -1,6 +1,5 @@
 #include "src/games/fairy/fairy_main.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
 #include "src/games/fairy/fairy_sort.h"
 #include "src/gameutil/life_hud.h"

@@ -1,6 +1,5 @@
 #include "src/games/fairy_way/i_fairy_start.h"
 
-#include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"

@@ -1,13 +1,11 @@
 #include "src/games/kitchen/kavo_kitchener_main.h"
 
 #include "engine/core/console_log.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/kitchen/kavo_kitchener_level_generator.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void KavoKitchenerMain::awake() {

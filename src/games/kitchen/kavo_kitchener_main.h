@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "src/common/multi_dimensional_array.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 #include "src/visual/object_sequence.h"
 

@@ -1,6 +1,5 @@
 #include "src/games/leaves/leaf_game_main.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
 #include "src/games/leaves/leaf_spawner.h"
 #include "src/gameutil/life_hud.h"

@@ -1,6 +1,5 @@
 #include "src/games/letters/a_letter_choose.h"
 
-#include "engine/core/console_log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"

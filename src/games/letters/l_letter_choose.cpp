@@ -1,14 +1,11 @@
 #include "src/games/letters/l_letter_choose.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/letters/l_letter_sequence_spawner.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void L_LetterChoose::awake() {

@@ -1,6 +1,5 @@
 #include "src/games/matching/clickable_objects_game_controller.h"
 
-#include "engine/core/console_log.h"
 #include "src/games/matching/clickable_object_gameplay_manager.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"

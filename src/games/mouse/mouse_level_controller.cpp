@@ -1,16 +1,13 @@
 #include "src/games/mouse/mouse_level_controller.h"
 
-#include "engine/core/console_log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/mouse/mouse_level.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void MouseLevelController::start() {

@@ -10,7 +10,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/tween/easing.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
 class MouseLevel;

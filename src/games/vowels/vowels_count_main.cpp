@@ -2,14 +2,12 @@
 
 #include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/vowels/vowels_spawner.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_manager.h"
 #include "src/visual/object_sequence.h"
 
 namespace {
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 constexpr double kWonDelaySeconds = 2;

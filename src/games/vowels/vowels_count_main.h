@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
 namespace VimoUtils::Visual {
