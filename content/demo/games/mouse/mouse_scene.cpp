@@ -61,7 +61,7 @@ struct Room {
 const std::vector<Room>& rooms() {
     static const std::vector<Room> content{
         {"Dormitor",
-         GameTheme::Room,
+         kMouse.theme,  // the game's own: the frame opens on it
          {{"pat", "sub pat", {-3.4f, -1.6f, 0}, 3.0f, true, {{0, -0.8f, 0}, false, 2.3f}},
           {"usa", "după ușă", {0.6f, -0.4f, 0}, 4.4f, true, {{0, -1.5f, 0}, false, -1.5f}},
           {"cutie", "în cutie", {4.2f, -2.4f, 0}, 1.8f, true, {{0, -0.2f, 0}, true, 1.2f}}},
@@ -151,7 +151,7 @@ MouseLevel& room(engine::World& world, const Room& content, int index, engine::G
 
 void buildMouseScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, rooms().front().theme, {.hearts = kMouseHearts});
+    const GameFrame frame = buildGameFrame(world, kMouse.theme, {.hearts = kMouseHearts});
 
     auto& hearts = *frame.heartsDisplay;
 
