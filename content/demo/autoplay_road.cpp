@@ -2,36 +2,9 @@
 
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
-#include "content/demo/games/bear/bear_driver.h"
-#include "content/demo/games/bear/bear_scene.h"
-#include "content/demo/games/crates/crates_driver.h"
-#include "content/demo/games/crates/crates_scene.h"
-#include "content/demo/games/fairy/fairy_driver.h"
-#include "content/demo/games/fairy/fairy_scene.h"
-#include "content/demo/games/fairy_way/fairy_way_driver.h"
-#include "content/demo/games/fairy_way/fairy_way_scene.h"
+#include "content/demo/games/game_functions.h"
 #include "content/demo/games/game_menu/game_menu_driver.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
-#include "content/demo/games/garden/garden_driver.h"
-#include "content/demo/games/garden/garden_scene.h"
-#include "content/demo/games/jars/jars_driver.h"
-#include "content/demo/games/jars/jars_scene.h"
-#include "content/demo/games/kitchen/kitchen_driver.h"
-#include "content/demo/games/kitchen/kitchen_scene.h"
-#include "content/demo/games/leaves/leaves_driver.h"
-#include "content/demo/games/leaves/leaves_scene.h"
-#include "content/demo/games/letters/letter_choose_driver.h"
-#include "content/demo/games/letters/letter_choose_scene.h"
-#include "content/demo/games/letters/letter_sort_driver.h"
-#include "content/demo/games/letters/letter_sort_scene.h"
-#include "content/demo/games/matching/matching_driver.h"
-#include "content/demo/games/matching/matching_scene.h"
-#include "content/demo/games/mouse/mouse_driver.h"
-#include "content/demo/games/mouse/mouse_scene.h"
-#include "content/demo/games/soccer/soccer_driver.h"
-#include "content/demo/games/soccer/soccer_scene.h"
-#include "content/demo/games/vowels/vowels_driver.h"
-#include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/song_scene.h"
 #include "content/demo/tap.h"
@@ -60,27 +33,12 @@ AutoplayRoad& AutoplayRoad::start(engine::World& world, std::FILE* out) {
     auto& road = object.addComponent<AutoplayRoad>();
     road.out_ = out;
     road.addGameDriver(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game), playExercise);
-    road.addGameDriver(games::kitchen::kKitchenScene, games::kitchen::playKitchen);
-    road.addGameDriver(games::letters::kLetterChooseScene, games::letters::playLetterChoose);
-    road.addGameDriver(games::letters::kLetterSortScene, games::letters::playLetterSort);
-    road.addGameDriver(games::bear::kBearScene, games::bear::playBear);
-    road.addGameDriver(games::crates::kCratesScene, games::crates::playCrates);
-    road.addGameDriver(games::fairy_way::kFairyWayScene, games::fairy_way::playFairyWay);
-    road.addGameDriver(games::soccer::kSoccerScene, games::soccer::playSoccer);
-    road.addGameDriver(games::matching::kMatchingScene, games::matching::playMatching);
-    road.addGameDriver(games::mouse::kMouseScene, games::mouse::playMouse);
+    for (const games::GameFunctions& game : games::gameFunctions()) road.addGameDriver(game.facts.scene, game.play);
     road.addGameDriver(games::game_menu::kGameMenuScene, [&road](engine::World& w) { road.menuTour_.visit(w); });
-    road.addGameDriver(games::leaves::kLeavesScene, games::leaves::playLeaves);
-    road.addGameDriver(games::garden::kGardenScene, games::garden::playGarden);
     road.addGameDriver(SceneNames::DIFFICULTY_SELECTOR, chooseMediumDifficulty);
     road.addGameDriver(SceneNames::OUTRO, continueFromOutro);
     road.addGameDriver(std::string(kSongScene), leaveSongScene);
     road.addGameDriver(std::string(kMagazineScene), browseMagazine);
-    road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame),
-                       games::playVowelsToWin);
-    road.addGameDriver(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::winFairyGame);
-    road.addGameDriver(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame),
-                       games::playJarsToWin);
     return road;
 }
 

@@ -30,11 +30,10 @@ std::string menuGameClip(int game) { return "nume_joc_" + std::to_string(game); 
 
 ChapterItem chapterItem(int chapter, CapElementType type, int id) {
     if (type == CapElementType::LESSON) return {kLessonPicture, "lectia_" + std::to_string(id)};
-    if (chapter == 1) {
-        const auto& games = games::game_menu::kMenuGames;
-        auto found = std::find_if(games.begin(), games.end(), [id](const auto& g) { return g.game == id; });
-        if (found != games.end()) return {std::string(found->picture), menuGameClip(id)};
-    }
+    const auto& games = games::kGames;
+    auto found = std::find_if(games.begin(), games.end(),
+                              [chapter, id](const auto& g) { return g.chapter == chapter && g.game == id; });
+    if (found != games.end()) return {std::string(found->picture), menuGameClip(id)};
     for (const OtherGame& g : kOtherGames)
         if (g.chapter == chapter && g.game == id) return {g.picture, g.clip};
     return {kGamePicture, "jocul_" + std::to_string(id)};

@@ -4,21 +4,8 @@
 #include "content/demo/daily_limit_screen.h"
 #include "content/demo/exercise/exercise_scene.h"
 #include "content/demo/game_scenes.h"
-#include "content/demo/games/bear/bear_scene.h"
-#include "content/demo/games/crates/crates_scene.h"
-#include "content/demo/games/fairy/fairy_scene.h"
-#include "content/demo/games/fairy_way/fairy_way_scene.h"
+#include "content/demo/games/game_functions.h"
 #include "content/demo/games/game_menu/game_menu_scene.h"
-#include "content/demo/games/garden/garden_scene.h"
-#include "content/demo/games/jars/jars_scene.h"
-#include "content/demo/games/kitchen/kitchen_scene.h"
-#include "content/demo/games/leaves/leaves_scene.h"
-#include "content/demo/games/letters/letter_choose_scene.h"
-#include "content/demo/games/letters/letter_sort_scene.h"
-#include "content/demo/games/matching/matching_scene.h"
-#include "content/demo/games/mouse/mouse_scene.h"
-#include "content/demo/games/soccer/soccer_scene.h"
-#include "content/demo/games/vowels/vowels_scene.h"
 #include "content/demo/magazine/magazine_scene.h"
 #include "content/demo/menu_scene.h"
 #include "content/demo/parent_view_scene.h"
@@ -48,27 +35,12 @@ void registerScenes(engine::World& world, const ProductFile& product) {
     scenes.registerScene(SceneNames::DIFFICULTY_SELECTOR, buildDifficultySelector);
     scenes.registerScene(SceneNames::OUTRO, buildOutro);
     scenes.registerScene(std::string(pictures::kPictureSheetScene), pictures::buildPictureSheet);
-    scenes.registerScene(games::kitchen::kKitchenScene, games::kitchen::buildKitchenScene);
-    scenes.registerScene(games::letters::kLetterChooseScene, games::letters::buildLetterChooseScene);
-    scenes.registerScene(games::letters::kLetterSortScene, games::letters::buildLetterSortScene);
-    scenes.registerScene(games::bear::kBearScene, games::bear::buildBearScene);
-    scenes.registerScene(games::crates::kCratesScene, games::crates::buildCratesScene);
-    scenes.registerScene(games::fairy_way::kFairyWayScene, games::fairy_way::buildFairyWayScene);
-    scenes.registerScene(games::soccer::kSoccerScene, games::soccer::buildSoccerScene);
-    scenes.registerScene(games::matching::kMatchingScene, games::matching::buildMatchingScene);
-    scenes.registerScene(games::mouse::kMouseScene, games::mouse::buildMouseScene);
-    scenes.registerScene(games::leaves::kLeavesScene, games::leaves::buildLeavesScene);
-    scenes.registerScene(games::garden::kGardenScene, games::garden::buildGardenScene);
+    for (const games::GameFunctions& game : games::gameFunctions()) scenes.registerScene(game.facts.scene, game.build);
     scenes.registerScene(games::game_menu::kGameMenuScene, games::game_menu::buildGameMenuScene);
     scenes.registerScene(std::string(kSongScene), buildSongScene);
     scenes.registerScene(VimoUtils::Interface::gameSceneName(kExerciseGame.chapter, kExerciseGame.game),
                          buildExerciseScene);
     scenes.registerScene(std::string(kMagazineScene), buildMagazineScene);
-    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kVowelsChapter, games::kVowelsGame),
-                         games::buildVowelsScene);
-    scenes.registerScene(VimoUtils::Interface::gameSceneName(1, games::kFairyGame), games::buildFairyScene);
-    scenes.registerScene(VimoUtils::Interface::gameSceneName(games::kJarsChapter, games::kJarsGame),
-                         games::buildJarsScene);
 }
 
 }  // namespace demo

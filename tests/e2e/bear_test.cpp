@@ -120,8 +120,8 @@ TEST_F(BearGameRoad, EarlyAndWrongTapsThenEveryQuestionAnsweredWinsWithNoPlaceAs
 
     choose(false);
     // The chapter's next game follows.
-    ASSERT_TRUE(settledIn(demo::games::matching::kMatchingScene, 60));
-    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), bear::kBearScene), 1);
+    ASSERT_TRUE(settledIn(demo::games::matching::kMatching.scene, 60));
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), bear::kBear.scene), 1);
 }
 
 // Three wrong places lose the game; played again with a slow bear, a long walk still ends at home
@@ -141,7 +141,7 @@ TEST_F(BearGameRoad, ThreeWrongPlacesLoseThenALongWalkStillReturnsToReady) {
     EXPECT_EQ(endVideoShown(), "c1o10b.mp4");
 
     choose(true);
-    ASSERT_TRUE(settledIn(bear::kBearScene));
+    ASSERT_TRUE(settledIn(bear::kBear.scene));
     EXPECT_EQ(lives(), 3);
     Bear& slow = *Bear::Instance();
     slow.speedTimeCalculator.emplace(1.f, 2.f);

@@ -66,7 +66,7 @@ TEST_F(ChildStars, AWonGameShowsItsStarsOnItsTileAndInTheMenusStarPanel) {
 
     openFromChapterScreen(1);
     ASSERT_TRUE(playWhile(
-        "cap1game1", [] { return false; }, [&] { demo::games::playVowelsToWin(*world); }, 120));
+        "cap1game1", [] { return false; }, [&] { demo::games::vowels::playVowels(*world); }, 120));
     // Going on leads to the next game's difficulty choice, whose close button goes to the menu.
     ASSERT_EQ(leaveEndVideo(), std::vector<std::string>{"DifficultySelector"});
     runner->runFor(1);

@@ -52,7 +52,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
         world.scenes().sceneLoaded.add([&](const std::string& scene) { navigation.push_back(scene); });
         std::FILE* sink = std::tmpfile();
         auto& road = demo::AutoplayRoad::start(world, sink);
-        for (const auto& game : demo::games::game_menu::kMenuGames)
+        for (const auto& game : demo::games::kGames)
             if (road.hasFirstChapterDriver(game.game)) menuGames.push_back("cap1game" + std::to_string(game.game));
         engine::HeadlessRunner runner(world);
         EXPECT_TRUE(runner.runUntil([&] { return road.completed(); }, 7200));

@@ -31,9 +31,9 @@
 
 namespace {
 
-using demo::games::fairyCardsInPlay;
-using demo::games::fairySortIn;
-using demo::games::tapFairyCard;
+using demo::games::fairy::fairyCardsInPlay;
+using demo::games::fairy::fairySortIn;
+using demo::games::fairy::tapFairyCard;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 
 class FairyRoadTest : public e2etest::GameRoad {

@@ -76,7 +76,7 @@ protected:
         registerScenes({"Interface", "Interface_Capitol"});
         world->scenes().registerScene(
             "VideoPlayer", [](engine::World& w) { w.createObject("FullscreenPlayer").addComponent<StandInPlayer>(); });
-        world->scenes().registerScene(demo::games::kitchen::kKitchenScene, demo::games::kitchen::buildKitchenScene);
+        world->scenes().registerScene(demo::games::kitchen::kKitchen.scene, demo::games::kitchen::buildKitchenScene);
         // Game 1 without its own rules keeps this road about the ends alone.
         world->scenes().registerScene("cap1game1",
                                       [](engine::World& w) { w.createObject("Game").addComponent<EndingGame>(); });
@@ -180,7 +180,7 @@ TEST_F(GameEndVideoTest, TheDifficultySceneIsLeftByItsCloseButtonOrEscapeLikeAGa
 }
 
 TEST_F(GameEndVideoTest, CloseButtonOfAGameLeavesForTheMainMenu) {
-    enterScene(demo::games::kitchen::kKitchenScene, demo::games::kitchen::buildKitchenScene);
+    enterScene(demo::games::kitchen::kKitchen.scene, demo::games::kitchen::buildKitchenScene);
     runner->step();
     auto* close = world->findObjectOfType<Scripts::Interface::GameCloseButton>();
     ASSERT_NE(close, nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/games/game_table.h"
 #include "content/demo/tap.h"
 #include "content/demo/voices/voice_clips.h"
 #include "engine/platform/platform_services.h"
@@ -140,6 +141,14 @@ TEST_P(GameInstructionRoad, SaysItsTaskWhenItComesUpAndAgainWithTheQuestionOnRel
     if (!game.defaultLayerQuestions) {
         EXPECT_EQ(heard.voice.back(), question) << "the question comes after the task";
     }
+}
+
+// A game added to the table of games gets its case here, with its spoken task.
+TEST(GameInstructionCases, CoverEveryGameOfTheTable) {
+    for (const demo::games::GameFacts& game : demo::games::kGames)
+        EXPECT_TRUE(std::any_of(std::begin(kGames), std::end(kGames), [&](const GameCase& c) {
+            return std::string_view(c.scene) == game.scene;
+        })) << game.scene;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameInstructionRoad, ::testing::ValuesIn(kGames),

@@ -104,7 +104,7 @@ TEST_F(GameMenuRoad, TheMenusTileOpensItFromTheChapterScreenAndItsGamesStillEndO
 }
 
 TEST_F(GameMenuRoad, EveryGameButtonPlaysItsIntroductionThenOpensItsGame) {
-    for (const menu::MenuGame& game : menu::kMenuGames) {
+    for (const demo::games::GameFacts& game : demo::games::kGames) {
         SCOPED_TRACE(game.game);
         if (world->scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();
         runner->runFor(1);
@@ -118,7 +118,7 @@ TEST_F(GameMenuRoad, EveryGameButtonPlaysItsIntroductionThenOpensItsGame) {
 }
 
 TEST_F(GameMenuRoad, AGameFromTheMenuRestartsFromItsEndVideoAndGoesOnToTheMainMenu) {
-    for (const menu::MenuGame& game : menu::kMenuGames) {
+    for (const demo::games::GameFacts& game : demo::games::kGames) {
         const std::string n = std::to_string(game.game), scene = "cap1game" + n;
         SCOPED_TRACE(scene);
         if (world->scenes().activeSceneName() != menu::kGameMenuScene) openMenuFromThePlaylist();

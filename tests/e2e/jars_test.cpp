@@ -24,7 +24,7 @@
 
 namespace {
 
-using demo::games::askedJarFruit;
+using demo::games::jars::askedJarFruit;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Sound::SoundManager;
 
@@ -48,7 +48,7 @@ protected:
         return askedJarFruit(*world).value_or(-1);
     }
     void tapAndSettle(const ClickableCrate& crate) {
-        ASSERT_TRUE(demo::games::tapCrate(*world, crate));
+        ASSERT_TRUE(demo::games::jars::tapCrate(*world, crate));
         runner->step(3);
     }
     // A crate looks disabled when its fruit is grey.
@@ -74,20 +74,20 @@ TEST_F(JarsGameRoad, ThreeLevelsAnsweredRightWinAndTapsDuringAFadeAreIgnored) {
     for (int level = 0; level < 3; ++level) {
         for (int ask = 0; ask < 3; ++ask) {
             const int fruit = nextAsk();
-            ClickableCrate* right = demo::games::crateWithFruit(*world, fruit);
+            ClickableCrate* right = demo::games::jars::crateWithFruit(*world, fruit);
             ASSERT_NE(right, nullptr);
             const std::size_t voices = heard.voice.size();
-            ASSERT_TRUE(demo::games::tapCrate(*world, *right));
+            ASSERT_TRUE(demo::games::jars::tapCrate(*world, *right));
             runner->step(3);
             // The child hears the fruit's name with the good sound.
             ASSERT_EQ(heard.voice.size(), voices + 1);
-            EXPECT_EQ(heard.voice.back(), std::string(demo::games::kJarsFruits[static_cast<std::size_t>(fruit)]));
+            EXPECT_EQ(heard.voice.back(), std::string(demo::games::jars::kJarsFruits[static_cast<std::size_t>(fruit)]));
             if (ask < 2) {
                 // The next jar's cover is coming in: another right tap now is not taken.
                 EXPECT_EQ(game().askedJarIndex(), 6 + ask);
                 const int nextFruit =
                     static_cast<int>(game().jarSequences[static_cast<std::size_t>(6 + ask)]->CurrentChildIndex());
-                if (ClickableCrate* again = demo::games::crateWithFruit(*world, nextFruit)) tapAndSettle(*again);
+                if (ClickableCrate* again = demo::games::jars::crateWithFruit(*world, nextFruit)) tapAndSettle(*again);
                 EXPECT_EQ(game().askedJarIndex(), 6 + ask);
             }
         }
@@ -149,7 +149,7 @@ TEST_F(JarsGameRoad, EveryAskedJarShowsItsCoverAndTheCratesShowTheirFruit) {
             ASSERT_NE(asked.Cover(), nullptr);
             EXPECT_TRUE(asked.Cover()->activeInHierarchy()) << "level " << level << ", jar " << 5 + ask;
             EXPECT_EQ(asked.CoverFX()->amount(), 0.f) << "level " << level << ", jar " << 5 + ask;
-            tapAndSettle(*demo::games::crateWithFruit(*world, fruit));
+            tapAndSettle(*demo::games::jars::crateWithFruit(*world, fruit));
         }
         ASSERT_TRUE(runner->runUntil([&] { return game().levelIndex == level + 1 || game().gameIsDead; }, 10));
     }
@@ -159,7 +159,7 @@ TEST_F(JarsGameRoad, EveryAskedJarShowsItsCoverAndTheCratesShowTheirFruit) {
 // third one ends the game with the bad video.
 TEST_F(JarsGameRoad, AWrongCrateStaysDisabledUntilARightAnswerAndLosingAllHeartsEndsBadly) {
     int fruit = nextAsk();
-    ClickableCrate* wrong = demo::games::crateWithoutFruit(*world, fruit);
+    ClickableCrate* wrong = demo::games::jars::crateWithoutFruit(*world, fruit);
     ASSERT_NE(wrong, nullptr);
     tapAndSettle(*wrong);
     EXPECT_EQ(lives(), 2);
@@ -170,7 +170,7 @@ TEST_F(JarsGameRoad, AWrongCrateStaysDisabledUntilARightAnswerAndLosingAllHearts
     EXPECT_EQ(lives(), 2);
     EXPECT_EQ(heard.sfx.size(), 1u);
 
-    tapAndSettle(*demo::games::crateWithFruit(*world, fruit));
+    tapAndSettle(*demo::games::jars::crateWithFruit(*world, fruit));
     ASSERT_EQ(heard.sfx.size(), 2u);
     EXPECT_EQ(heard.sfx.back(), "good");
     EXPECT_FALSE(wrong->isDisabled);
@@ -179,7 +179,7 @@ TEST_F(JarsGameRoad, AWrongCrateStaysDisabledUntilARightAnswerAndLosingAllHearts
 
     for (int expected : {1, 0}) {
         fruit = nextAsk();
-        tapAndSettle(*demo::games::crateWithoutFruit(*world, fruit));
+        tapAndSettle(*demo::games::jars::crateWithoutFruit(*world, fruit));
         EXPECT_EQ(lives(), expected);
     }
     EXPECT_TRUE(game().gameIsDead);

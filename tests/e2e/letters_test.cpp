@@ -54,12 +54,12 @@ protected:
 
     GamePlayed play(letters::LetterChoosePlay slips) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i5", letters::kLetterChooseScene));
+        EXPECT_TRUE(enterFromPlaylist("c1i5", letters::kLetterChoose.scene));
         EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
         auto driver = letters::letterChooseDriver(slips);
         A_LetterChoose* game = nullptr;
         playWhile(
-            letters::kLetterChooseScene, [&] { return game && game->gameIsDead; },
+            letters::kLetterChoose.scene, [&] { return game && game->gameIsDead; },
             [&] {
                 game = world->findObjectOfType<A_LetterChoose>();
                 if (game && !game->gameIsDead) driver(*world);
@@ -109,16 +109,16 @@ class LetterChooseHoverE2E : public e2etest::GameRoad {
 protected:
     // Into the game until the first set of cards is dealt and takes the pointer.
     A_LetterSequence* dealtCards() {
-        if (!enterFromPlaylist("c1i5", letters::kLetterChooseScene)) return nullptr;
+        if (!enterFromPlaylist("c1i5", letters::kLetterChoose.scene)) return nullptr;
         auto* sequence = world->findObjectOfType<A_LetterSequence>();
         if (!sequence) return nullptr;
         // The first set is dealt once the game's task has been said.
         if (!playWhile(
-                letters::kLetterChooseScene, [&] { return demo::games::taskSaid(*world); }, {}, 10))
+                letters::kLetterChoose.scene, [&] { return demo::games::taskSaid(*world); }, {}, 10))
             return nullptr;
         step();
         return playWhile(
-                   letters::kLetterChooseScene, [&] { return cardsIn(*sequence); }, {}, 5)
+                   letters::kLetterChoose.scene, [&] { return cardsIn(*sequence); }, {}, 5)
                    ? sequence
                    : nullptr;
     }
@@ -186,12 +186,12 @@ class LetterSortE2E : public e2etest::GameRoad {
 protected:
     GamePlayed play(letters::LetterSortPlay slips, const std::function<void()>& eachFrame = {}) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i6", letters::kLetterSortScene));
+        EXPECT_TRUE(enterFromPlaylist("c1i6", letters::kLetterSort.scene));
         EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
         auto driver = letters::letterSortDriver(slips);
         L_LetterChoose* game = nullptr;
         playWhile(
-            letters::kLetterSortScene, [&] { return game && game->gameIsDead; },
+            letters::kLetterSort.scene, [&] { return game && game->gameIsDead; },
             [&] {
                 game = world->findObjectOfType<L_LetterChoose>();
                 if (!game || game->gameIsDead) return;

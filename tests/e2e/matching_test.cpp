@@ -31,13 +31,13 @@ struct GamePlayed {
 
 class MatchingE2E : public e2etest::GameRoad {
 protected:
-    bool enter() { return enterFromPlaylist("c1i11", matching::kMatchingScene); }
+    bool enter() { return enterFromPlaylist("c1i11", matching::kMatching.scene); }
     ClickableObjectsGameController* game() { return world->findObjectOfType<ClickableObjectsGameController>(); }
     ClickableObjectGameplayManager& cards() { return *world->findObjectOfType<ClickableObjectGameplayManager>(); }
     int lives() { return game()->lifeHud->currentLifes(); }
     bool waitForCards() {
         playWhile(
-            matching::kMatchingScene, [&] { return matching::cardsLive(*world); }, {}, 10);
+            matching::kMatching.scene, [&] { return matching::cardsLive(*world); }, {}, 10);
         return matching::cardsLive(*world);
     }
     void settle(double seconds = 0.3) {
@@ -48,7 +48,7 @@ protected:
         GamePlayed record;
         auto driver = matching::matchingDriver(slips);
         playWhile(
-            matching::kMatchingScene, [&] { return game() && game()->gameIsDead; },
+            matching::kMatching.scene, [&] { return game() && game()->gameIsDead; },
             [&] {
                 if (game() && !game()->gameIsDead) driver(*world);
             },
@@ -115,7 +115,7 @@ TEST_F(MatchingE2E, TheCharBlocksTapsAndAWrongCardStaysGreyUntilTheCardsFlyOut) 
     EXPECT_EQ(soundStarts("good"), 1);
     EXPECT_FLOAT_EQ(greyOf(*wrong), 1) << "grey while the stars play";
     playWhile(
-        matching::kMatchingScene, [&] { return cards().asked == 1 && matching::cardsLive(*world); }, {}, 10);
+        matching::kMatching.scene, [&] { return cards().asked == 1 && matching::cardsLive(*world); }, {}, 10);
     for (const auto& card : cards().clickableObjects)
         for (const auto& picture : card->children) EXPECT_EQ(picture->getComponent<VIMOGrayscale>(), nullptr);
 

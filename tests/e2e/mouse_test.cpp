@@ -33,7 +33,7 @@ struct GamePlayed {
 
 class MouseE2E : public e2etest::GameRoad {
 protected:
-    bool enter() { return enterFromPlaylist("c1i12", mouse::kMouseScene); }
+    bool enter() { return enterFromPlaylist("c1i12", mouse::kMouse.scene); }
     MouseLevelController* game() { return world->findObjectOfType<MouseLevelController>(); }
     int lives() { return game()->lifeHud->currentLifes(); }
     int refusals() const {
@@ -43,7 +43,7 @@ protected:
     }
     bool waitForQuestion() {
         playWhile(
-            mouse::kMouseScene, [&] { return mouse::waitingForTap(*world); }, {}, 15);
+            mouse::kMouse.scene, [&] { return mouse::waitingForTap(*world); }, {}, 15);
         return mouse::waitingForTap(*world);
     }
     void settle(double seconds = 0.3) {
@@ -54,7 +54,7 @@ protected:
         GamePlayed record;
         auto driver = mouse::mouseDriver(slips);
         playWhile(
-            mouse::kMouseScene, [&] { return game() && game()->gameIsDead; },
+            mouse::kMouse.scene, [&] { return game() && game()->gameIsDead; },
             [&] {
                 MouseLevel* room = mouse::currentRoom(*world);
                 if (room && (record.rooms.empty() || record.rooms.back() != room->gameObject().name()))
@@ -105,10 +105,10 @@ TEST_F(MouseE2E, TheFirstRoomOpensAloneAndTheMouseComesOutOfTheRightPlace) {
     EXPECT_FALSE(right.mouseAnimator->enabled());
     ASSERT_TRUE(mouse::tapPlace(*world, right));
     playWhile(
-        mouse::kMouseScene, [&] { return right.IsAnimated; }, {}, 5);
+        mouse::kMouse.scene, [&] { return right.IsAnimated; }, {}, 5);
     EXPECT_TRUE(right.mouseAnimator->enabled()) << "the mouse plays once it is out";
     playWhile(
-        mouse::kMouseScene, [&] { return game()->levelIndex == 1 && mouse::waitingForTap(*world); }, {}, 15);
+        mouse::kMouse.scene, [&] { return game()->levelIndex == 1 && mouse::waitingForTap(*world); }, {}, 15);
     EXPECT_FALSE(rooms[0]->gameObject().activeSelf()) << "the room left behind is hidden";
     EXPECT_TRUE(rooms[1]->gameObject().activeSelf());
 }
@@ -161,7 +161,7 @@ TEST_F(MouseE2E, AWrongPlaceInEveryRoomLosesInTheLastRoom) {
     EXPECT_EQ(game.rooms.size(), 3u);
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(game.endVideo, "c1o12b.mp4");
-    EXPECT_EQ(log.count(engine::LogKind::Log, "End game bad!"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), mouse::kMouseRooms - 1);
 }
 

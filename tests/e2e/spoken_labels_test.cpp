@@ -179,7 +179,7 @@ TEST_P(SpokenLabelsBy, ChapterItemsSayTheirNamesAndShowTheGameMenusPictures) {
         auto* number = world->find(e->gameObject().name() + "Number");
         EXPECT_NE(number, nullptr) << e->gameObject().name();
         if (lesson) continue;
-        const auto& games = demo::games::game_menu::kMenuGames;
+        const auto& games = demo::games::kGames;
         auto game =
             std::find_if(games.begin(), games.end(), [&](const auto& g) { return g.game == e->getElementID(); });
         ASSERT_NE(game, games.end()) << "every game of the chapter is on the game menu";
@@ -235,7 +235,7 @@ TEST_P(SpokenLabelsBy, GameMenuButtonsSayTheirGames) {
     ASSERT_TRUE(settledIn(demo::games::game_menu::kGameMenuScene));
     runner->runFor(5);  // past the greeting
     std::vector<Choice> choices;
-    for (const auto& game : demo::games::game_menu::kMenuGames)
+    for (const auto& game : demo::games::kGames)
         choices.push_back({demo::games::game_menu::gameButtonName(game.game), demo::menuGameClip(game.game)});
     expectEverySaid(choices);
 }
@@ -265,7 +265,7 @@ TEST_P(SpokenLabelsBy, TheEndVideosChoicesSayTheirNames) {
     ASSERT_TRUE(playFromChapter(0, "cap1game1", ActionSubType::NONE, "cap1game1"));
     ASSERT_TRUE(runner->runUntil(
         [&] {
-            demo::games::playVowelsToWin(*world);
+            demo::games::vowels::playVowels(*world);
             return active() == "VideoPlayer";
         },
         120));

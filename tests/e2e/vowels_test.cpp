@@ -38,22 +38,22 @@ protected:
         if (HasFatalFailure()) return;
         // What the child hears is checked against the generated voices (builds without media have none).
         const auto& assets = world->findService<engine::platform::PlatformServices>()->folders().assets;
-        if (!std::filesystem::exists(demo::voices::voicePath(assets, demo::games::kVowelsWords.front())))
+        if (!std::filesystem::exists(demo::voices::voicePath(assets, demo::games::vowels::kVowelsWords.front())))
             GTEST_SKIP() << "the demo media were not generated";
     }
 
     // The game's picture is in place and its wands are coming up.
     bool nextPicture(double limit = 10) {
-        return runner->runUntil([&] { return demo::games::wandsReady(*world); }, limit);
+        return runner->runUntil([&] { return demo::games::vowels::wandsReady(*world); }, limit);
     }
     void tapAndSettle(int wand) {
-        ASSERT_TRUE(demo::games::tapWand(*world, wand));
+        ASSERT_TRUE(demo::games::vowels::tapWand(*world, wand));
         runner->step(3);
     }
     VowelsCountMain& game() { return *world->findObjectOfType<VowelsCountMain>(); }
     VowelsSpawner& spawner() { return *world->findObjectOfType<VowelsSpawner>(); }
     int lives() { return game().lifeHud->currentLifes(); }
-    int wrongWand() { return *demo::games::vowelsOfShownWord(*world) % 4 + 1; }
+    int wrongWand() { return *demo::games::vowels::vowelsOfShownWord(*world) % 4 + 1; }
 };
 
 // One child's session: the game lost with early, repeated and wrong taps, played again and won.
@@ -99,7 +99,7 @@ TEST_F(VowelsGameRoad, LostWithThreeWrongWandsThenPlayedAgainAndWonToThePlaylist
     EXPECT_EQ(heard.voice[3], heard.voice[1]);
 
     for (int n = 1; n <= 4 && lives() > 0; ++n)
-        if (n != wrong && n != *demo::games::vowelsOfShownWord(*world)) tapAndSettle(n);
+        if (n != wrong && n != *demo::games::vowels::vowelsOfShownWord(*world)) tapAndSettle(n);
     EXPECT_EQ(lives(), 0);
     EXPECT_TRUE(game().gameIsDead);
     // The third bad sound is cut at once: the game's end silences everything.
@@ -121,7 +121,7 @@ TEST_F(VowelsGameRoad, LostWithThreeWrongWandsThenPlayedAgainAndWonToThePlaylist
         ASSERT_TRUE(runner->runUntil([&] { return !heard.voice.empty() && heard.voice.back() == asked.back(); }, 2));
         ASSERT_TRUE(runner->runUntil(
             [&] {
-                demo::games::playVowelsToWin(*world);
+                demo::games::vowels::playVowels(*world);
                 return spawner().asked > picture + 1 || spawner().gameIsDead;
             },
             15));

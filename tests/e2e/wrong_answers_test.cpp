@@ -40,11 +40,11 @@ using Driver = std::function<void(engine::World&)>;
 Driver wrongWands() {
     return [frames = 0](engine::World& world) mutable {
         if (++frames < 60) return;
-        const auto vowels = demo::games::vowelsOfShownWord(world);
+        const auto vowels = demo::games::vowels::vowelsOfShownWord(world);
         if (!vowels) return;
         for (VowelsWandEventListener* wand : world.findObjectsOfType<VowelsWandEventListener>())
             if (wand->Active && wand->wandNumber != *vowels) {
-                demo::games::tapWand(world, wand->wandNumber);
+                demo::games::vowels::tapWand(world, wand->wandNumber);
                 frames = 0;
                 return;
             }

@@ -50,8 +50,8 @@ void ExerciseGame::nextRound() {
     speak("cate_sunt");
 }
 
-void ExerciseGame::askAgain(engine::GameObject*, VimoUtils::Events::MouseEventType type) {
-    if (type == VimoUtils::Events::MouseEventType::CLICK && calc && !waiting && !gameIsDead) speak("cate_sunt");
+void ExerciseGame::askAgain() {
+    if (calc && !waiting && !gameIsDead) speak("cate_sunt");
 }
 
 void ExerciseGame::onKey(MathKeyType type) {

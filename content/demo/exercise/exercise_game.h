@@ -9,7 +9,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "src/events/mouse_event_type.h"
 #include "src/gameutil/math_key_type.h"
 #include "src/gameutil/simple_calc.h"
 #include "src/interface/game/product_main_game_script.h"
@@ -54,7 +53,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> secondPictures;
 
     // Says the round's question again while it waits for an answer.
-    void askAgain(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+    void askAgain();
 
 protected:
     void start() override;

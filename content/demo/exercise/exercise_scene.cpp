@@ -148,7 +148,7 @@ void buildExerciseScene(engine::World& world) {
     auto& instruction =
         games::addGameInstruction(world, "numara_si_scrie", &games::addRelistenButton(world, kRelistenPlace));
     instruction.hold(game);
-    games::askAgainWith(instruction, game, &ExerciseGame::askAgain);
+    games::askAgainWith(instruction, game);
 }
 
 void playExercise(engine::World& world) {

@@ -230,24 +230,6 @@ std::optional<SkyLight> skyLight(GameTheme theme) {
     }
 }
 
-GameTheme themeOfGame(int game) {
-    switch (game) {
-        case 2: return GameTheme::Kitchen;
-        case 3: return GameTheme::Pantry;
-        case 4:
-        case 8: return GameTheme::Magic;
-        case 5:
-        case 6: return GameTheme::Classroom;
-        case 7: return GameTheme::Road;
-        case 9: return GameTheme::Pitch;
-        case 10:
-        case 12: return GameTheme::Room;
-        case 13: return GameTheme::Autumn;
-        case 14: return GameTheme::Garden;
-        default: return GameTheme::Meadow;
-    }
-}
-
 namespace {
 
 // Shared while a scene shows them, painted again for a later one: kept for good, every theme played

@@ -23,9 +23,6 @@ struct SkyLight {
 };
 std::optional<SkyLight> skyLight(GameTheme theme);
 
-// The theme of game N of the first chapter (1 vowel counting ... 14 garden); Meadow for others.
-GameTheme themeOfGame(int game);
-
 // The backdrop object "Background" with its picture in tiles as children, behind everything, centred
 // on the origin. Painted at the size the main camera shows it, shared while scenes show it.
 engine::GameObject& gameBackground(engine::World& world, GameTheme theme);

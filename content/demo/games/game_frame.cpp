@@ -57,41 +57,12 @@ GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions
     keepAtScreenPlace(slot, kHeartsPlace);
     frame.heartsSlot = &slot.transform();
     frame.hearts = placeHearts(world, slot.transform(), options.hearts);
-    return frame;
-}
-
-std::string_view characterPictureName(Character character) {
-    switch (character) {
-        case Character::Elf: return "elf";
-        case Character::Fairy: return "zana";
-        case Character::Bear: return "urs";
-        case Character::Mouse: return "soarece";
-    }
-    return "elf";
-}
-
-engine::GameObject& characterLooks(engine::World& world, Character character, const std::string& name,
-                                   engine::Vec3 position, float height, engine::Transform* parent) {
-    engine::GameObject& looks = world.createObject(name, parent);
-    looks.transform().setLocalPosition(position);
-    const std::string_view picture = characterPictureName(character);
-    pictures::pictureObject(world, picture, name + "Look", {}, height, &looks.transform());
-    engine::GameObject& cheering = world.createObject(name + "Cheering", &looks.transform());
-    pictures::pictureObject(world, picture, name + "CheeringLook", {0, height * 0.05f, 0}, height * 1.1f,
-                            &cheering.transform());
-    pictures::pictureObject(world, "sparkles", name + "Sparkles", {height * 0.45f, height * 0.45f, -0.01f},
-                            height * 0.5f, &cheering.transform(), 1);
-    cheering.setActive(false);
-    return looks;
-}
-
-VimoUtils::GameUtil::LifeHUD& addHeartsDisplay(const GameFrame& frame) {
-    engine::GameObject& slot = frame.heartsSlot->gameObject();
+    // Woken once its hearts are in: it counts them when it wakes.
     slot.setActive(false);
-    auto& display = slot.addComponent<VimoUtils::GameUtil::LifeHUD>();
-    for (engine::SpriteRenderer* heart : frame.hearts) display.hearts.emplace_back(heart);
+    frame.heartsDisplay = &slot.addComponent<VimoUtils::GameUtil::LifeHUD>();
+    for (engine::SpriteRenderer* heart : frame.hearts) frame.heartsDisplay->hearts.emplace_back(heart);
     slot.setActive(true);
-    return display;
+    return frame;
 }
 
 }  // namespace demo::games

@@ -1,9 +1,8 @@
 #pragma once
 // The frame every demo game scene shares: its painted background, the close button (top right), the
 // relisten button (top left), the hearts (top middle), all kept in place for 16:9 and 4:3 windows,
-// and the characters' pictures. The game adds its hearts display (`LifeHUD`) over `hearts`.
+// and the hearts display (`LifeHUD`) the game takes its hearts from.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/demo/games/game_backgrounds.h"
@@ -33,7 +32,8 @@ struct GameFrame {
     engine::GameObject* closeButton = nullptr;     // "Close", leaves the game (`GameCloseButton`)
     engine::GameObject* relistenButton = nullptr;  // "Relisten", marked `RelistenButton`; the game handles taps
     engine::Transform* heartsSlot = nullptr;       // "Hearts", the hearts display's object
-    std::vector<engine::SpriteRenderer*> hearts;   // in order, for the hearts display
+    std::vector<engine::SpriteRenderer*> hearts;   // in order
+    VimoUtils::GameUtil::LifeHUD* heartsDisplay = nullptr;  // on `heartsSlot`, over `hearts`
 };
 
 GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions options = {});
@@ -41,19 +41,7 @@ GameFrame buildGameFrame(engine::World& world, GameTheme theme, GameFrameOptions
 // A "Relisten" button marked `RelistenButton`, for scenes without the whole frame.
 engine::GameObject& addRelistenButton(engine::World& world, ScreenPlace place = kRelistenButtonPlace);
 
-// The game's hearts display on the frame's hearts slot, woken once its hearts are in: it counts
-// them when it wakes.
-VimoUtils::GameUtil::LifeHUD& addHeartsDisplay(const GameFrame& frame);
-
 // `count` hearts in a row centred on `slot`, as its children "Heart1" ...
 std::vector<engine::SpriteRenderer*> placeHearts(engine::World& world, engine::Transform& slot, int count);
-
-enum class Character { Elf, Fairy, Bear, Mouse };
-std::string_view characterPictureName(Character character);
-
-// A character with two looks, children of the returned object: 0 as it is, 1 cheering (with sparkles),
-// the second hidden; an object sequence shows one of them.
-engine::GameObject& characterLooks(engine::World& world, Character character, const std::string& name,
-                                   engine::Vec3 position, float height, engine::Transform* parent = nullptr);
 
 }  // namespace demo::games

@@ -66,6 +66,11 @@ void GameInstruction::remapReferences(const engine::ReferenceMap& map) {
     for (auto& part : held_) map.remap(part);
 }
 
+void sayOnSceneVoice(const engine::AudioClip& clip) {
+    const auto manager = SoundManager::getInstance();
+    manager->Play(manager->addSound(clip, SoundManager::VOICE));
+}
+
 bool taskSaid(const engine::World& world) {
     const auto* instruction = world.findObjectOfType<GameInstruction>();
     return !instruction || instruction->said();

@@ -53,15 +53,18 @@ private:
     bool repeating_ = false;
 };
 
+// Says `clip` in the voice layer of the scene's current sound manager (each game sets up its own when
+// it starts): the one way a game's prompts and questions are spoken.
+void sayOnSceneVoice(const engine::AudioClip& clip);
+
 // The scene's task has been said the first time (or it has none): the game's asking parts are awake.
 bool taskSaid(const engine::World& world);
 
-// Relisten asks again through the game's own relisten handler (`Part::*handler(target, type)`), given a tap.
+// Relisten asks `part` for its question again (`part.askAgain()`), once the task has been said.
 template <class Part>
-void askAgainWith(GameInstruction& instruction, Part& part,
-                  void (Part::*handler)(engine::GameObject*, VimoUtils::Events::MouseEventType)) {
-    instruction.askAgain = [game = engine::Ref<Part>(&part), handler] {
-        if (Part* p = game.get()) (p->*handler)(nullptr, VimoUtils::Events::MouseEventType::CLICK);
+void askAgainWith(GameInstruction& instruction, Part& part) {
+    instruction.askAgain = [game = engine::Ref<Part>(&part)] {
+        if (Part* p = game.get()) p->askAgain();
     };
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/bear/bear.h"
 #include "src/games/bear/set_definition.h"
 #include "src/gameutil/life_hud.h"
@@ -14,7 +13,6 @@
 #include "src/visual/object_sequence.h"
 
 namespace {
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 bool bearIsAway() {
@@ -30,17 +28,12 @@ void BearGameQuestionManager::start() {
 
 engine::Routine BearGameQuestionManager::SetUp() {
     if (!setsSequences) throw VimoUtils::ArgumentNullException("setsSequences is not assigned!");
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementGoodClickSoundClip = _sManager->addSound(_elementGoodClickClip, SoundManager::SFX);
-    elementBadClickSoundclip = _sManager->addSound(_elementBadClickClip, SoundManager::SFX);
-    VimoUtils::Events::listenToPointer(
-        *this, relisteButton.get(),
-        [this](engine::GameObject* target, MouseEventType type) { OnRelistenButtonClick(target, type); });
+    _sManager = startGameSounds(
+        {{_elementGoodClickClip, elementGoodClickSoundClip}, {_elementBadClickClip, elementBadClickSoundclip}});
     setRandomizer = std::make_shared<VimoUtils::GameUtil::Randomizer>(setsSequences->children, false);
     startRoutine(PutQuestion());
     co_await engine::EndOfFrame{};
-    OnRelistenButtonClick(relisteButton.get(), MouseEventType::CLICK);
+    askAgain();
 }
 
 engine::Routine BearGameQuestionManager::PutQuestion() {
@@ -56,7 +49,7 @@ engine::Routine BearGameQuestionManager::PutQuestion() {
     set->canClick = false;
     soundClips = _sManager->addSounds(set->setSounds);
     while (bearIsAway()) co_await engine::NextFrame{};
-    relisten();
+    askAgain();
     if (!set) co_return;
     // Only a set's first question holds the taps until it has been heard.
     const auto asking = question(set->askedPlace());
@@ -69,7 +62,7 @@ std::shared_ptr<VimoUtils::Sound::SoundClip> BearGameQuestionManager::question(i
     return soundClips[static_cast<std::size_t>(index)];
 }
 
-void BearGameQuestionManager::relisten() {
+void BearGameQuestionManager::askAgain() {
     if (gameIsDead || !setDefinition || !setDefinition->waitingForAnswer()) return;
     const auto asking = question(setDefinition->askedPlace());
     if (!asking) {
@@ -77,10 +70,6 @@ void BearGameQuestionManager::relisten() {
         return;
     }
     if (!_sManager->IsPlaying(asking)) _sManager->Play(asking);
-}
-
-void BearGameQuestionManager::OnRelistenButtonClick(engine::GameObject*, MouseEventType type) {
-    if (type == MouseEventType::CLICK) relisten();
 }
 
 void BearGameQuestionManager::LaunchSound(int index) {
@@ -92,11 +81,7 @@ void BearGameQuestionManager::LaunchSound(int index) {
 void BearGameQuestionManager::ShapeClickEvent(bool goodShape) {
     if (gameIsDead) return;
     _sManager->Play(goodShape ? elementGoodClickSoundClip : elementBadClickSoundclip);
-    if (goodShape || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    if (!goodShape) loseHeart(lifeHud.get());
 }
 
 void BearGameQuestionManager::SetCompleted() {
@@ -112,7 +97,6 @@ void BearGameQuestionManager::SetCompleted() {
 
 void BearGameQuestionManager::remapReferences(const engine::ReferenceMap& map) {
     MainGameScript::remapReferences(map);
-    map.remap(relisteButton);
     map.remap(lifeHud);
     map.remap(setsSequences);
     map.remap(setDefinition);

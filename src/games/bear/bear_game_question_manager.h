@@ -9,17 +9,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
 namespace VimoUtils::GameUtil {
 class LifeHUD;
 class Randomizer;
 }  // namespace VimoUtils::GameUtil
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 namespace VimoUtils::Visual {
 class ObjectSequence;
 }
@@ -30,14 +25,13 @@ public:
     engine::Routine SetUp();
     engine::Routine PutQuestion();
     // Says the question of the place asked now again, unless it is still being said.
-    void OnRelistenButtonClick(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+    void askAgain();
     void LaunchSound(int index);
     void ShapeClickEvent(bool goodShape);
     void SetCompleted();
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
-    engine::Ref<engine::GameObject> relisteButton;
     engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;
     engine::AudioClip _elementGoodClickClip;
     engine::AudioClip _elementBadClickClip;
@@ -55,6 +49,5 @@ protected:
     void start() override;
 
 private:
-    void relisten();
     std::shared_ptr<VimoUtils::Sound::SoundClip> question(int index) const;
 };

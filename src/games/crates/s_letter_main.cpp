@@ -1,25 +1,17 @@
 #include "src/games/crates/s_letter_main.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/logging/vimo_logger.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/crates/s_crate_controller.h"
 #include "src/games/crates/s_element_spawner.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void S_LetterMain::start() {
-    SoundManager::reset();
-    sManager = SoundManager::getInstance();
-    crateGoodFXSoundclip = sManager->addSound(crateGoodFXClip, SoundManager::SFX);
-    crateBadFXSoundclip = sManager->addSound(crateBadFXClip, SoundManager::SFX);
-    crateClickFXSoundclip = sManager->addSound(crateClickFXClip, SoundManager::SFX);
-    VimoUtils::Events::listenToPointer(
-        *this, relistenButton.get(),
-        [this](engine::GameObject* target, MouseEventType type) { Relisten(target, type); });
+    sManager = startGameSounds({{crateGoodFXClip, crateGoodFXSoundclip},
+                                {crateBadFXClip, crateBadFXSoundclip},
+                                {crateClickFXClip, crateClickFXSoundclip}});
     sManager->CleanUp();
     if (crateController) {
         listen(crateController->OnCrateClickEvent, [this] { CrateClick(); });
@@ -51,26 +43,22 @@ void S_LetterMain::PlayOneShoot(bool good) {
     if (gameIsDead) return;
     sManager->CleanUp();
     sManager->Play(good ? crateGoodFXSoundclip : crateBadFXSoundclip);
-    if (good || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        end(0);
-    }
+    if (!good) loseHeart(lifeHud.get());
 }
 
 void S_LetterMain::GameDone() {
     if (gameIsDead) return;
-    end(1);
+    die(1);
 }
 
-void S_LetterMain::end(int state) {
+void S_LetterMain::die(int state) {
     if (spawner) spawner->setEnabled(false);
     sManager->StopAll();
-    die(state);
+    MainGameScript::die(state);
 }
 
-void S_LetterMain::Relisten(engine::GameObject*, MouseEventType type) {
-    if (type != MouseEventType::CLICK || gameIsDead || !toListenSoundclip) return;
+void S_LetterMain::askAgain() {
+    if (gameIsDead || !toListenSoundclip) return;
     sManager->CleanUp();
     if (!sManager->IsPlaying(toListenSoundclip)) sManager->Play(toListenSoundclip);
 }
@@ -78,7 +66,6 @@ void S_LetterMain::Relisten(engine::GameObject*, MouseEventType type) {
 void S_LetterMain::remapReferences(const engine::ReferenceMap& map) {
     MainGameScript::remapReferences(map);
     map.remap(lifeHud);
-    map.remap(relistenButton);
     map.remap(crateController);
     map.remap(spawner);
 }

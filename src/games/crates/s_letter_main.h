@@ -8,16 +8,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 class S_CrateController;
 class S_ElementSpawner;
 
@@ -27,12 +19,14 @@ public:
     void PlayOneShoot(bool good);
     void GameDone();
     void Spawner_OnSpawn(const std::string& name);
-    void Relisten(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+    // The question again, after the game's spoken task on relisten.
+    void askAgain();
 
+    // Nothing spawns or speaks once the game has ended.
+    void die(int state) override;
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;  // editor-set
-    engine::Ref<engine::GameObject> relistenButton;     // editor-set
     engine::Ref<S_CrateController> crateController;     // editor-set
     engine::Ref<S_ElementSpawner> spawner;              // editor-set
     std::vector<engine::AudioClip> elementsClips;       // one per picture, named like the picture
@@ -44,8 +38,4 @@ public:
 
 protected:
     void start() override;
-
-private:
-    // Nothing spawns or speaks once the game has ended.
-    void end(int state);
 };

@@ -1,6 +1,5 @@
 #include "src/games/fairy/fairy_main.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
 #include "src/games/fairy/fairy_sort.h"
 #include "src/gameutil/life_hud.h"
@@ -11,11 +10,9 @@ using VimoUtils::Sound::SoundManager;
 void FairyMain::start() {
     MainGameScript::start();
     if (!fairySortController) throw VimoUtils::ArgumentNullException("fairySortController is not assigned!");
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementGoodSoundclip = _sManager->addSound(_elementGoodClick, SoundManager::SFX);
-    elementPickupSoundclip = _sManager->addSound(_elementPickupClip, SoundManager::SFX);
-    elementBadSoundclip = _sManager->addSound(_elementBadClick, SoundManager::SFX);
+    _sManager = startGameSounds({{_elementGoodClick, elementGoodSoundclip},
+                                 {_elementPickupClip, elementPickupSoundclip},
+                                 {_elementBadClick, elementBadSoundclip}});
     listen(fairySortController->OnGameDoneEvent, [this] { OnGameDone(); });
     listen(fairySortController->ShapeClickEvent, [this](bool good) { ShapeClicked(good); });
 }
@@ -23,11 +20,7 @@ void FairyMain::start() {
 void FairyMain::ShapeClicked(bool goodClick) {
     if (gameIsDead) return;
     _sManager->Play(goodClick ? elementGoodSoundclip : elementBadSoundclip);
-    if (goodClick || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("GAME END BAD!");
-        die(0);
-    }
+    if (!goodClick) loseHeart(lifeHud.get());
 }
 
 void FairyMain::OnGameDone() { startRoutine(waitForSoundCompletion()); }

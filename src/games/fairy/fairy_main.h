@@ -8,13 +8,6 @@
 #include "engine/core/routine.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 class FairySort;
 
 class FairyMain : public Scripts::Interface::MainGameScript {

@@ -1,6 +1,5 @@
 #include "src/games/fairy_way/i_fairy_start.h"
 
-#include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -16,10 +15,7 @@
 using VimoUtils::Sound::SoundManager;
 
 void I_FairyStart::start() {
-    SoundManager::reset();
-    sManager = SoundManager::getInstance();
-    goodFXSoundclip = sManager->addSound(goodFXClip, SoundManager::SFX);
-    badFXSoundclip = sManager->addSound(badFXClip, SoundManager::SFX);
+    sManager = startGameSounds({{goodFXClip, goodFXSoundclip}, {badFXClip, badFXSoundclip}});
     _allConnectionPoints.clear();
     for (I_ConnectionPoint* point : world().findObjectsOfType<I_ConnectionPoint>()) {
         _allConnectionPoints.emplace_back(point);
@@ -44,11 +40,7 @@ void I_FairyStart::PlaySoundOnArrowClick(bool good) {
     if (gameIsDead) return;
     sManager->CleanUp();
     sManager->Play(good ? goodFXSoundclip : badFXSoundclip);
-    if (good || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    if (!good) loseHeart(lifeHud.get());
 }
 
 void I_FairyStart::PlaySoundOnFairyReachedPoint(bool last) {

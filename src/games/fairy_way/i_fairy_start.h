@@ -10,13 +10,6 @@
 #include "engine/core/routine.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 class I_ConnectionPoint;
 class I_Fairy;
 

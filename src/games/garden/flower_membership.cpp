@@ -15,10 +15,7 @@ using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void FlowerMembership::start() {
-    SoundManager::reset();
-    sManager = SoundManager::getInstance();
-    goodFXSoundclip = sManager->addSound(goodFXClip, SoundManager::SFX);
-    badFXSoundclip = sManager->addSound(badFXClip, SoundManager::SFX);
+    sManager = startGameSounds({{goodFXClip, goodFXSoundclip}, {badFXClip, badFXSoundclip}});
     for (auto& can : cans) {
         if (!can) continue;
         listen(can->gameObject().getOrAddComponent<Can_MouseEventSystem>().MouseEvent,
@@ -70,13 +67,7 @@ void FlowerMembership::OnCanClick(CanHolder* target, MouseEventType type) {
     lastTarget.reset(target);
 }
 
-void FlowerMembership::takeLife() {
-    if (!lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
-}
+void FlowerMembership::takeLife() { loseHeart(lifeHud.get()); }
 
 void FlowerMembership::Can_OnWetComplete(CanHolder* can) {
     if (can) can->ResetLayer();

@@ -11,13 +11,6 @@
 #include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 class CanHolder;
 class GardenFlower;
 

@@ -50,10 +50,8 @@ void JarFruitManager::start() {
     MainGameScript::start();
     if (Instance() != this) return;
     checkSetup();
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementClickSoundclip = _sManager->addSound(_elementClickClip, SoundManager::SFX);
-    elementPickupSoundclip = _sManager->addSound(_elementPickupClip, SoundManager::SFX);
+    _sManager =
+        startGameSounds({{_elementClickClip, elementClickSoundclip}, {_elementPickupClip, elementPickupSoundclip}});
     for (const auto& crate : crates)
         listen(crate->OnCrateClickDelegate, [this](ClickableCrate* tapped) { OnCrateClickDelegate(tapped); });
     LoadJarOrder();
@@ -151,10 +149,7 @@ void JarFruitManager::OnCrateClickDelegate(ClickableCrate* crate) {
     _sManager->Play(right ? elementPickupSoundclip : elementClickSoundclip);
     if (!right) {
         crate->isDisabled = true;
-        if (lifeHud && lifeHud->decreaseLifes() <= 0) {
-            engine::ConsoleLog::log("END GAME BAD!");
-            die(0);
-        }
+        loseHeart(lifeHud.get());
         return;
     }
     for (const auto& each : crates) each->isDisabled = false;

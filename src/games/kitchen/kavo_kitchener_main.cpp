@@ -1,26 +1,18 @@
 #include "src/games/kitchen/kavo_kitchener_main.h"
 
 #include "engine/core/console_log.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/kitchen/kavo_kitchener_level_generator.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void KavoKitchenerMain::awake() {
     MainGameScript::awake();
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementBadSoundclip = _sManager->addSound(elementBadClip, SoundManager::SFX);
-    elementGoodSoundclip = _sManager->addSound(elementGoodClip, SoundManager::SFX);
+    _sManager = startGameSounds({{elementBadClip, elementBadSoundclip}, {elementGoodClip, elementGoodSoundclip}});
     pizzaSoundclips = _sManager->addSounds(clips[0].elements, SoundManager::VOICE);
     pancakeSoundclips = _sManager->addSounds(clips[1].elements, SoundManager::VOICE);
-    VimoUtils::Events::listenToPointer(
-        *this, relistenButton.get(),
-        [this](engine::GameObject* target, MouseEventType type) { DoRelisten(target, type); });
     if (KavoKitchener_LevelGenerator* generator = kk__levelGenerator.get()) {
         listen(generator->OnFinish, [this] { OnGameFinish(); });
         listen(generator->MatchDone, [this] { OnMatchDone(); });
@@ -49,26 +41,21 @@ void KavoKitchenerMain::LaunchSound(int typeIndex, int setIndex) {
 void KavoKitchenerMain::OnProductClick(bool good) {
     if (gameIsDead) return;
     _sManager->Play(good ? elementGoodSoundclip : elementBadSoundclip);
-    if (good || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    if (!good) loseHeart(lifeHud.get());
 }
 
 void KavoKitchenerMain::OnMatchDone() { toListenSoundclip.reset(); }
 
 void KavoKitchenerMain::OnGameFinish() { die(1); }
 
-void KavoKitchenerMain::DoRelisten(engine::GameObject*, MouseEventType type) {
-    if (type != MouseEventType::CLICK || gameIsDead || !toListenSoundclip) return;
+void KavoKitchenerMain::askAgain() {
+    if (gameIsDead || !toListenSoundclip) return;
     if (!_sManager->IsPlaying(toListenSoundclip)) _sManager->Play(toListenSoundclip);
 }
 
 void KavoKitchenerMain::remapReferences(const engine::ReferenceMap& map) {
     MainGameScript::remapReferences(map);
     map.remap(kids);
-    map.remap(relistenButton);
     map.remap(lifeHud);
     map.remap(kk__levelGenerator);
 }

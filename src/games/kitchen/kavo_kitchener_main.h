@@ -9,17 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "src/common/multi_dimensional_array.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 #include "src/visual/object_sequence.h"
-
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 
 class KavoKitchener_LevelGenerator;
 
@@ -34,12 +25,12 @@ public:
     void OnProductClick(bool good);
     void OnMatchDone();
     void OnGameFinish();
-    void DoRelisten(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+    // The question again, after the game's spoken task on relisten.
+    void askAgain();
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Ref<VimoUtils::Visual::ObjectSequence> kids;           // editor-set
-    engine::Ref<engine::GameObject> relistenButton;                // editor-set
     std::array<MultidimensionalAudioClipArray, 2> clips;           // editor-set: pizza orders, pancake orders
     engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;             // editor-set
     engine::AudioClip elementBadClip, elementGoodClip;             // editor-set

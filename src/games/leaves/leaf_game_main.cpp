@@ -1,6 +1,5 @@
 #include "src/games/leaves/leaf_game_main.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
 #include "src/games/leaves/leaf_spawner.h"
 #include "src/gameutil/life_hud.h"
@@ -12,10 +11,8 @@ using VimoUtils::Sound::SoundManager;
 void LeafGameMain::start() {
     MainGameScript::start();
     if (!leafSpawner) throw VimoUtils::ArgumentNullException("Please assign leafSpawner reference!");
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementClickSoundclip = _sManager->addSound(_elementClickClip, SoundManager::SFX);
-    elementPickupSoundclip = _sManager->addSound(_elementPickupClip, SoundManager::SFX);
+    _sManager =
+        startGameSounds({{_elementClickClip, elementClickSoundclip}, {_elementPickupClip, elementPickupSoundclip}});
     leafSpawner->StartSpawn();
     listen(leafSpawner->OnGameDeadDelegate, [this] { LeafGameDone(); });
     listen(leafSpawner->OnElementClickEvent, [this](bool good) { OnGoodClick(good); });
@@ -26,11 +23,7 @@ void LeafGameMain::OnGoodClick(bool good) {
     // played here as well it would sound twice.
     if (gameIsDead || ending_) return;
     _sManager->Play(good ? elementPickupSoundclip : elementClickSoundclip);
-    if (good || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    if (!good) loseHeart(lifeHud.get());
 }
 
 void LeafGameMain::LeafGameDone() {

@@ -1,6 +1,5 @@
 #include "src/games/letters/a_letter_choose.h"
 
-#include "engine/core/console_log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
@@ -14,10 +13,8 @@ using VimoUtils::Sound::SoundManager;
 
 void A_LetterChoose::start() {
     if (!letterSequence) throw VimoUtils::ArgumentNullException("letterSequence is not assigned!");
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementGoodSoundclip = _sManager->addSound(elementGoodClickClip, SoundManager::SFX);
-    elementBadSoundclip = _sManager->addSound(elementBadClickClip, SoundManager::SFX);
+    _sManager =
+        startGameSounds({{elementGoodClickClip, elementGoodSoundclip}, {elementBadClickClip, elementBadSoundclip}});
     soundCLips = _sManager->addSounds(clips);
     listen(letterSequence->OnGameEnd, [this] { LetterSequence_OnGameEnd(); });
     listen(letterSequence->OnShapeClick, [this](bool good, A_LetterElement* card) { GoodElementSelected(good, card); });
@@ -36,10 +33,7 @@ void A_LetterChoose::GoodElementSelected(bool matchDone, A_LetterElement* target
         }
         return;
     }
-    if (lifeHud && lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    loseHeart(lifeHud.get());
 }
 
 void A_LetterChoose::OnElementMouseEnter(const std::string& songName) {

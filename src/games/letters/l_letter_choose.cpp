@@ -1,26 +1,17 @@
 #include "src/games/letters/l_letter_choose.h"
 
-#include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/letters/l_letter_sequence_spawner.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void L_LetterChoose::awake() {
     if (!_letterSpawner) throw VimoUtils::ArgumentNullException("_letterSpawner is not assigned!");
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementGoodSoundclip = _sManager->addSound(elementGoodClip, SoundManager::SFX);
-    elementBadSoundclip = _sManager->addSound(elementBadClip, SoundManager::SFX);
+    _sManager = startGameSounds({{elementGoodClip, elementGoodSoundclip}, {elementBadClip, elementBadSoundclip}});
     soundClips = _sManager->addSounds(clips, SoundManager::VOICE);
-    VimoUtils::Events::listenToPointer(
-        *this, relistenButton.get(),
-        [this](engine::GameObject* target, MouseEventType type) { DoRelisten(target, type); });
     listen(_letterSpawner->OnTargetClick, [this](bool good) { PlayOnClick(good); });
     listen(_letterSpawner->OnSpawn, [this](std::string name) { LaunchSound(name); });
     listen(_letterSpawner->OnNoMoreElements, [this] { NoMoreElements(); });
@@ -41,9 +32,8 @@ void L_LetterChoose::PlayOnClick(bool good) {
     if (good) {
         toListenSoundclip.reset();
         ++asked;
-    } else if (lifeHud && lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
+    } else {
+        loseHeart(lifeHud.get());
     }
     if (asked >= toAsk) {
         _letterSpawner->spawn = false;
@@ -51,15 +41,13 @@ void L_LetterChoose::PlayOnClick(bool good) {
     }
 }
 
-void L_LetterChoose::DoRelisten(engine::GameObject*, MouseEventType type) {
-    if (type != MouseEventType::CLICK) return;
+void L_LetterChoose::askAgain() {
     if (toListenSoundclip && !_sManager->IsPlaying(toListenSoundclip)) _sManager->Play(toListenSoundclip);
 }
 
 void L_LetterChoose::NoMoreElements() { die(1); }
 
 void L_LetterChoose::remapReferences(const engine::ReferenceMap& map) {
-    map.remap(relistenButton);
     map.remap(lifeHud);
     map.remap(_letterSpawner);
 }

@@ -9,28 +9,20 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 class L_LetterSequenceSpawner;
 
 class L_LetterChoose : public Scripts::Interface::MainGameScript {
 public:
     void LaunchSound(const std::string& name);
     void PlayOnClick(bool good);
-    void DoRelisten(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+    // The question again, after the game's spoken task on relisten.
+    void askAgain();
     void NoMoreElements();
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
-    engine::Ref<engine::GameObject> relistenButton;
     std::vector<engine::AudioClip> clips;  // the spoken words, named as the pictures
     engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;
     engine::AudioClip elementGoodClip;

@@ -1,6 +1,5 @@
 #include "src/games/matching/clickable_objects_game_controller.h"
 
-#include "engine/core/console_log.h"
 #include "src/games/matching/clickable_object_gameplay_manager.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"
@@ -10,12 +9,10 @@ using VimoUtils::Sound::SoundManager;
 
 void ClickableObjectsGameController::start() {
     MainGameScript::start();
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementApearSoundclip = _sManager->addSound(_elementApearClip, SoundManager::SFX);
-    elementGoodSoundclip = _sManager->addSound(_elementGoodClickClip, SoundManager::SFX);
-    elementPickupSoundclip = _sManager->addSound(_elementPickupClip, SoundManager::SFX);
-    elementBadSoudClip = _sManager->addSound(_elementBadClickClip, SoundManager::SFX);
+    _sManager = startGameSounds({{_elementApearClip, elementApearSoundclip},
+                                 {_elementGoodClickClip, elementGoodSoundclip},
+                                 {_elementPickupClip, elementPickupSoundclip},
+                                 {_elementBadClickClip, elementBadSoudClip}});
     if (!clickableManager) return;
     listen(clickableManager->ShapeClickEvent, [this](bool good) { ShapeClicked(good); });
     listen(clickableManager->OnGameDone, [this] { Die(); });
@@ -24,13 +21,9 @@ void ClickableObjectsGameController::start() {
 void ClickableObjectsGameController::ShapeClicked(bool goodClick) {
     if (gameIsDead) return;
     _sManager->Play(goodClick ? elementGoodSoundclip : elementBadSoudClip);
-    if (goodClick || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        // The cards still on the screen take no more taps.
-        if (clickableManager) clickableManager->StopCards();
-        die(0);
-    }
+    if (goodClick) return;
+    // The cards still on the screen take no more taps.
+    if (loseHeart(lifeHud.get()) && clickableManager) clickableManager->StopCards();
 }
 
 void ClickableObjectsGameController::Die() { startRoutine(waitForSoundCompletion()); }

@@ -1,23 +1,18 @@
 #include "src/games/mouse/mouse_level_controller.h"
 
-#include "engine/core/console_log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/mouse/mouse_level.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
 
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 void MouseLevelController::start() {
     MainGameScript::start();
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elemntMouseSoundclip = _sManager->addSound(_mouseClip, SoundManager::SFX);
+    _sManager = startGameSounds({{_mouseClip, elemntMouseSoundclip}});
     badSoundclips = _sManager->addSounds(badClips, SoundManager::SFX);
     goodSoundClip = _sManager->addSound(goodClip, SoundManager::SFX);
     for (const auto& level : mouseLevels) {
@@ -25,9 +20,6 @@ void MouseLevelController::start() {
         listen(level->OnLevelDone, [this] { LevelDone(); });
         listen(level->OnElementClick, [this](bool good) { ElementClick(good); });
     }
-    VimoUtils::Events::listenToPointer(
-        *this, relistenButton.get(),
-        [this](engine::GameObject* target, MouseEventType type) { DoRelisten(target, type); });
     startRoutine(executeMoveAsync());
 }
 
@@ -72,23 +64,19 @@ void MouseLevelController::ElementClick(bool good) {
     if (!badSoundclips.empty())
         _sManager->Play(
             badSoundclips[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(badSoundclips.size())))]);
-    if (lifeHud && lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("End game bad!");
-        die(0);
-    }
+    loseHeart(lifeHud.get());
 }
 
 void MouseLevelController::LevelDone() { startRoutine(executeMoveAsync()); }
 
-void MouseLevelController::DoRelisten(engine::GameObject*, MouseEventType type) {
-    if (type != MouseEventType::CLICK || !askedSoundClip) return;
+void MouseLevelController::askAgain() {
+    if (!askedSoundClip) return;
     if (!_sManager->IsPlaying(askedSoundClip)) _sManager->Play(askedSoundClip);
 }
 
 void MouseLevelController::remapReferences(const engine::ReferenceMap& map) {
     MainGameScript::remapReferences(map);
     map.remap(lifeHud);
-    map.remap(relistenButton);
     map.remap(_cam);
     for (auto& level : mouseLevels) map.remap(level);
 }

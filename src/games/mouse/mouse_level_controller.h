@@ -10,16 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/tween/easing.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 class MouseLevel;
 
 class MouseLevelController : public Scripts::Interface::MainGameScript {
@@ -30,12 +22,12 @@ public:
     engine::Routine executeMoveAsync();
     void ElementClick(bool good);
     void LevelDone();
-    void DoRelisten(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+    // The question again, after the game's spoken task on relisten.
+    void askAgain();
 
     void remapReferences(const engine::ReferenceMap& map) override;
 
     engine::Ref<VimoUtils::GameUtil::LifeHUD> lifeHud;
-    engine::Ref<engine::GameObject> relistenButton;
     std::vector<engine::AudioClip> badClips;  // the refusals
     engine::AudioClip goodClip;
     engine::AudioClip elementBadClip;  // not used

@@ -14,11 +14,7 @@
 using VimoUtils::Sound::SoundManager;
 
 void Soccer_TeamMain::start() {
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    clickSoundclip = _sManager->addSound(clickClip, SoundManager::SFX);
-    goodSoundclip = _sManager->addSound(goodClip, SoundManager::SFX);
-    badSoundclip = _sManager->addSound(badClip, SoundManager::SFX);
+    _sManager = startGameSounds({{clickClip, clickSoundclip}, {goodClip, goodSoundclip}, {badClip, badSoundclip}});
     LoadTeam();
 }
 
@@ -84,13 +80,7 @@ void Soccer_TeamMain::MatchDone(bool good, int status) {
     die(1);
 }
 
-void Soccer_TeamMain::TakeLife() {
-    if (!lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("End game bad!");
-        die(0);
-    }
-}
+void Soccer_TeamMain::TakeLife() { loseHeart(lifeHud.get()); }
 
 void Soccer_TeamMain::remapReferences(const engine::ReferenceMap& map) {
     MainGameScript::remapReferences(map);

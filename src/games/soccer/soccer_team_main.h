@@ -10,14 +10,6 @@
 #include "engine/core/object.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
-
 class Soccer_TeamController;
 
 class Soccer_TeamMain : public Scripts::Interface::MainGameScript {

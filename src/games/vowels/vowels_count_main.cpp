@@ -2,14 +2,12 @@
 
 #include "engine/core/console_log.h"
 #include "src/common/exceptions.h"
-#include "src/events/pointer_subscription.h"
 #include "src/games/vowels/vowels_spawner.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_manager.h"
 #include "src/visual/object_sequence.h"
 
 namespace {
-using VimoUtils::Events::MouseEventType;
 using VimoUtils::Sound::SoundManager;
 
 constexpr double kWonDelaySeconds = 2;
@@ -18,13 +16,7 @@ constexpr double kWonDelaySeconds = 2;
 void VowelsCountMain::start() {
     MainGameScript::start();
     if (!vowelsSpanwer) throw VimoUtils::ArgumentNullException("vowelsSpanwer is not assigned!");
-    VimoUtils::Events::listenToPointer(
-        *this, relistenButton.get(),
-        [this](engine::GameObject* target, MouseEventType type) { DoRelisten(target, type); });
-    SoundManager::reset();
-    _sManager = SoundManager::getInstance();
-    elementGoodSoundclip = _sManager->addSound(elementGoodClip, SoundManager::SFX);
-    elementBadSoundclip = _sManager->addSound(elementBadClip, SoundManager::SFX);
+    _sManager = startGameSounds({{elementGoodClip, elementGoodSoundclip}, {elementBadClip, elementBadSoundclip}});
     listen(vowelsSpanwer->OnGameDone, [this] { GameDoneEvent(); });
     listen(vowelsSpanwer->OnWandClickEvent, [this](bool good, std::string name) { WandClick(good, name); });
     listen(vowelsSpanwer->OnSpanwEvent, [this] { VowelsSpanwer_OnSpanwEvent(); });
@@ -43,11 +35,7 @@ void VowelsCountMain::VowelsSpanwer_OnSpanwEvent() {
 void VowelsCountMain::WandClick(bool good, const std::string&) {
     if (gameIsDead) return;
     _sManager->Play(good ? elementGoodSoundclip : elementBadSoundclip);
-    if (good || !lifeHud) return;
-    if (lifeHud->decreaseLifes() <= 0) {
-        engine::ConsoleLog::log("END GAME BAD!");
-        die(0);
-    }
+    if (!good) loseHeart(lifeHud.get());
 }
 
 void VowelsCountMain::GameDoneEvent() {
@@ -61,14 +49,13 @@ engine::Routine VowelsCountMain::ExecuteAsync() {
     die(1);
 }
 
-void VowelsCountMain::DoRelisten(engine::GameObject*, MouseEventType type) {
-    if (type != MouseEventType::CLICK || gameIsDead) return;
+void VowelsCountMain::askAgain() {
+    if (gameIsDead) return;
     if (toListenSoundClip && !_sManager->IsPlaying(toListenSoundClip)) _sManager->Play(toListenSoundClip);
 }
 
 void VowelsCountMain::remapReferences(const engine::ReferenceMap& map) {
     map.remap(lifeHud);
-    map.remap(relistenButton);
     map.remap(elfSequence);
     map.remap(vowelsSpanwer);
 }

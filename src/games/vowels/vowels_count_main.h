@@ -9,16 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "src/events/mouse_event_type.h"
 #include "src/interface/game/product_main_game_script.h"
 
-namespace VimoUtils::GameUtil {
-class LifeHUD;
-}
-namespace VimoUtils::Sound {
-class SoundClip;
-class SoundManager;
-}  // namespace VimoUtils::Sound
 namespace VimoUtils::Visual {
 class ObjectSequence;
 }
@@ -27,7 +19,8 @@ class VowelsSpawner;
 class VowelsCountMain : public Scripts::Interface::MainGameScript {
 public:
     // Plays the current word again unless it is still playing.
-    void DoRelisten(engine::GameObject* target, VimoUtils::Events::MouseEventType type);
+    // The question again, after the game's spoken task on relisten.
+    void askAgain();
     void WandClick(bool good, const std::string& elementName);
     void GameDoneEvent();
     void VowelsSpanwer_OnSpanwEvent();
@@ -39,7 +32,6 @@ public:
     std::vector<engine::AudioClip> clips;  // one per picture, named as the picture
     engine::AudioClip elementGoodClip;
     engine::AudioClip elementBadClip;
-    engine::Ref<engine::GameObject> relistenButton;
     engine::Ref<VimoUtils::Visual::ObjectSequence> elfSequence;
     engine::Ref<VowelsSpawner> vowelsSpanwer;
 

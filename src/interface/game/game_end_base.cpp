@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "src/gameutil/life_hud.h"
 #include "src/interface/game/debug/debug_build_game_end_state.h"
@@ -32,6 +33,20 @@ std::optional<int> GameEndBase::beginEnd(int state, const char* sceneWithoutEndV
         Navigation::Navigator::getInstance().LoadLevel(sceneWithoutEndVideo);
     }
     return game;
+}
+
+std::shared_ptr<Sound::SoundManager> GameEndBase::startGameSounds(std::initializer_list<GameSound> effects) {
+    Sound::SoundManager::reset();
+    auto manager = Sound::SoundManager::getInstance();
+    for (const GameSound& effect : effects) effect.added = manager->addSound(effect.clip, Sound::SoundManager::SFX);
+    return manager;
+}
+
+bool GameEndBase::loseHeart(GameUtil::LifeHUD* hearts) {
+    if (!hearts || hearts->decreaseLifes() > 0) return false;
+    engine::ConsoleLog::log("END GAME BAD!");
+    die(0);
+    return true;
 }
 
 void GameEndBase::endWhenHeartsShown(std::function<void()> end) {

@@ -2,6 +2,8 @@
 // What both game bases share about ending a game: it ends once, silences every sound and finds the
 // game number in the active scene's name.
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,7 +11,24 @@
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 
+namespace engine {
+class AudioClip;
+}
+namespace VimoUtils::GameUtil {
+class LifeHUD;
+}
+namespace VimoUtils::Sound {
+class SoundClip;
+class SoundManager;
+}  // namespace VimoUtils::Sound
+
 namespace VimoUtils::Interface {
+
+// One of a game's effect sounds: its clip, and where the game keeps it once added.
+struct GameSound {
+    const engine::AudioClip& clip;
+    std::shared_ptr<Sound::SoundClip>& added;
+};
 
 // What is known of a game at its end, for whoever keeps the child's results.
 struct GameEnd {
@@ -31,6 +50,12 @@ public:
     bool gameIsDead = false;
 
 protected:
+    // A game starts with a sound manager of its own (the last scene's sounds dropped), `effects`
+    // added to it in order.
+    static std::shared_ptr<Sound::SoundManager> startGameSounds(std::initializer_list<GameSound> effects);
+    // One heart of `hearts` lost (none without hearts); with none left the game ends lost.
+    // True when it ended.
+    bool loseHeart(GameUtil::LifeHUD* hearts);
     // The game number of the active scene, or nothing when the game had already ended. A scene
     // whose name holds no game number cannot show an end video: the child is sent to
     // `sceneWithoutEndVideo` instead.

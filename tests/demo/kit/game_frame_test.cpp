@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "content/demo/games/characters.h"
 #include "content/demo/games/game_backgrounds.h"
 #include "content/demo/games/star_burst.h"
 #include "content/demo/scene_parts.h"

@@ -49,7 +49,7 @@ protected:
     // The demo scene with second-long questions; `change` edits it before it starts.
     void open(std::function<void(engine::World&)> change = {}) {
         engine::Random::seed(21);
-        enterScene(demo::games::bear::kBearScene, [change](engine::World& w) {
+        enterScene(demo::games::bear::kBear.scene, [change](engine::World& w) {
             demo::games::bear::buildBearScene(w);
             for (SetDefinition* set : w.findObjectsOfType<SetDefinition>(true))
                 for (engine::AudioClip& clip : set->setSounds) clip = spoken(clip.name(), kQuestionSeconds);

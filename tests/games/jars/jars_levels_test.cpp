@@ -33,13 +33,13 @@ protected:
     void open(unsigned seed, std::function<void(engine::World&)> change = {}) {
         engine::Random::seed(seed);
         enterScene("cap1game3", [change](engine::World& w) {
-            demo::games::buildJarsScene(w);
+            demo::games::jars::buildJarsScene(w);
             if (change) change(w);
         });
     }
     JarFruitManager& game() { return *JarFruitManager::Instance(); }
     bool asking() {
-        return runner->runUntil([&] { return demo::games::askedJarFruit(*world).has_value(); }, 10);
+        return runner->runUntil([&] { return demo::games::jars::askedJarFruit(*world).has_value(); }, 10);
     }
     std::vector<int> jarFruits() {
         std::vector<int> fruits;
@@ -55,7 +55,8 @@ protected:
     void answerLevel() {
         for (int ask = 0; ask < 3; ++ask) {
             ASSERT_TRUE(asking());
-            ClickableCrate* right = demo::games::crateWithFruit(*world, *demo::games::askedJarFruit(*world));
+            ClickableCrate* right =
+                demo::games::jars::crateWithFruit(*world, *demo::games::jars::askedJarFruit(*world));
             ASSERT_NE(right, nullptr) << "level " << game().levelIndex << " ask " << ask;
             right->OnCrateClick(right, MouseEventType::CLICK);
         }
@@ -70,7 +71,7 @@ TEST_F(JarsLevelsTest, EveryLevelOfManySeedsHasItsPatternAndASolvableRowOfCrates
             SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level));
             ASSERT_TRUE(asking());
             ASSERT_EQ(game().levelIndex, level);
-            const int n = demo::games::kJarsUnitLengths[static_cast<std::size_t>(level)];
+            const int n = demo::games::jars::kJarsUnitLengths[static_cast<std::size_t>(level)];
             const std::vector<int> jars = jarFruits(), crates = crateFruits();
             const std::vector<int> unit(jars.begin(), jars.begin() + n);
             for (std::size_t i = 0; i < jars.size(); ++i) EXPECT_EQ(jars[i], unit[i % unit.size()]);
@@ -117,7 +118,7 @@ TEST_F(JarsLevelsTest, JarsFadeInOneAfterAnotherAndTheNextOneWearsItsCover) {
             for (std::size_t i = 0; i < startedAt.size(); ++i)
                 if (startedAt[i] < 0 && game().jarSequences[i]->inTransition)
                     startedAt[i] = world->time().time - opened;
-            return demo::games::askedJarFruit(*world).has_value();
+            return demo::games::jars::askedJarFruit(*world).has_value();
         },
         10));
     // A wait ends on the first frame at or after its time.
@@ -179,7 +180,7 @@ TEST_F(JarsLevelsTest, SetUpsThatCannotMakeAGameAreRefusedAtTheStart) {
         EXPECT_EQ(log.count(engine::LogKind::Exception, std::string("VimoUtils::ArgumentException: ") + c.refusal), 1)
             << c.name;
         EXPECT_EQ(game().jarSequences[0]->CurrentFruitFX()->amount(), 1.f) << c.name;
-        EXPECT_FALSE(demo::games::askedJarFruit(*world).has_value()) << c.name;
+        EXPECT_FALSE(demo::games::jars::askedJarFruit(*world).has_value()) << c.name;
     }
 }
 

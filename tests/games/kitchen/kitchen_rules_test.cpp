@@ -89,7 +89,7 @@ TEST_F(KitchenRules, RelistenPlaysNothingOnceTheDishIsCompleteAndTheNextOrderAga
         return std::count_if(voices.begin(), voices.end(), [](const auto& s) { return s->isPlaying(); });
     };
     const auto before = playingVoices();
-    game->DoRelisten(nullptr, MouseEventType::CLICK);
+    game->askAgain();
     EXPECT_EQ(playingVoices(), before);
 
     // The right hand closes the screen and the next order can be heard again.
@@ -102,7 +102,7 @@ TEST_F(KitchenRules, RelistenPlaysNothingOnceTheDishIsCompleteAndTheNextOrderAga
     EXPECT_FALSE(screen->IsActive());
     ASSERT_NE(game->toListenSoundclip, nullptr);
     runner.runFor(5);
-    game->DoRelisten(nullptr, MouseEventType::CLICK);
+    game->askAgain();
     EXPECT_TRUE(VimoUtils::Sound::SoundManager::getInstance()->IsPlaying(game->toListenSoundclip));
 }
 

@@ -37,7 +37,7 @@ protected:
     }
     void open(unsigned seed = 3) {
         engine::Random::seed(seed);
-        enterScene(demo::games::letters::kLetterChooseScene, [](engine::World& w) {
+        enterScene(demo::games::letters::kLetterChoose.scene, [](engine::World& w) {
             demo::games::letters::buildLetterChooseScene(w);
             auto* game = w.findObjectOfType<A_LetterChoose>();
             for (std::string_view word : demo::games::letters::kLetterChooseRight)

@@ -39,7 +39,7 @@ protected:
     // `change` edits the scene before it wakes.
     void open(std::function<void(engine::World&)> change = {}) {
         engine::Random::seed(7);
-        enterScene(demo::games::letters::kLetterSortScene, [change](engine::World& w) {
+        enterScene(demo::games::letters::kLetterSort.scene, [change](engine::World& w) {
             demo::games::letters::buildLetterSortScene(w);
             auto* game = w.findObjectOfType<L_LetterChoose>();
             for (std::string_view word : demo::games::letters::kLetterSortRight)
@@ -160,13 +160,13 @@ TEST_F(LetterSortTest, RelistenAfterARightAnswerIsQuietUntilTheNextWord) {
     ASSERT_TRUE(game().toListenSoundclip);
     runner->runFor(1);
     ASSERT_EQ(voicesPlaying(), 0);
-    game().DoRelisten(nullptr, MouseEventType::CLICK);
+    game().askAgain();
     EXPECT_EQ(voicesPlaying(), 1);
     runner->runFor(1);
 
     tap(rightPlace());
     EXPECT_FALSE(game().toListenSoundclip);
-    game().DoRelisten(nullptr, MouseEventType::CLICK);
+    game().askAgain();
     EXPECT_EQ(voicesPlaying(), 0);
 }
 

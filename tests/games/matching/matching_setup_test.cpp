@@ -34,7 +34,7 @@ protected:
 TEST_P(MatchingSetupTest, AMissingPieceFailsWithItsMessage) {
     const SetupCase& c = GetParam();
     engine::Random::seed(3);
-    enterScene(matching::kMatchingScene, [&](engine::World& w) {
+    enterScene(matching::kMatching.scene, [&](engine::World& w) {
         matching::buildMatchingScene(w);
         if (c.spoil) c.spoil(*w.findObjectOfType<ClickableObjectGameplayManager>(true));
     });

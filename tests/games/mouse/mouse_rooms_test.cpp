@@ -42,7 +42,7 @@ class MouseStartTest : public MouseRoomsTest, public ::testing::WithParamInterfa
 TEST_P(MouseStartTest, EveryRoomAfterTheStartValueIsPlayedOnceAndTheMoveAfterTheLastWins) {
     const StartCase& c = GetParam();
     engine::Random::seed(5);
-    enterScene(mouse::kMouseScene, [&](engine::World& w) {
+    enterScene(mouse::kMouse.scene, [&](engine::World& w) {
         mouse::buildMouseScene(w);
         auto* controller = w.findObjectOfType<MouseLevelController>(true);
         controller->levelIndex = c.startIndex;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(StartValues, MouseStartTest,
                                            StartCase{0, true, {"Sufragerie", "Curte"}}, StartCase{1, true, {"Curte"}}));
 
 TEST_F(MouseRoomsTest, ARoomWithoutQuestionsIsRefusedWhenItIsAsked) {
-    enterScene(mouse::kMouseScene, [](engine::World& w) {
+    enterScene(mouse::kMouse.scene, [](engine::World& w) {
         mouse::buildMouseScene(w);
         w.findObjectOfType<MouseLevel>(true)->questions.clear();
     });

@@ -42,9 +42,10 @@ protected:
     void open(std::function<void(engine::World&)> change = {}) {
         engine::Random::seed(11);
         enterScene("cap1game1", [change](engine::World& w) {
-            demo::games::buildVowelsScene(w);
+            demo::games::vowels::buildVowelsScene(w);
             auto* game = w.findObjectOfType<VowelsCountMain>();
-            for (std::string_view word : demo::games::kVowelsWords) game->clips.push_back(spoken(std::string(word), 1));
+            for (std::string_view word : demo::games::vowels::kVowelsWords)
+                game->clips.push_back(spoken(std::string(word), 1));
             if (change) change(w);
         });
     }
@@ -90,7 +91,7 @@ TEST_F(VowelsRoundTest, ARightAnswerWhileWandsStillRiseSendsEveryWandDownInactiv
 TEST_F(VowelsRoundTest, FivePicturesNeverTwiceThenTheElfCheersAndTwoSecondsLaterTheGameIsWon) {
     open();
     std::set<std::string> asked;
-    for (int picture = 1; picture <= demo::games::kVowelsPicturesPerGame; ++picture) {
+    for (int picture = 1; picture <= demo::games::vowels::kVowelsPicturesPerGame; ++picture) {
         ASSERT_TRUE(pictureInPlace()) << picture;
         asked.insert(spawner().currentAskedElement);
         EXPECT_EQ(spawner().asked, picture);
@@ -117,13 +118,11 @@ TEST_F(VowelsRoundTest, RelistenPlaysTheWordAgainOnlyOnceItHasEnded) {
     auto voices = [&] { return manager->getAudibleSoundsByLayer(VimoUtils::Sound::SoundManager::VOICE).size(); };
     EXPECT_EQ(voices(), 1u);
     EXPECT_EQ(game().toListenSoundClip->Name(), spawner().currentAskedElement);
-    game().DoRelisten(game().relistenButton.get(), MouseEventType::CLICK);
+    game().askAgain();
     EXPECT_EQ(voices(), 1u);
     runner->runFor(1.2);
     EXPECT_FALSE(manager->IsPlaying(game().toListenSoundClip));
-    game().DoRelisten(game().relistenButton.get(), MouseEventType::DOWN);
-    EXPECT_FALSE(manager->IsPlaying(game().toListenSoundClip));
-    game().DoRelisten(game().relistenButton.get(), MouseEventType::CLICK);
+    game().askAgain();
     EXPECT_TRUE(manager->IsPlaying(game().toListenSoundClip));
 }
 
@@ -138,15 +137,17 @@ TEST_F(VowelsRoundTest, MissingReferencesAndTooManyPicturesFailWithTheirMessages
         {"template", [](engine::World& w) { w.findObjectOfType<VowelsSpawner>()->vowelsElementTemplate = nullptr; },
          "Please assign vowelsElementTemplate reference!"},
         {"pictures",
-         [](engine::World& w) { w.findObjectOfType<VowelsSpawner>()->toAsk = demo::games::kVowelsWords.size() + 1; },
+         [](engine::World& w) {
+             w.findObjectOfType<VowelsSpawner>()->toAsk = demo::games::vowels::kVowelsWords.size() + 1;
+         },
          "No more numbers left, should use randomRule.Reset maybe?"},
     };
     for (const auto& [what, change, message] : cases) {
         SCOPED_TRACE(what);
         log.lines.clear();
         open(change);
-        for (int i = 0;
-             i <= static_cast<int>(demo::games::kVowelsWords.size()) && !log.has(engine::LogKind::Exception, message);
+        for (int i = 0; i <= static_cast<int>(demo::games::vowels::kVowelsWords.size()) &&
+                        !log.has(engine::LogKind::Exception, message);
              ++i)
             if (pictureInPlace()) tap(rightWand());
         EXPECT_TRUE(log.has(engine::LogKind::Exception, message));

@@ -229,9 +229,9 @@ engine::GameObject& askedPlacePicture(engine::World& world, const Place& place, 
 
 void buildBearScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kBearGame), {.hearts = kBearHearts});
+    const GameFrame frame = buildGameFrame(world, kBear.theme, {.hearts = kBearHearts});
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     world.createObject("AskedQuestions").addComponent<AskedQuestions>();
     theBear(world);
@@ -254,7 +254,7 @@ void buildBearScene(engine::World& world) {
     hints.game = &manager;
     auto& instruction = addGameInstruction(world, "unde_merge_ursul", frame.relistenButton);
     instruction.hold(manager);
-    askAgainWith(instruction, manager, &BearGameQuestionManager::OnRelistenButtonClick);
+    askAgainWith(instruction, manager);
     manager.lifeHud = &hearts;
     manager.setsSequences = &sequence;
     manager.toAsk = kBearSetsAfterFirst;

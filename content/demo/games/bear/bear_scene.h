@@ -3,14 +3,14 @@
 // a voice asks to take the bear on, under, next to or into something and the child taps the place.
 #include <array>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::bear {
 
-inline constexpr const char* kBearScene = "cap1game10";
-inline constexpr int kBearGame = 10;
 inline constexpr int kBearHearts = 3;
 // Sets after the first: three sets, up to two questions each.
 inline constexpr int kBearSetsAfterFirst = 2;

@@ -167,9 +167,9 @@ S_Element& pictureTemplate(engine::World& world) {
 
 void buildCratesScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(7));
+    const GameFrame frame = buildGameFrame(world, kCrates.theme);
 
-    auto& lifeHud = addHeartsDisplay(frame);
+    auto& lifeHud = *frame.heartsDisplay;
 
     const std::vector<engine::Vec3> road = roadPoints();
     paintRoad(world, road);
@@ -197,12 +197,12 @@ void buildCratesScene(engine::World& world) {
     for (const auto& group : kCratesPictures)
         for (std::string_view name : group)
             if (auto clip = voices::loadVoice(world, name)) game.elementsClips.push_back(*clip);
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) game.crateGoodFXClip = *clip;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) game.crateBadFXClip = *clip;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Tap)) game.crateClickFXClip = *clip;
+    game.crateGoodFXClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    game.crateBadFXClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
+    game.crateClickFXClip = voices::gameSoundOrSilence(world, voices::GameSound::Tap);
     auto& instruction = addGameInstruction(world, "deschide_lada", frame.relistenButton);
     instruction.hold(spawner);
-    askAgainWith(instruction, game, &S_LetterMain::Relisten);
+    askAgainWith(instruction, game);
 }
 
 }  // namespace demo::games::crates

@@ -4,13 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::crates {
 
-inline constexpr const char* kCratesScene = "cap1game7";
 inline constexpr int kCratesPicturesPerGame = 5;  // `elementsToAsk`: each letter once
 // The whole road, at a small child's pace: slow enough to hear the word and find the crate.
 inline constexpr float kCratesRideSeconds = 45;

@@ -7,7 +7,7 @@
 #include "src/games/fairy/fairy_element.h"
 #include "src/games/fairy/fairy_sort.h"
 
-namespace demo::games {
+namespace demo::games::fairy {
 
 namespace {
 constexpr int kGoodLook = 1;
@@ -36,7 +36,7 @@ std::vector<FairyElement*> fairyCardsInPlay(engine::World& world, bool good) {
 
 void tapFairyCard(engine::World& world, const FairyElement& card) { tapWorldPoint(world, card.transform().position()); }
 
-void winFairyGame(engine::World& world) {
+void playFairy(engine::World& world) {
     static double lastTapAt = -1;
     const double now = world.time().unscaledTime;
     if (now >= lastTapAt && now - lastTapAt < kTapSpacingSeconds) return;
@@ -48,4 +48,4 @@ void winFairyGame(engine::World& world) {
     lastTapAt = now;
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::fairy

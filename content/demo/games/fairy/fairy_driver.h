@@ -8,7 +8,7 @@ class World;
 class FairyElement;
 class FairySort;
 
-namespace demo::games {
+namespace demo::games::fairy {
 
 // The game's rules in the open scene, or null.
 FairySort* fairySortIn(engine::World& world);
@@ -18,6 +18,6 @@ std::vector<FairyElement*> fairyCardsInPlay(engine::World& world, bool good);
 void tapFairyCard(engine::World& world, const FairyElement& card);
 
 // Wins: once the cards have landed, taps a good card; one tap at a time, whenever called.
-void winFairyGame(engine::World& world);
+void playFairy(engine::World& world);
 
-}  // namespace demo::games
+}  // namespace demo::games::fairy

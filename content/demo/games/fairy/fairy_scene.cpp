@@ -4,6 +4,7 @@
 
 #include "content/demo/demo_sprites.h"
 #include "content/demo/games/animator_looks.h"
+#include "content/demo/games/characters.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/picture_card.h"
@@ -22,7 +23,7 @@
 #include "src/gameutil/life_hud.h"
 #include "src/visual/object_sequence.h"
 
-namespace demo::games {
+namespace demo::games::fairy {
 
 namespace {
 
@@ -89,10 +90,10 @@ engine::Animator& fairy(engine::World& world) {
 
 void buildFairyScene(engine::World& world) {
     createSceneCamera(world, kNight);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kFairyGame));
+    const GameFrame frame = buildGameFrame(world, kFairy.theme);
     label(world, "Hint", "Dă-i zânei fructele și legumele!", {0.6f, -3.85f, 0}, 4.2f, kInk);
 
-    auto& lifeHud = addHeartsDisplay(frame);
+    auto& lifeHud = *frame.heartsDisplay;
 
     engine::GameObject& game = world.createObject("FairyGame");
     game.setActive(false);  // wired before it starts
@@ -107,11 +108,11 @@ void buildFairyScene(engine::World& world) {
     auto& main = game.addComponent<FairyMain>();
     main.lifeHud = &lifeHud;
     main.fairySortController = &sort;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main._elementGoodClick = *clip;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main._elementBadClick = *clip;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Tap)) main._elementPickupClip = *clip;
+    main._elementGoodClick = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    main._elementBadClick = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
+    main._elementPickupClip = voices::gameSoundOrSilence(world, voices::GameSound::Tap);
     addGameInstruction(world, "ajuta_zana", frame.relistenButton);
     game.setActive(true);
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::fairy

@@ -4,13 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
-namespace demo::games {
+namespace demo::games::fairy {
 
-inline constexpr int kFairyGame = 4;
 inline constexpr int kFairyCards = 6;
 
 // Catalogue pictures: the good set is the fairy's (fruits and vegetables), the bad set the same size.
@@ -23,4 +24,4 @@ inline constexpr std::array<std::string_view, 14> kFairyBadPictures{"scaun", "ca
 
 void buildFairyScene(engine::World& world);
 
-}  // namespace demo::games
+}  // namespace demo::games::fairy

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/characters.h"
 #include "content/demo/games/fairy_way/keep_upright.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
@@ -142,9 +143,9 @@ void lessonBoard(engine::World& world) {
 
 void buildFairyWayScene(engine::World& world) {
     createSceneCamera(world, kNight);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(8));
+    const GameFrame frame = buildGameFrame(world, kFairyWay.theme);
 
-    auto& lifeHud = addHeartsDisplay(frame);
+    auto& lifeHud = *frame.heartsDisplay;
 
     engine::GameObject& map = world.createObject("Map");
     std::vector<I_ConnectionPoint*> points;
@@ -183,8 +184,8 @@ void buildFairyWayScene(engine::World& world) {
     game.lifeHud = &lifeHud;
     game._fairy = &fairy(world);
     game._firstConnectionPoints = {points[0], points[1]};
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) game.goodFXClip = *clip;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) game.badFXClip = *clip;
+    game.goodFXClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    game.badFXClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     addGameInstruction(world, "drumul_zanei", frame.relistenButton);
 }
 

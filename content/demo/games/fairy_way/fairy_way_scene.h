@@ -3,13 +3,14 @@
 // signposts fly out and the child taps the one with the lesson's letter to show her the way.
 #include <array>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::fairy_way {
 
-inline constexpr const char* kFairyWayScene = "cap1game8";
 // The signposts' letters, child k showing letter k; the lesson's letter is the last (index 5).
 inline constexpr std::array<const char*, 6> kFairyWayLetters{"a", "l", "t", "s", "o", "m"};
 inline constexpr int kFairyWayLessonLetter = 5;

@@ -14,7 +14,7 @@ bool openGame(engine::World& world, int game) { return tapObject(world, gameButt
 void leaveGameMenu(engine::World& world) { tapObject(world, "Back"); }
 
 int GameMenuTour::nextGame() const {
-    for (const MenuGame& game : kMenuGames)
+    for (const GameFacts& game : kGames)
         if (!played_.count(game.game) && playable_(game.game)) return game.game;
     return 0;
 }

@@ -16,7 +16,6 @@
 #include "src/games/game_menu/interface_clickable_button.h"
 #include "src/games/game_menu/interface_clickable_objects_manager.h"
 #include "src/games/game_menu/shiny_reflect.h"
-#include "src/interface/game/game_scene_name.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
@@ -27,7 +26,7 @@ namespace demo::games::game_menu {
 namespace {
 constexpr engine::Color kButtonColour{0.16f, 0.45f, 0.75f, 1};
 
-void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manager, const MenuGame& game,
+void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manager, const GameFacts& game,
                    engine::Vec2 centre, float scale) {
     engine::GameObject& button = createButton(world, gameButtonName(game.game), "", {centre.x, centre.y, 0},
                                               kMenuButtonSize * scale, kButtonColour);
@@ -38,8 +37,8 @@ void addGameButton(engine::World& world, InterfaceClickableObjectsManager& manag
         .gameObject()
         .transform()
         .setParent(&button.transform(), false);
-    starRow(world, button.transform(), button.name() + "Star",
-            bestStarsOf(VimoUtils::Interface::gameSceneName(1, game.game)), {0, 1.62f * scale}, 0.5f * scale, 2);
+    starRow(world, button.transform(), button.name() + "Star", bestStarsOf(game.scene), {0, 1.62f * scale},
+            0.5f * scale, 2);
     button.addComponent<ShinyReflect>();
     button.addComponent<InterfaceClickableButton>();
     button.addComponent<GameButton>();
@@ -101,9 +100,9 @@ void buildGameMenuScene(engine::World& world) {
     manager.onLoadSoundclipVolume = 1;
     manager.buttonMouseEnterVolume = 0.6f;
 
-    const MenuGrid grid = menuGrid(kMenuGames.size());
-    for (std::size_t i = 0; i < kMenuGames.size(); ++i)
-        addGameButton(world, manager, kMenuGames[i], menuButtonCentre(grid, i), grid.scale);
+    const MenuGrid grid = menuGrid(kGames.size());
+    for (std::size_t i = 0; i < kGames.size(); ++i)
+        addGameButton(world, manager, kGames[i], menuButtonCentre(grid, i), grid.scale);
 
     engine::GameObject& back =
         createButton(world, "Back", "◀ Înapoi", {-6.9f, 4.1f, 0}, {2.8f, 1.4f}, {0.5f, 0.5f, 0.55f, 1});

@@ -68,7 +68,7 @@ GardenFlower& gardenObject(engine::World& world, int index, engine::GameObject* 
     engine::GameObject& object = world.createObject(name);
     object.setActive(false);
     object.transform().setPosition({kGardenStep * static_cast<float>(index), 0, 0});
-    if (!background) background = &gameBackground(world, themeOfGame(kGardenGame));
+    if (!background) background = &gameBackground(world, kGarden.theme);
     background->transform().setParent(&object.transform(), false);
 
     auto& garden = object.addComponent<GardenFlower>();
@@ -129,9 +129,9 @@ CanHolder& can(engine::World& world, std::string_view owner, float x, engine::Tr
 
 void buildGardenScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kGardenGame), {.hearts = kGardenHearts});
+    const GameFrame frame = buildGameFrame(world, kGarden.theme, {.hearts = kGardenHearts});
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     engine::GameObject& game = world.createObject("GardenGame");
     game.setActive(false);

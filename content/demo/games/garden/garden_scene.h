@@ -3,14 +3,14 @@
 // child taps the watering can of the character it belongs to. Two gardens, side by side.
 #include <string_view>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::garden {
 
-inline constexpr const char* kGardenScene = "cap1game14";
-inline constexpr int kGardenGame = 14;
 inline constexpr int kGardens = 2;
 inline constexpr int kGardenFlowersAfterFirst = 2;  // `toAsk`: three flowers in every garden
 inline constexpr int kGardenHearts = 3;

@@ -5,7 +5,7 @@
 #include "engine/render/renderer.h"
 #include "src/games/jars/clickable_crate.h"
 
-namespace demo::games {
+namespace demo::games::jars {
 
 namespace {
 constexpr float kDisabledOpacity = 0.55f;
@@ -24,4 +24,4 @@ void CrateLook::show(bool disabled) {
     }
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

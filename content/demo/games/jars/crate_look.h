@@ -4,7 +4,7 @@
 
 class ClickableCrate;
 
-namespace demo::games {
+namespace demo::games::jars {
 
 class CrateLook : public engine::Component {
 protected:
@@ -16,4 +16,4 @@ private:
     bool shownDisabled_ = false;
 };
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

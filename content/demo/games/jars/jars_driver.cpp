@@ -6,7 +6,7 @@
 #include "src/games/jars/jar_fruit_manager.h"
 #include "src/games/jars/jar_sequence.h"
 
-namespace demo::games {
+namespace demo::games::jars {
 
 namespace {
 ClickableCrate* findCrate(engine::World& world, int fruit, bool showing) {
@@ -33,10 +33,10 @@ bool tapCrate(engine::World& world, const ClickableCrate& crate) {
     return tapWorldPoint(world, crate.transform().position());
 }
 
-void playJarsToWin(engine::World& world) {
+void playJars(engine::World& world) {
     const std::optional<int> fruit = askedJarFruit(world);
     if (!fruit) return;
     if (ClickableCrate* crate = crateWithFruit(world, *fruit)) tapCrate(world, *crate);
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

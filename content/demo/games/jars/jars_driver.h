@@ -7,7 +7,7 @@ class World;
 }
 class ClickableCrate;
 
-namespace demo::games {
+namespace demo::games::jars {
 
 // The covered jar's fruit while the crates take taps (asking, no jar fading); nothing otherwise.
 std::optional<int> askedJarFruit(engine::World& world);
@@ -17,6 +17,6 @@ ClickableCrate* crateWithoutFruit(engine::World& world, int fruit);
 // A tap at the crate's place on the screen.
 bool tapCrate(engine::World& world, const ClickableCrate& crate);
 // One right tap whenever the crates take one (the game's autoplay driver).
-void playJarsToWin(engine::World& world);
+void playJars(engine::World& world);
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

@@ -26,7 +26,7 @@
 #include "src/visual/dissolve_effect.h"
 #include "src/visual/particle_system_cleaner.h"
 
-namespace demo::games {
+namespace demo::games::jars {
 
 namespace {
 
@@ -156,9 +156,9 @@ VimoUtils::Visual::ParticleSystemCleaner& starsTemplate(engine::World& world) {
 
 void buildJarsScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kJarsGame), {.hearts = kJarsHearts});
+    const GameFrame frame = buildGameFrame(world, kJars.theme, {.hearts = kJarsHearts});
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     engine::GameObject& controller = world.createObject("JarFruitManager");
     auto& game = controller.addComponent<JarFruitManager>();
@@ -168,8 +168,8 @@ void buildJarsScene(engine::World& world) {
     game.sequenceLevelCount.assign(kJarsUnitLengths.begin(), kJarsUnitLengths.end());
     game.activedJarCount = kJarsShownJars;
     game.starsFX = &starsTemplate(world);
-    if (auto bad = voices::loadGameSound(world, voices::GameSound::Bad)) game._elementClickClip = *bad;
-    if (auto good = voices::loadGameSound(world, voices::GameSound::Good)) game._elementPickupClip = *good;
+    game._elementClickClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
+    game._elementPickupClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
 
     // Added after the controller, so it speaks on the sound manager the controller sets up.
     auto& voice = controller.addComponent<JarsVoice>();
@@ -181,4 +181,4 @@ void buildJarsScene(engine::World& world) {
     addGameInstruction(world, "ce_fruct_urmeaza", frame.relistenButton);
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

@@ -3,14 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
-namespace demo::games {
-
-inline constexpr int kJarsChapter = 1;
-inline constexpr int kJarsGame = 3;
+namespace demo::games::jars {
 
 // The catalogue fruits on the jars and crates, in the same order on both.
 inline constexpr std::array<std::string_view, 10> kJarsFruits{"mar",     "para",   "banana", "portocala", "struguri",
@@ -25,4 +24,4 @@ inline constexpr int kJarsHearts = 3;
 
 void buildJarsScene(engine::World& world);
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

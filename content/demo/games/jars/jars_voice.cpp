@@ -5,7 +5,7 @@
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_manager.h"
 
-namespace demo::games {
+namespace demo::games::jars {
 
 using VimoUtils::Sound::SoundManager;
 
@@ -32,4 +32,4 @@ void JarsVoice::remapReferences(const engine::ReferenceMap& map) {
     for (auto& crate : crates) map.remap(crate);
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

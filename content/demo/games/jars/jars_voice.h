@@ -15,7 +15,7 @@ class SoundManager;
 }  // namespace VimoUtils::Sound
 class ClickableCrate;
 
-namespace demo::games {
+namespace demo::games::jars {
 
 class JarsVoice : public engine::Component {
 public:
@@ -35,4 +35,4 @@ private:
     std::vector<std::shared_ptr<VimoUtils::Sound::SoundClip>> wordSounds_;
 };
 
-}  // namespace demo::games
+}  // namespace demo::games::jars

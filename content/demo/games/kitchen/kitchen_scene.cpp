@@ -273,10 +273,7 @@ public:
     engine::AudioClip question;
 
 protected:
-    void onEnable() override {
-        auto manager = VimoUtils::Sound::SoundManager::getInstance();
-        manager->Play(manager->addSound(question, VimoUtils::Sound::SoundManager::VOICE));
-    }
+    void onEnable() override { sayOnSceneVoice(question); }
 };
 
 }  // namespace
@@ -284,7 +281,7 @@ protected:
 void buildKitchenScene(engine::World& world) {
     createSceneCamera(world, kSky);
     ensurePlateLayer();
-    const GameFrame frame = buildGameFrame(world, GameTheme::Kitchen);
+    const GameFrame frame = buildGameFrame(world, kKitchen.theme);
     const auto catalogue = pictures::PictureCatalogue::fromAssets(world);
 
     engine::GameObject& orders = emptyObject(world, "FoodType", kDishPlace);
@@ -306,7 +303,7 @@ void buildKitchenScene(engine::World& world) {
     generator.clickableProducts = counter(world);
     generator.toAsk = kKitchenOrders;
 
-    VimoUtils::GameUtil::LifeHUD* lifeHud = &addHeartsDisplay(frame);
+    VimoUtils::GameUtil::LifeHUD* lifeHud = frame.heartsDisplay;
     auto& instruction = addGameInstruction(world, "comanda_bucatarie", frame.relistenButton);
     instruction.hold(generator);
 
@@ -314,7 +311,7 @@ void buildKitchenScene(engine::World& world) {
     configureAsleep(game, [&] {
         auto& main = game.addComponent<KavoKitchenerMain>();
         main.kids = &kidsSequence;
-        askAgainWith(instruction, main, &KavoKitchenerMain::DoRelisten);
+        askAgainWith(instruction, main);
         main.lifeHud = lifeHud;
         main.kk__levelGenerator = &generator;
         main.elementGoodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);

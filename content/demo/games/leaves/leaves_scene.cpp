@@ -99,9 +99,9 @@ engine::GameObject& burstTemplate(engine::World& world) {
 
 void buildLeavesScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kLeavesGame), {.hearts = kLeavesHearts});
+    const GameFrame frame = buildGameFrame(world, kLeaves.theme, {.hearts = kLeavesHearts});
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     pictures::pictureObject(world, "cos", "Basket", kBasket, kBasketHeight, nullptr, kBasketOrder);
     spriteObject(world, "AskedLetter",

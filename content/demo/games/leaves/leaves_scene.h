@@ -1,14 +1,14 @@
 #pragma once
 // Game 13 of the demo, the falling leaves: leaves with letters drift down; the child catches the
 // leaves with the letter T into the basket. Ten caught leaves win.
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::leaves {
 
-inline constexpr const char* kLeavesScene = "cap1game13";
-inline constexpr int kLeavesGame = 13;
 inline constexpr int kLeavesToCatch = 10;
 inline constexpr int kLeavesHearts = 3;
 // Child 0 is the lesson's letter.

@@ -81,13 +81,13 @@ engine::GameObject& starTemplate(engine::World& world) {
 
 void buildLetterChooseScene(engine::World& world) {
     createSceneCamera(world, kBoard);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kLetterChooseGame), {.hearts = kLetterChooseHearts});
+    const GameFrame frame = buildGameFrame(world, kLetterChoose.theme, {.hearts = kLetterChooseHearts});
     label(world, "Letter", "M m", kLetterPlace, 14, kLetterInk);
     pictures::pictureObject(world, kLetterChooseRight.front(), "LetterPicture", kLetterPicturePlace,
                             kLetterPictureHeight);
     label(world, "Hint", "Atinge pozele în care auzi sunetul m!", {0, -4.15f, 0}, 4.2f, kChalk);
 
-    auto& lifeHud = addHeartsDisplay(frame);
+    auto& lifeHud = *frame.heartsDisplay;
 
     engine::GameObject& game = world.createObject("LetterChooseGame");
     game.setActive(false);  // wired before it starts
@@ -105,8 +105,8 @@ void buildLetterChooseScene(engine::World& world) {
          {std::span<const std::string_view>(kLetterChooseRight), std::span<const std::string_view>(kLetterChooseWrong)})
         for (std::string_view word : names)
             if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main.elementGoodClickClip = *clip;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main.elementBadClickClip = *clip;
+    main.elementGoodClickClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    main.elementBadClickClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     addGameInstruction(world, "gaseste_sunetul_m", frame.relistenButton).hold(sequence);
     game.setActive(true);
 }

@@ -4,14 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::letters {
 
-inline constexpr const char* kLetterChooseScene = "cap1game5";
-inline constexpr int kLetterChooseGame = 5;
 inline constexpr std::string_view kLetterChooseLetter = "m";
 inline constexpr int kLetterChooseCards = 4;
 inline constexpr int kLetterChooseHearts = 3;

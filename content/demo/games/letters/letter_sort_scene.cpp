@@ -100,9 +100,9 @@ engine::GameObject& place(engine::World& world, const std::string& name, float x
 
 void buildLetterSortScene(engine::World& world) {
     createSceneCamera(world, kBoard);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kLetterSortGame), {.hearts = kLetterSortHearts});
+    const GameFrame frame = buildGameFrame(world, kLetterSort.theme, {.hearts = kLetterSortHearts});
 
-    auto& lifeHud = addHeartsDisplay(frame);
+    auto& lifeHud = *frame.heartsDisplay;
 
     engine::GameObject& basket = place(world, "Basket", kPlaceX, "fără r", {0, -0.3f, 0});
     pictures::pictureObject(world, "cos", "BasketLook", {0, -0.2f, 0}, kPlaceSize * 0.75f, &basket.transform(),
@@ -134,11 +134,11 @@ void buildLetterSortScene(engine::World& world) {
          {std::span<const std::string_view>(kLetterSortRight), std::span<const std::string_view>(kLetterSortWrong)})
         for (std::string_view word : names)
             if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Good)) main.elementGoodClip = *clip;
-    if (auto clip = voices::loadGameSound(world, voices::GameSound::Bad)) main.elementBadClip = *clip;
+    main.elementGoodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    main.elementBadClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     auto& instruction = addGameInstruction(world, "hraneste_kavo", frame.relistenButton);
     instruction.hold(spawner);
-    askAgainWith(instruction, main, &L_LetterChoose::DoRelisten);
+    askAgainWith(instruction, main);
     game.setActive(true);
 }
 

@@ -4,14 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::letters {
 
-inline constexpr const char* kLetterSortScene = "cap1game6";
-inline constexpr int kLetterSortGame = 6;
 inline constexpr std::string_view kLetterSortLetter = "r";
 inline constexpr int kLetterSortHearts = 3;
 inline constexpr int kLetterSortToAsk = 10;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/characters.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
@@ -28,7 +29,6 @@ namespace demo::games::matching {
 
 namespace {
 
-using VimoUtils::Sound::SoundManager;
 using VimoUtils::Visual::ObjectSequence;
 
 constexpr engine::Color kSky{0.84f, 0.93f, 0.98f, 1};
@@ -61,7 +61,7 @@ public:
         map.remap(instruction);
     }
 
-    void sayAgain(engine::GameObject*, VimoUtils::Events::MouseEventType) {
+    void askAgain() {
         if (current_ < words.size()) startRoutine(sayAfterTask(current_));
     }
 
@@ -81,8 +81,7 @@ private:
 
     engine::Routine sayAfterTask(std::uint32_t index) {
         while (instruction && !instruction->said()) co_await engine::NextFrame{};
-        const auto manager = SoundManager::getInstance();
-        manager->Play(manager->addSound(words[index], SoundManager::VOICE));
+        sayOnSceneVoice(words[index]);
     }
 
     std::uint32_t current_ = 0;
@@ -132,9 +131,9 @@ void elf(engine::World& world) {
 
 void buildMatchingScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kMatchingGame), {.hearts = kMatchingHearts});
+    const GameFrame frame = buildGameFrame(world, kMatching.theme, {.hearts = kMatchingHearts});
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     // The controller resets the sounds before the first picture is said.
     engine::GameObject& game = world.createObject("MatchingGame");
@@ -167,7 +166,7 @@ void buildMatchingScene(engine::World& world) {
     words.picture = &main;
     auto& instruction = addGameInstruction(world, "gaseste_la_fel", frame.relistenButton);
     words.instruction = &instruction;
-    askAgainWith(instruction, words, &SaysPictureWord::sayAgain);
+    askAgainWith(instruction, words);
     for (const char* picture : kMatchingPictures) words.words.push_back(voices::voiceOrSilence(world, picture));
     game.setActive(true);
 }

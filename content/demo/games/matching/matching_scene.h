@@ -3,14 +3,14 @@
 // corners; the child taps the card with the same animal. The elf stands over one corner card.
 #include <array>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::matching {
 
-inline constexpr const char* kMatchingScene = "cap1game11";
-inline constexpr int kMatchingGame = 11;
 inline constexpr int kMatchingHearts = 3;
 inline constexpr int kMatchingQuestions = 4;  // `toAsk`
 // The pictures of the cards and of the big picture, in the same order.

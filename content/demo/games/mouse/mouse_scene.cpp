@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/demo/games/camera_home.h"
+#include "content/demo/games/characters.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
@@ -60,7 +61,7 @@ struct Room {
 const std::vector<Room>& rooms() {
     static const std::vector<Room> content{
         {"Dormitor",
-         GameTheme::Room,
+         kMouse.theme,  // the game's own: the frame opens on it
          {{"pat", "sub pat", {-3.4f, -1.6f, 0}, 3.0f, true, {{0, -0.8f, 0}, false, 2.3f}},
           {"usa", "după ușă", {0.6f, -0.4f, 0}, 4.4f, true, {{0, -1.5f, 0}, false, -1.5f}},
           {"cutie", "în cutie", {4.2f, -2.4f, 0}, 1.8f, true, {{0, -0.2f, 0}, true, 1.2f}}},
@@ -150,9 +151,9 @@ MouseLevel& room(engine::World& world, const Room& content, int index, engine::G
 
 void buildMouseScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, rooms().front().theme, {.hearts = kMouseHearts});
+    const GameFrame frame = buildGameFrame(world, kMouse.theme, {.hearts = kMouseHearts});
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     engine::GameObject& game = world.createObject("MouseGame");
     game.setActive(false);
@@ -160,7 +161,7 @@ void buildMouseScene(engine::World& world) {
     controller.lifeHud = &hearts;
     auto& instruction = addGameInstruction(world, "cauta_soarecele", frame.relistenButton);
     instruction.hold(controller);
-    askAgainWith(instruction, controller, &MouseLevelController::DoRelisten);
+    askAgainWith(instruction, controller);
     for (const char* refusal : {"nu_e_aici", "mai_cauta", "aici_nu_este"})
         controller.badClips.push_back(voices::voiceOrSilence(world, refusal));
     controller.goodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);

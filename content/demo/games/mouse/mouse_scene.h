@@ -1,14 +1,14 @@
 #pragma once
 // Game 12 of the demo, the hiding mouse: the camera goes from a bedroom to a living room to a yard;
 // in each a voice says where the mouse hides and the child taps that piece of furniture.
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::mouse {
 
-inline constexpr const char* kMouseScene = "cap1game12";
-inline constexpr int kMouseGame = 12;
 inline constexpr int kMouseHearts = 3;
 inline constexpr int kMouseRooms = 3;
 inline constexpr float kMouseRoomStep = 19.2f;  // one painted background wide: the rooms touch

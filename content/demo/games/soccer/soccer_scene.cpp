@@ -144,10 +144,10 @@ Soccer_TeamController& pitchTemplate(engine::World& world, engine::GameObject& f
 
 void buildSoccerScene(engine::World& world) {
     createSceneCamera(world, kGrass);
-    const GameFrame frame = buildGameFrame(world, GameTheme::Pitch);
+    const GameFrame frame = buildGameFrame(world, kSoccer.theme);
     Soccer_TeamController& pitch = pitchTemplate(world, *frame.background);
 
-    auto& lifeHud = addHeartsDisplay(frame);
+    auto& lifeHud = *frame.heartsDisplay;
 
     engine::GameObject& game = world.createObject("SoccerGame");
     auto& main = game.addComponent<Soccer_TeamMain>();

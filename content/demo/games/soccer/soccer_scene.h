@@ -1,13 +1,14 @@
 #pragma once
 // Game 9 of the demo, the soccer teams: one team is short of players; the child finds it, brings
 // players from the bench until both teams are equal and checks. Three pitches, side by side.
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
 namespace demo::games::soccer {
 
-inline constexpr const char* kSoccerScene = "cap1game9";
 inline constexpr int kSoccerPitchesAfterFirst = 2;  // `toAsk`
 inline constexpr int kSoccerSidePlayers = 6;
 inline constexpr int kSoccerBenchPlayers = 6;

@@ -7,7 +7,7 @@
 #include "src/games/vowels/vowels_spawner.h"
 #include "src/games/vowels/vowels_wand_event_listener.h"
 
-namespace demo::games {
+namespace demo::games::vowels {
 
 std::optional<int> vowelsOfShownWord(engine::World& world) {
     auto* spawner = world.findObjectOfType<VowelsSpawner>();
@@ -39,11 +39,11 @@ bool wandsReady(engine::World& world) {
     return true;
 }
 
-void playVowelsToWin(engine::World& world) {
+void playVowels(engine::World& world) {
     const std::optional<int> vowels = vowelsOfShownWord(world);
     if (!vowels) return;
     VowelsWandEventListener* right = wandNumbered(world, *vowels);
     if (right && right->Active) tapWand(world, *vowels);
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::vowels

@@ -8,7 +8,7 @@ class World;
 }
 class VowelsWandEventListener;
 
-namespace demo::games {
+namespace demo::games::vowels {
 
 // The number of vowels of the word shown, as a child counts them; nothing while no picture is there.
 std::optional<int> vowelsOfShownWord(engine::World& world);
@@ -19,6 +19,6 @@ bool tapWand(engine::World& world, int number);
 bool wandsReady(engine::World& world);
 
 // Taps the right wand once the wands are up (the driver of the autoplay road; it wins).
-void playVowelsToWin(engine::World& world);
+void playVowels(engine::World& world);
 
-}  // namespace demo::games
+}  // namespace demo::games::vowels

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/demo/demo_sprites.h"
+#include "content/demo/games/characters.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/pictures/picture_catalogue.h"
@@ -23,7 +24,7 @@
 #include "src/visual/dissolve_effect.h"
 #include "src/visual/object_sequence.h"
 
-namespace demo::games {
+namespace demo::games::vowels {
 
 namespace {
 
@@ -103,10 +104,10 @@ VowelsWandEventListener& wand(engine::World& world, int number, float x) {
 
 void buildVowelsScene(engine::World& world) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, themeOfGame(kVowelsGame), {.hearts = kVowelsHearts});
+    const GameFrame frame = buildGameFrame(world, kVowels.theme, {.hearts = kVowelsHearts});
     const pictures::PictureCatalogue catalogue = pictures::PictureCatalogue::fromAssets(world);
 
-    auto& hearts = addHeartsDisplay(frame);
+    auto& hearts = *frame.heartsDisplay;
 
     engine::GameObject& elf = characterLooks(world, Character::Elf, "Elf", kElfPlace, kElfHeight);
     auto& elfLooks = elf.addComponent<VimoUtils::Visual::ObjectSequence>();
@@ -128,11 +129,11 @@ void buildVowelsScene(engine::World& world) {
     game.vowelsSpanwer = &spawner;
     for (std::string_view name : kVowelsWords)
         if (auto clip = voices::loadVoice(world, name)) game.clips.push_back(*clip);
-    if (auto good = voices::loadGameSound(world, voices::GameSound::Good)) game.elementGoodClip = *good;
-    if (auto bad = voices::loadGameSound(world, voices::GameSound::Bad)) game.elementBadClip = *bad;
+    game.elementGoodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
+    game.elementBadClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
     auto& instruction = addGameInstruction(world, "atinge_bagheta", frame.relistenButton);
     instruction.hold(game);
-    askAgainWith(instruction, game, &VowelsCountMain::DoRelisten);
+    askAgainWith(instruction, game);
 }
 
-}  // namespace demo::games
+}  // namespace demo::games::vowels

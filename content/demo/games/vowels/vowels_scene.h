@@ -3,14 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "content/demo/games/game_table.h"
+
 namespace engine {
 class World;
 }
 
-namespace demo::games {
-
-inline constexpr int kVowelsChapter = 1;
-inline constexpr int kVowelsGame = 1;
+namespace demo::games::vowels {
 
 // The catalogue words the game asks about: one to four vowels, each vowel its own syllable, so the
 // count a child hears is the count of letters.
@@ -24,4 +23,4 @@ inline constexpr int kVowelsWandCount = 4;
 
 void buildVowelsScene(engine::World& world);
 
-}  // namespace demo::games
+}  // namespace demo::games::vowels
