@@ -11,6 +11,7 @@
 #include "content/demo/tap.h"
 #include "content/demo/voices/voice_clips.h"
 #include "engine/platform/platform_services.h"
+#include "src/events/mouse_event_system.h"
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_manager.h"
 #include "tests/e2e/support/game_road.h"
@@ -127,6 +128,13 @@ TEST_P(GameInstructionRoad, SaysItsTaskWhenItComesUpAndAgainWithTheQuestionOnRel
         return static_cast<int>(std::count(questions.begin(), questions.end(), question));
     };
     const int questionsSaid = game.asks ? timesAsked() : 0;
+
+    // Only a whole tap asks again: a finger coming down on the button says nothing yet.
+    auto* relistenPointer = world->find("Relisten")->getComponent<VimoUtils::Events::MouseEventSystem>();
+    ASSERT_NE(relistenPointer, nullptr);
+    relistenPointer->MouseEvent.raise(world->find("Relisten"), VimoUtils::Events::MouseEventType::DOWN);
+    runner->step(10);
+    EXPECT_EQ(soundStarts(game.task), 1) << "a press alone said the task again";
 
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
     ASSERT_TRUE(runner->runUntil([&] { return soundStarts(game.task) == 2; }, 1.0)) << "relisten said no task";

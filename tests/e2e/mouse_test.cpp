@@ -161,7 +161,7 @@ TEST_F(MouseE2E, AWrongPlaceInEveryRoomLosesInTheLastRoom) {
     EXPECT_EQ(game.rooms.size(), 3u);
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(game.endVideo, "c1o12b.mp4");
-    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "End game bad!"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), mouse::kMouseRooms - 1);
 }
 

@@ -121,7 +121,7 @@ TEST_F(SoccerE2E, LivesRunOutOnUnequalChecksAndLateTapsAreIgnored) {
     EXPECT_EQ(game.endVideo, "c1o9b.mp4");
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(game.heartsAfterLateTaps, 0);
-    EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "End game bad!"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Log, "MATCH DONE!"), 1) << "lost on the second pitch";
     EXPECT_LE(soundStarts("bad"), 2) << "the end silences the third, and late taps play nothing";
 }

@@ -64,7 +64,7 @@ void MouseLevelController::ElementClick(bool good) {
     if (!badSoundclips.empty())
         _sManager->Play(
             badSoundclips[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(badSoundclips.size())))]);
-    loseHeart(lifeHud.get());
+    loseHeart(lifeHud.get(), "End game bad!");
 }
 
 void MouseLevelController::LevelDone() { startRoutine(executeMoveAsync()); }

@@ -80,7 +80,7 @@ void Soccer_TeamMain::MatchDone(bool good, int status) {
     die(1);
 }
 
-void Soccer_TeamMain::TakeLife() { loseHeart(lifeHud.get()); }
+void Soccer_TeamMain::TakeLife() { loseHeart(lifeHud.get(), "End game bad!"); }
 
 void Soccer_TeamMain::remapReferences(const engine::ReferenceMap& map) {
     MainGameScript::remapReferences(map);

@@ -42,9 +42,9 @@ std::shared_ptr<Sound::SoundManager> GameEndBase::startGameSounds(std::initializ
     return manager;
 }
 
-bool GameEndBase::loseHeart(GameUtil::LifeHUD* hearts) {
+bool GameEndBase::loseHeart(GameUtil::LifeHUD* hearts, std::string_view lostLine) {
     if (!hearts || hearts->decreaseLifes() > 0) return false;
-    engine::ConsoleLog::log("END GAME BAD!");
+    engine::ConsoleLog::log(std::string(lostLine));
     die(0);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -55,7 +56,7 @@ protected:
     static std::shared_ptr<Sound::SoundManager> startGameSounds(std::initializer_list<GameSound> effects);
     // One heart of `hearts` lost (none without hearts); with none left the game ends lost.
     // True when it ended.
-    bool loseHeart(GameUtil::LifeHUD* hearts);
+    bool loseHeart(GameUtil::LifeHUD* hearts, std::string_view lostLine = "END GAME BAD!");
     // The game number of the active scene, or nothing when the game had already ended. A scene
     // whose name holds no game number cannot show an end video: the child is sent to
     // `sceneWithoutEndVideo` instead.
