@@ -13,7 +13,7 @@
 #include "src/interface/startup_services.h"
 #include "src/video/movie_config.h"
 #include "tests/interface/support/fake_loading_screen.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace interfacetest {
 
@@ -59,7 +59,7 @@ protected:
     }
     const std::string& activeScene() const { return world->scenes().activeSceneName(); }
 
-    LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::HeadlessRunner> runner;
 };
