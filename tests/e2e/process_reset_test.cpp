@@ -9,10 +9,13 @@
 #include "src/common/logging/online/online_logger.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
+#include "src/interface/game/dificulty_level.h"
+#include "src/interface/game/game_control.h"
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/progress/progress_recorder.h"
 #include "src/net/connectivity_checker.h"
+#include "src/net/version_check.h"
 #include "src/video/fullscreen_player.h"
 #include "src/video/movie_config.h"
 #include "tests/e2e/support/game_road.h"
@@ -23,10 +26,14 @@ using VimoUtils::Common::Logging::Online::OnlineLogger;
 using VimoUtils::Data::SettingsFactory;
 using VimoUtils::Data::Connectivity::ConnectivityChecker;
 using VimoUtils::Data::Connectivity::ConnectivityStatus;
+using VimoUtils::Interface::DificultyLevel;
+using VimoUtils::Interface::GameControl;
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Data::SaveDataManager;
 using VimoUtils::Interface::InterfacePlayList::ActionList;
 using VimoUtils::Interface::Progress::ProgressRecorder;
+using VimoUtils::Interface::Standalone::VersionCheck;
+using VimoUtils::Interface::Standalone::VersionCheckState;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Interface::Video::MovieConfig;
 
@@ -42,6 +49,10 @@ TEST_F(ProcessResetE2E, ARunToTheMenuLeavesNothingBehindTheReset) {
     MainInterface::ShowedVideoError = true;
     FullscreenPlayer::VideoPlayerRepeatedFail = true;
     FullscreenPlayer::IsRetryAfterRepeatedFail = true;
+    // and what a game played to its end and a difficulty chosen would have left.
+    DificultyLevel::SelectedDifficulty = 1;
+    GameControl::lastOutroCapIndex = 1;
+    GameControl::lastOutroGameIndex = 2;
 
     endRun();
     engine::ProcessReset::resetAll();
@@ -57,6 +68,10 @@ TEST_F(ProcessResetE2E, ARunToTheMenuLeavesNothingBehindTheReset) {
     EXPECT_FALSE(MainInterface::ShowedVideoError);
     EXPECT_FALSE(FullscreenPlayer::VideoPlayerRepeatedFail);
     EXPECT_FALSE(FullscreenPlayer::IsRetryAfterRepeatedFail);
+    EXPECT_EQ(DificultyLevel::SelectedDifficulty, 0);
+    EXPECT_EQ(GameControl::lastOutroCapIndex, 0);
+    EXPECT_EQ(GameControl::lastOutroGameIndex, 0);
+    EXPECT_EQ(VersionCheck::State(), VersionCheckState::NOT_CHECKED);
 }
 
 }  // namespace
