@@ -22,56 +22,44 @@
 
 namespace {
 
-using VimoUtils::Common::Logging::Online::OnlineLogger;
-using VimoUtils::Data::SettingsFactory;
-using VimoUtils::Data::Connectivity::ConnectivityChecker;
-using VimoUtils::Data::Connectivity::ConnectivityStatus;
-using VimoUtils::Interface::DificultyLevel;
-using VimoUtils::Interface::GameControl;
-using VimoUtils::Interface::MainInterface;
-using VimoUtils::Interface::Data::SaveDataManager;
-using VimoUtils::Interface::InterfacePlayList::ActionList;
-using VimoUtils::Interface::Progress::ProgressRecorder;
-using VimoUtils::Interface::Standalone::VersionCheck;
-using VimoUtils::Interface::Standalone::VersionCheckState;
-using VimoUtils::Interface::Video::FullscreenPlayer;
-using VimoUtils::Interface::Video::MovieConfig;
+namespace ui = VimoUtils::Interface;
+namespace net = VimoUtils::Data::Connectivity;
 
 using ProcessResetE2E = e2etest::GameRoad;
 
 TEST_F(ProcessResetE2E, ARunToTheMenuLeavesNothingBehindTheReset) {
     // What the run to the menu left, and what a video asked for and failing would have left.
-    ASSERT_NE(SaveDataManager::instance(), nullptr);
-    ASSERT_NE(SettingsFactory::Settings(), nullptr);
-    ASSERT_GT(ActionList::chapterCount(), 0);
-    ASSERT_NE(ProgressRecorder::current(), nullptr);
-    MovieConfig::lastInstance = std::make_shared<MovieConfig>();
-    MainInterface::ShowedVideoError = true;
-    FullscreenPlayer::VideoPlayerRepeatedFail = true;
-    FullscreenPlayer::IsRetryAfterRepeatedFail = true;
+    ASSERT_NE(ui::Data::SaveDataManager::instance(), nullptr);
+    ASSERT_NE(VimoUtils::Data::SettingsFactory::Settings(), nullptr);
+    ASSERT_GT(ui::InterfacePlayList::ActionList::chapterCount(), 0);
+    ASSERT_NE(ui::Progress::ProgressRecorder::current(), nullptr);
+    ui::Video::MovieConfig::lastInstance = std::make_shared<ui::Video::MovieConfig>();
+    ui::MainInterface::ShowedVideoError = true;
+    ui::Video::FullscreenPlayer::VideoPlayerRepeatedFail = true;
+    ui::Video::FullscreenPlayer::IsRetryAfterRepeatedFail = true;
     // and what a game played to its end and a difficulty chosen would have left.
-    DificultyLevel::SelectedDifficulty = 1;
-    GameControl::lastOutroCapIndex = 1;
-    GameControl::lastOutroGameIndex = 2;
+    ui::DificultyLevel::SelectedDifficulty = 1;
+    ui::GameControl::lastOutroCapIndex = 1;
+    ui::GameControl::lastOutroGameIndex = 2;
 
     endRun();
     engine::ProcessReset::resetAll();
 
-    EXPECT_EQ(SaveDataManager::instance(), nullptr);
-    EXPECT_EQ(SettingsFactory::Settings(), nullptr);
-    EXPECT_EQ(ActionList::chapterCount(), 0);
-    EXPECT_EQ(ActionList::currentChapterIndex, -1);
-    EXPECT_EQ(ProgressRecorder::current(), nullptr);
-    EXPECT_EQ(MovieConfig::lastInstance, nullptr);
-    EXPECT_FALSE(OnlineLogger::InternalLoggerInitialized());
-    EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::NOT_CHECKED);
-    EXPECT_FALSE(MainInterface::ShowedVideoError);
-    EXPECT_FALSE(FullscreenPlayer::VideoPlayerRepeatedFail);
-    EXPECT_FALSE(FullscreenPlayer::IsRetryAfterRepeatedFail);
-    EXPECT_EQ(DificultyLevel::SelectedDifficulty, 0);
-    EXPECT_EQ(GameControl::lastOutroCapIndex, 0);
-    EXPECT_EQ(GameControl::lastOutroGameIndex, 0);
-    EXPECT_EQ(VersionCheck::State(), VersionCheckState::NOT_CHECKED);
+    EXPECT_EQ(ui::Data::SaveDataManager::instance(), nullptr);
+    EXPECT_EQ(VimoUtils::Data::SettingsFactory::Settings(), nullptr);
+    EXPECT_EQ(ui::InterfacePlayList::ActionList::chapterCount(), 0);
+    EXPECT_EQ(ui::InterfacePlayList::ActionList::currentChapterIndex, -1);
+    EXPECT_EQ(ui::Progress::ProgressRecorder::current(), nullptr);
+    EXPECT_EQ(ui::Video::MovieConfig::lastInstance, nullptr);
+    EXPECT_FALSE(VimoUtils::Common::Logging::Online::OnlineLogger::InternalLoggerInitialized());
+    EXPECT_EQ(net::ConnectivityChecker::Status(), net::ConnectivityStatus::NOT_CHECKED);
+    EXPECT_FALSE(ui::MainInterface::ShowedVideoError);
+    EXPECT_FALSE(ui::Video::FullscreenPlayer::VideoPlayerRepeatedFail);
+    EXPECT_FALSE(ui::Video::FullscreenPlayer::IsRetryAfterRepeatedFail);
+    EXPECT_EQ(ui::DificultyLevel::SelectedDifficulty, 0);
+    EXPECT_EQ(ui::GameControl::lastOutroCapIndex, 0);
+    EXPECT_EQ(ui::GameControl::lastOutroGameIndex, 0);
+    EXPECT_EQ(ui::Standalone::VersionCheck::State(), ui::Standalone::VersionCheckState::NOT_CHECKED);
 }
 
 }  // namespace
