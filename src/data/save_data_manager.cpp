@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/process_reset.h"
 #include "src/common/log_excerpt.h"
 #include "src/common/string_utils.h"
 #include "src/data/data_log.h"
@@ -267,5 +268,9 @@ bool SaveDataManager::getCustomValue(std::string_view name, CustomValue& value) 
         value);
     return true;
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&SaveDataManager::ResetForTests);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Data

@@ -1,5 +1,7 @@
 #include "src/data/settings_services.h"
 
+#include "engine/core/process_reset.h"
+
 namespace VimoUtils::Data {
 
 SettingsServices& settingsServices() {
@@ -8,5 +10,9 @@ SettingsServices& settingsServices() {
 }
 
 void resetSettingsServicesForTests() { settingsServices() = SettingsServices{}; }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&resetSettingsServicesForTests);
+}  // namespace
 
 }  // namespace VimoUtils::Data

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/process_reset.h"
 #include "engine/platform/atomic_file.h"
 #include "src/common/exceptions.h"
 #include "src/data/data_log.h"
@@ -42,5 +43,9 @@ const StorageEnvironment& storageEnvironment() {
 bool storageEnvironmentInstalled() { return installed().has_value(); }
 
 void resetStorageEnvironmentForTests() { installed().reset(); }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&resetStorageEnvironmentForTests);
+}  // namespace
 
 }  // namespace VimoUtils::Data

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/process_reset.h"
 #include "src/interface/interface_log.h"
 
 namespace VimoUtils::Interface {
@@ -45,5 +46,9 @@ StartupServices::StartupServices() {
 StartupServices& StartupServices::get() { return *slot(); }
 
 void StartupServices::reset() { slot() = std::make_unique<StartupServices>(); }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&StartupServices::reset);
+}  // namespace
 
 }  // namespace VimoUtils::Interface

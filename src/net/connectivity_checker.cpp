@@ -8,6 +8,7 @@
 
 #include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "src/common/exceptions.h"
@@ -135,5 +136,9 @@ void ConnectivityChecker::onDestroy() {
     work_.reset();
     if (!IsComplete && status.load() == ConnectivityStatus::CHECKING) status.store(ConnectivityStatus::NOT_CHECKED);
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&ConnectivityChecker::Reset);
+}  // namespace
 
 }  // namespace VimoUtils::Data::Connectivity

@@ -1,6 +1,7 @@
 #include "src/net/version_check.h"
 
 #include "engine/core/console_log.h"
+#include "engine/core/process_reset.h"
 #include "src/interface/startup/product_config.h"
 
 namespace VimoUtils::Interface::Standalone {
@@ -45,5 +46,14 @@ bool VersionCheck::AvailableForVersionCheck() {
     const auto* config = ProductConfig::getInstance();
     return config && !config->PACKAGE_NAME.empty();
 }
+
+void VersionCheck::Reset() {
+    currentState = VersionCheckState::NOT_CHECKED;
+    _LastResponse.reset();
+}
+
+namespace {
+const engine::ProcessReset resetForNextRun(&VersionCheck::Reset);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Standalone

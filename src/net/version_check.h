@@ -15,9 +15,9 @@ namespace VimoUtils::Interface::Standalone {
 
 class VersionCheck {
 public:
-    using ServerResponse = Data::API::APIResponse<Data::API::Responses::ServerVersion>;
+    using ServerResponse = VimoUtils::Data::API::APIResponse<VimoUtils::Data::API::Responses::ServerVersion>;
 
-    explicit VersionCheck(Data::API::Responses::VersionNumber currentVersion)
+    explicit VersionCheck(VimoUtils::Data::API::Responses::VersionNumber currentVersion)
         : currentStandaloneVersion(currentVersion) {}
 
     engine::Event<VersionCheckState> VersionCheckComplete;
@@ -34,12 +34,14 @@ public:
     static VersionCheckState State() { return currentState; }
     bool IsDone() const { return m_IsDone; }
     static const std::optional<ServerResponse>& LastResponse() { return _LastResponse; }
+    // Not checked, as at the start of the process.
+    static void Reset();
 
 private:
     void report(VersionCheckState state);
 
     bool m_IsDone = false;
-    Data::API::Responses::VersionNumber currentStandaloneVersion;
+    VimoUtils::Data::API::Responses::VersionNumber currentStandaloneVersion;
     static inline VersionCheckState currentState = VersionCheckState::NOT_CHECKED;
     static inline std::optional<ServerResponse> _LastResponse;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/mixer_group.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
 #include "src/common/logging/vimo_logger.h"
@@ -243,5 +244,9 @@ void SoundManager::CleanUp() {
         std::erase(persistentAudibleList, sound);
     }
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&SoundManager::reset);
+}  // namespace
 
 }  // namespace VimoUtils::Sound

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences_store.h"
@@ -397,5 +398,12 @@ void FullscreenPlayer::updateSeeking() {
         Play();
     }
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun([] {
+    FullscreenPlayer::VideoPlayerRepeatedFail = false;
+    FullscreenPlayer::IsRetryAfterRepeatedFail = false;
+});
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Video

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/process_reset.h"
+
 namespace VimoUtils::Interface::Video {
 
 namespace {
@@ -44,5 +46,9 @@ std::string MovieConfig::ToString() const {
            ", useActionListForNavigation: " + flag(useActionListForNavigation) + ", type: " + typeName(type) +
            ", hideBackButton: " + flag(hideBackButton) + "}";
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun([] { MovieConfig::lastInstance.reset(); });
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Video

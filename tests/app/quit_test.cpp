@@ -17,6 +17,7 @@
 #include "content/demo/tap.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
@@ -24,38 +25,15 @@
 #include "engine/render/camera.h"
 #include "engine/video/scripted_video_player.h"
 #include "src/common/logging/vimo_logger.h"
-#include "src/data/save_data_manager.h"
-#include "src/data/settings_factory.h"
-#include "src/data/settings_services.h"
-#include "src/data/storage_environment.h"
-#include "src/interface/menu/main_interface.h"
-#include "src/interface/menu/menu_pointer.h"
-#include "src/interface/menu/menu_services.h"
 #include "src/interface/startup_services.h"
 #include "src/net/connectivity_checker.h"
-#include "src/sound/sound_manager.h"
 #include "src/video/services/video_services.h"
 #include "tests/engine/platform/support/local_http_server.h"
-#include "tests/interface/support/interface_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using VimoUtils::Data::Connectivity::ConnectivityChecker;
-
-void resetProcessState() {
-    VimoUtils::Interface::Data::SaveDataManager::ResetForTests();
-    VimoUtils::Data::SettingsFactory::ResetForTests();
-    VimoUtils::Data::resetStorageEnvironmentForTests();
-    VimoUtils::Data::resetSettingsServicesForTests();
-    ConnectivityChecker::Reset();
-    VimoUtils::Sound::SoundManager::reset();
-    VimoUtils::Interface::MenuPointer::reset();
-    VimoUtils::Interface::MenuServices::reset();
-    VimoUtils::Interface::MainInterface::ShowedVideoError = false;
-    interfacetest::resetInterfaceState();
-    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
-}
 
 std::string fileText(const fs::path& file) {
     std::ifstream in(file);
@@ -68,8 +46,8 @@ enum class QuitBy { CloseButton, Escape };
 
 class QuitTest : public ::testing::TestWithParam<QuitBy> {
 protected:
-    void SetUp() override { resetProcessState(); }
-    void TearDown() override { resetProcessState(); }
+    void SetUp() override { engine::ProcessReset::resetAll(); }
+    void TearDown() override { engine::ProcessReset::resetAll(); }
 
     // The product from its start-up scene to the main menu (logo, first-run introduction, menu again),
     // the connectivity probes pointed at a closed port on 127.0.0.1.

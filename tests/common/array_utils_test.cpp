@@ -11,6 +11,7 @@
 #include "engine/core/console_log.h"
 #include "engine/core/random.h"
 #include "tests/common/expect_message.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -126,15 +127,9 @@ TEST(ArrayUtilsText, ConcatJoinAndPrint) {
     EXPECT_EQ(ArrayUtils::ArrayToString(std::vector<std::string>{"ana", "are"}, " | "), "ana | are");
     EXPECT_EQ(ArrayUtils::ArrayToString(std::vector<int>{}), "");
 
-    std::vector<std::string> lines;
-    engine::ConsoleLog::setEcho(false);
-    const auto token =
-        engine::ConsoleLog::lineLogged().add([&](engine::LogKind kind, const std::string& message, const std::string&) {
-            if (kind == engine::LogKind::Log) lines.push_back(message);
-        });
+    vimo_test::LogCapture log;
     ArrayUtils::printList(std::vector<float>{0.5f, 1.f});
-    engine::ConsoleLog::lineLogged().remove(token);
-    EXPECT_EQ(lines, std::vector<std::string>{"0.5,1"});
+    EXPECT_EQ(log.texts(engine::LogKind::Log), std::vector<std::string>{"0.5,1"});
 }
 
 }  // namespace

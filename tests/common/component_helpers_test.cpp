@@ -6,6 +6,7 @@
 #include "src/common/duplicate_safe_component.h"
 #include "src/common/standalone_routine_helper.h"
 #include "src/common/transform_extension.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -17,22 +18,8 @@ protected:
     void SafeStart() override { ++safeStarts; }
 };
 
-struct LogCapture {
-    std::vector<std::pair<engine::LogKind, std::string>> lines;
-    engine::EventToken token;
-    LogCapture() {
-        engine::ConsoleLog::setEcho(false);
-        token = engine::ConsoleLog::lineLogged().add(
-            [this](engine::LogKind k, const std::string& m, const std::string&) { lines.emplace_back(k, m); });
-    }
-    ~LogCapture() {
-        engine::ConsoleLog::lineLogged().remove(token);
-        engine::ConsoleLog::setEcho(true);
-    }
-};
-
 TEST(DuplicateSafeComponent, SecondInstanceDisablesItselfUntilTheMasterIsGone) {
-    LogCapture log;
+    vimo_test::LogCapture log;
     engine::World world;
     engine::HeadlessRunner runner(world);
     auto& first = world.createObject("a").addComponent<Solo>();
@@ -42,11 +29,11 @@ TEST(DuplicateSafeComponent, SecondInstanceDisablesItselfUntilTheMasterIsGone) {
     EXPECT_FALSE(second.thisIsMaster);
     EXPECT_FALSE(second.enabled());
     EXPECT_EQ(second.safeStarts, 0);
-    EXPECT_EQ(log.lines.back(),
-              std::make_pair(engine::LogKind::Error, std::string("A Solo has more then 1 instance active.")));
+    EXPECT_EQ(log.lines().back(),
+              (vimo_test::LogCapture::Line{engine::LogKind::Error, "A Solo has more then 1 instance active."}));
     world.destroy(first.gameObject());
     runner.step();
-    EXPECT_EQ(log.lines.back().second, "Clearing masterInstanceFound for: Solo");
+    EXPECT_EQ(log.lines().back().text, "Clearing masterInstanceFound for: Solo");
     auto& third = world.createObject("c").addComponent<Solo>();
     EXPECT_TRUE(third.thisIsMaster);
     world.destroy(third.gameObject());

@@ -27,7 +27,7 @@
 #include "src/data/stored_copy.h"
 #include "src/data/text_file.h"
 #include "tests/data/support/first_start.h"
-#include "tests/engine/platform/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -25,50 +25,39 @@ namespace {
 
 using demo::games::crates::CratesPlay;
 
-struct GamePlayed {
+struct GamePlayed : e2etest::GameEnd {
     std::vector<std::string> pictures;           // in the order they rode
     std::vector<std::set<std::string>> layouts;  // the crates' letters for each picture
     int layoutsWithTheLetterOnce = 0;            // layouts in which one crate shows the picture's letter
-    int heartsLeft = -1;
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;
 };
 
 class CratesE2E : public e2etest::GameRoad {
 protected:
     GamePlayed play(CratesPlay slips) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i7", "cap1game7"));
-        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-
-        auto driver = demo::games::crates::cratesDriver(slips);
+        enterAfterIntroduction("c1i7", "cap1game7");
         engine::Ref<S_Element> lastPicture;
-        S_LetterMain* game = nullptr;
-        playWhile(
-            "cap1game7", [&] { return game && game->gameIsDead; },
-            [&] {
-                game = world->findObjectOfType<S_LetterMain>();
-                if (!game || !game->spawner) return;
-                S_Element* picture = game->spawner->SpawnedElement.get();
+        S_LetterMain* game = playToEnd<S_LetterMain>(
+            "cap1game7", demo::games::crates::cratesDriver(slips), 400, [&](S_LetterMain& game) {
+                if (!game.spawner) return false;
+                S_Element* picture = game.spawner->SpawnedElement.get();
                 if (picture && picture != lastPicture.get() && picture->CurrentLetter()) {
                     lastPicture.reset(picture);
                     record.pictures.push_back(picture->CurrentLetter()->gameObject().name());
                     std::set<std::string> letters;
                     int withLetter = 0;
-                    for (const auto& crate : game->crateController->Crates()) {
+                    for (const auto& crate : game.crateController->Crates()) {
                         letters.insert(crate->CrateLetter());
                         withLetter += crate->CrateLetter() == picture->CurrentLetter()->AtachedLetter() ? 1 : 0;
                     }
                     record.layouts.push_back(letters);
                     record.layoutsWithTheLetterOnce += withLetter == 1 ? 1 : 0;
                 }
-                if (!game->gameIsDead) driver(*world);
-            },
-            400);
+                return true;
+            });
         const std::size_t seen = scenes.size();
-        if (game && game->gameIsDead) {
-            record.heartsLeft = game->lifeHud->currentLifes();
-            record.endVideo = endVideo();
+        if (game) {
+            recordEnd(*game, record);
             // Whatever the road still does before the end video is up speaks no word.
             for (int i = 0; i < 60 && active() == "cap1game7"; ++i) step();
         }

@@ -18,22 +18,16 @@
 #include "content/demo/games/game_menu/game_menu_scene.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/console_log.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
 #include "src/common/logging/vimo_logger.h"
 #include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
 
 namespace {
 
-// A run leaves its singletons behind; each run of the road starts from none.
-void resetProcessState() {
-    e2etest::resetProcessState();
-    VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
-}
-
 TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
-    resetProcessState();
+    engine::ProcessReset::resetAll();
     engine::ConsoleLog::setEcho(false);
     engine::platform::testing::TempFolder folder;
     app::Options options;
@@ -58,7 +52,7 @@ TEST(DemoRoad, AScriptedChildPlaysEveryChapterToItsEnd) {
         EXPECT_TRUE(runner.runUntil([&] { return road.completed(); }, 7200));
         app::shutDown(world);
         std::fclose(sink);
-        resetProcessState();
+        engine::ProcessReset::resetAll();
     }
     engine::ConsoleLog::setEcho(true);
 

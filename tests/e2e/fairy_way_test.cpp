@@ -17,38 +17,26 @@ namespace {
 
 using demo::games::fairy_way::FairyWayPlay;
 
-struct GamePlayed {
-    int heartsLeft = -1;
+struct GamePlayed : e2etest::GameEnd {
     double doneAt = -1, deadAt = -1;  // game time of "DONE!" and of the end
     double goodSeconds = 0;
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;
 };
 
 class FairyWayE2E : public e2etest::GameRoad {
 protected:
     GamePlayed play(FairyWayPlay slips) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i8", "cap1game8"));
-        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-
-        auto driver = demo::games::fairy_way::fairyWayDriver(slips);
-        I_FairyStart* game = nullptr;
-        playWhile(
-            "cap1game8", [&] { return game && game->gameIsDead; },
-            [&] {
-                game = world->findObjectOfType<I_FairyStart>();
-                if (!game) return;
+        enterAfterIntroduction("c1i8", "cap1game8");
+        I_FairyStart* game = playToEnd<I_FairyStart>(
+            "cap1game8", demo::games::fairy_way::fairyWayDriver(slips), 120, [&](I_FairyStart&) {
                 if (record.doneAt < 0 && log.count(engine::LogKind::Log, "DONE!") > 0)
                     record.doneAt = world->time().time;
-                driver(*world);
-            },
-            120);
-        if (game && game->gameIsDead) {
+                return true;
+            });
+        if (game) {
             record.deadAt = world->time().time;
-            record.heartsLeft = game->lifeHud->currentLifes();
             record.goodSeconds = game->goodFXSoundclip ? game->goodFXSoundclip->Length() : 0;
-            record.endVideo = endVideo();
+            recordEnd(*game, record);
         }
         record.scenesAfter = leaveEndVideo();
         return record;

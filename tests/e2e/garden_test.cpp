@@ -19,48 +19,36 @@ namespace {
 
 using demo::games::garden::GardenPlay;
 
-struct GamePlayed {
+struct GamePlayed : e2etest::GameEnd {
     int gardensShown = 0;
     int flightsHome = 0;                // cans that watered a flower and came back
     std::vector<int> flowersPerGarden;  // flowers that blinked in each garden
-    int heartsLeft = -1;
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;
 };
 
 class GardenE2E : public e2etest::GameRoad {
 protected:
     GamePlayed play(GardenPlay slips) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i14", "cap1game14"));
-        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-
-        auto driver = demo::games::garden::gardenDriver(slips);
-        FlowerMembership* game = nullptr;
+        enterAfterIntroduction("c1i14", "cap1game14");
         engine::Ref<GardenFlower> lastGarden;
         engine::Ref<Flower> lastFlower;
-        playWhile(
-            "cap1game14", [&] { return game && game->gameIsDead; },
-            [&] {
-                game = world->findObjectOfType<FlowerMembership>();
-                if (!game) return;
-                if (game->currentGarden.get() != lastGarden.get()) {
-                    lastGarden = game->currentGarden;
+        FlowerMembership* game = playToEnd<FlowerMembership>(
+            "cap1game14", demo::games::garden::gardenDriver(slips), 300, [&](FlowerMembership& game) {
+                if (game.currentGarden.get() != lastGarden.get()) {
+                    lastGarden = game.currentGarden;
                     ++record.gardensShown;
                     record.flowersPerGarden.push_back(0);
-                    for (auto& can : game->cans) listenForHome(*can, record);
+                    for (auto& can : game.cans) listenForHome(*can, record);
                 }
-                Flower* flower = game->currentGarden ? game->currentGarden->SelectedFlower() : nullptr;
+                Flower* flower = game.currentGarden ? game.currentGarden->SelectedFlower() : nullptr;
                 if (flower && flower != lastFlower.get()) {
                     lastFlower.reset(flower);
                     ++record.flowersPerGarden.back();
                 }
-                if (!game->gameIsDead) driver(*world);
-            },
-            300);
-        if (!game || !game->gameIsDead) return record;
-        record.heartsLeft = game->lifeHud->currentLifes();
-        record.endVideo = endVideo();
+                return true;
+            });
+        if (!game) return record;
+        recordEnd(*game, record);
         record.scenesAfter = leaveEndVideo();
         return record;
     }

@@ -18,12 +18,9 @@ namespace {
 
 using demo::games::kitchen::KitchenPlay;
 
-struct GamePlayed {
+struct GamePlayed : e2etest::GameEnd {
     std::vector<int> orders;               // food type of every order asked
     int judgedRight = 0, judgedWrong = 0;  // taps the game judged, products and hands
-    int heartsLeft = -1;
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;  // after the game ended
 };
 
 class KitchenE2E : public e2etest::GameRoad {
@@ -41,12 +38,9 @@ protected:
         demo::tapObject(*world, "Medie");
         EXPECT_TRUE(settledIn("cap1game2"));
 
-        auto driver = demo::games::kitchen::kitchenDriver(slips);
         bool subscribed = false;
-        KavoKitchenerMain* game = nullptr;
-        playWhile(
-            "cap1game2", [&] { return game && game->gameIsDead; },
-            [&] {
+        KavoKitchenerMain* game = playToEnd<KavoKitchenerMain>(
+            "cap1game2", demo::games::kitchen::kitchenDriver(slips), 240, [&](KavoKitchenerMain&) {
                 if (!subscribed)
                     if (auto* generator = world->findObjectOfType<KavoKitchener_LevelGenerator>()) {
                         generator->OnAsk.add([&record](int type, int) { record.orders.push_back(type); });
@@ -56,14 +50,9 @@ protected:
                         EXPECT_TRUE(generator->askedSequence.empty());
                         subscribed = true;
                     }
-                game = world->findObjectOfType<KavoKitchenerMain>();
-                if (game && !game->gameIsDead) driver(*world);
-            },
-            240);
-        if (game && game->gameIsDead) {
-            record.heartsLeft = game->lifeHud->currentLifes();
-            record.endVideo = endVideo();
-        }
+                return true;
+            });
+        if (game) recordEnd(*game, record);
         record.scenesAfter = leaveEndVideo();
         return record;
     }

@@ -20,45 +20,34 @@ namespace {
 
 using demo::games::leaves::LeavesPlay;
 
-struct GamePlayed {
+struct GamePlayed : e2etest::GameEnd {
     int caught = -1;
-    int heartsLeft = -1;
     int leavesSpawnedAfterEnd = -1;  // from the last right leaf to the end video
     bool allDissolvingAtEnd = false;
     int heartsAfterLateTaps = -1;
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;
 };
 
 class LeavesE2E : public e2etest::GameRoad {
 protected:
     GamePlayed play(LeavesPlay slips) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i13", "cap1game13"));
-        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-
-        auto driver = demo::games::leaves::leavesDriver(slips);
-        LeafGameMain* game = nullptr;
+        enterAfterIntroduction("c1i13", "cap1game13");
         std::set<const Leaf*> seen;
         int spawned = 0, spawnedWhenWon = -1;
-        playWhile(
-            "cap1game13", [&] { return game && game->gameIsDead; },
-            [&] {
-                game = world->findObjectOfType<LeafGameMain>();
-                if (!game || !game->leafSpawner) return;
+        LeafGameMain* game = playToEnd<LeafGameMain>(
+            "cap1game13", demo::games::leaves::leavesDriver(slips), 300, [&](LeafGameMain& game) {
+                if (!game.leafSpawner) return false;
                 // Only live leaves are remembered: a new leaf may take a gone leaf's place in memory.
                 const std::vector<Leaf*> live = world->findObjectsOfType<Leaf>();
                 for (const Leaf* leaf : live)
                     if (!seen.contains(leaf)) ++spawned;
                 seen = {live.begin(), live.end()};
-                if (game->leafSpawner->GameIsDead && spawnedWhenWon < 0) spawnedWhenWon = spawned;
-                if (!game->gameIsDead) driver(*world);
-            },
-            300);
-        if (!game || !game->gameIsDead) return record;
+                if (game.leafSpawner->GameIsDead && spawnedWhenWon < 0) spawnedWhenWon = spawned;
+                return true;
+            });
+        if (!game) return record;
         record.caught = game->leafSpawner->collectet_T_Letters;
-        record.heartsLeft = game->lifeHud->currentLifes();
-        record.endVideo = endVideo();
+        recordEnd(*game, record);
         if (spawnedWhenWon >= 0) {
             record.leavesSpawnedAfterEnd = spawned - spawnedWhenWon;
             record.allDissolvingAtEnd = true;

@@ -32,12 +32,9 @@ namespace {
 
 namespace letters = demo::games::letters;
 
-struct GamePlayed {
+struct GamePlayed : e2etest::GameEnd {
     bool ended = false;
-    int heartsLeft = -1;
     int answers = -1;  // right answers of the sorting game
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;
 };
 
 // Words spoken right now.
@@ -54,21 +51,11 @@ protected:
 
     GamePlayed play(letters::LetterChoosePlay slips) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i5", letters::kLetterChoose.scene));
-        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-        auto driver = letters::letterChooseDriver(slips);
-        A_LetterChoose* game = nullptr;
-        playWhile(
-            letters::kLetterChoose.scene, [&] { return game && game->gameIsDead; },
-            [&] {
-                game = world->findObjectOfType<A_LetterChoose>();
-                if (game && !game->gameIsDead) driver(*world);
-            },
-            240);
-        if (game && game->gameIsDead) {
+        enterAfterIntroduction("c1i5", letters::kLetterChoose.scene);
+        if (auto* game =
+                playToEnd<A_LetterChoose>(letters::kLetterChoose.scene, letters::letterChooseDriver(slips), 240)) {
             record.ended = true;
-            record.heartsLeft = game->lifeHud->currentLifes();
-            record.endVideo = endVideo();
+            recordEnd(*game, record);
         }
         record.scenesAfter = leaveEndVideo();
         return record;
@@ -186,24 +173,15 @@ class LetterSortE2E : public e2etest::GameRoad {
 protected:
     GamePlayed play(letters::LetterSortPlay slips, const std::function<void()>& eachFrame = {}) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i6", letters::kLetterSort.scene));
-        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-        auto driver = letters::letterSortDriver(slips);
-        L_LetterChoose* game = nullptr;
-        playWhile(
-            letters::kLetterSort.scene, [&] { return game && game->gameIsDead; },
-            [&] {
-                game = world->findObjectOfType<L_LetterChoose>();
-                if (!game || game->gameIsDead) return;
-                if (eachFrame) eachFrame();
-                driver(*world);
-            },
-            240);
-        if (game && game->gameIsDead) {
+        enterAfterIntroduction("c1i6", letters::kLetterSort.scene);
+        if (auto* game = playToEnd<L_LetterChoose>(letters::kLetterSort.scene, letters::letterSortDriver(slips), 240,
+                                                   [&](L_LetterChoose& game) {
+                                                       if (!game.gameIsDead && eachFrame) eachFrame();
+                                                       return true;
+                                                   })) {
             record.ended = true;
-            record.heartsLeft = game->lifeHud->currentLifes();
             record.answers = game->asked;
-            record.endVideo = endVideo();
+            recordEnd(*game, record);
         }
         record.scenesAfter = leaveEndVideo();
         return record;

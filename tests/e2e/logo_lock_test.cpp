@@ -12,6 +12,7 @@
 #include "app/product_setup.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences_store.h"
 #include "engine/platform/testing/temp_folder.h"
@@ -30,7 +31,6 @@
 #include "src/sound/sound_manager.h"
 #include "src/video/fullscreen_player.h"
 #include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {
@@ -38,8 +38,6 @@ namespace {
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 using VimoUtils::Visual::UI::FallbackMessageBox;
-
-using e2etest::resetProcessState;
 
 struct Launch {
     std::vector<std::string> scenes;
@@ -49,12 +47,12 @@ struct Launch {
 
 class LogoLockRoad : public ::testing::Test {
 protected:
-    void TearDown() override { resetProcessState(); }
+    void TearDown() override { engine::ProcessReset::resetAll(); }
 
     // Runs one start of the application. Killed during the logo: the process ends while the logo plays.
     // Otherwise it runs until the menu has been up for a while; `answerNotice` presses the notice's button.
     Launch launch(bool killedDuringLogo, bool answerNotice = false) {
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         Launch record;
         auto world = std::make_unique<engine::World>();
         app::Options options;
@@ -89,7 +87,7 @@ protected:
                 runner.step(3);
             }
         }
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         app::shutDown(*world);
         world.reset();
         return record;

@@ -23,12 +23,6 @@ namespace {
 namespace matching = demo::games::matching;
 using VimoUtils::Visual::VIMOGrayscale;
 
-struct GamePlayed {
-    int heartsLeft = -1;
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;  // after the game ended
-};
-
 class MatchingE2E : public e2etest::GameRoad {
 protected:
     bool enter() { return enterFromPlaylist("c1i11", matching::kMatching.scene); }
@@ -44,19 +38,11 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) step();
     }
     // Plays on with `slips` from wherever the game is to its end video and the way on.
-    GamePlayed finish(matching::MatchingPlay slips) {
-        GamePlayed record;
-        auto driver = matching::matchingDriver(slips);
-        playWhile(
-            matching::kMatching.scene, [&] { return game() && game()->gameIsDead; },
-            [&] {
-                if (game() && !game()->gameIsDead) driver(*world);
-            },
-            120);
-        if (game() && game()->gameIsDead) {
-            record.heartsLeft = lives();
-            record.endVideo = endVideo();
-        }
+    e2etest::GameEnd finish(matching::MatchingPlay slips) {
+        e2etest::GameEnd record;
+        if (auto* game = playToEnd<ClickableObjectsGameController>(matching::kMatching.scene,
+                                                                   matching::matchingDriver(slips), 120))
+            recordEnd(*game, record);
         record.scenesAfter = leaveEndVideo();
         return record;
     }
@@ -70,7 +56,7 @@ protected:
 TEST_F(MatchingE2E, EveryRightCardWinsAfterToAskPictures) {
     ASSERT_TRUE(enter());
     EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-    GamePlayed game = finish({});
+    e2etest::GameEnd game = finish({});
     EXPECT_EQ(log.count(engine::LogKind::Log, "Good answer!"), matching::kMatchingQuestions);
     EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 1);
     EXPECT_EQ(soundStarts("good"), matching::kMatchingQuestions);
@@ -119,14 +105,14 @@ TEST_F(MatchingE2E, TheCharBlocksTapsAndAWrongCardStaysGreyUntilTheCardsFlyOut) 
     for (const auto& card : cards().clickableObjects)
         for (const auto& picture : card->children) EXPECT_EQ(picture->getComponent<VIMOGrayscale>(), nullptr);
 
-    GamePlayed game = finish({});
+    e2etest::GameEnd game = finish({});
     EXPECT_EQ(game.heartsLeft, matching::kMatchingHearts - 1);
     EXPECT_EQ(game.endVideo, "c1o11g.mp4");
 }
 
 TEST_F(MatchingE2E, AWrongCardOnEveryPictureLosesTheGame) {
     ASSERT_TRUE(enter());
-    GamePlayed game = finish({.wrongCards = matching::kMatchingHearts});
+    e2etest::GameEnd game = finish({.wrongCards = matching::kMatchingHearts});
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(game.endVideo, "c1o11b.mp4");
     EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);

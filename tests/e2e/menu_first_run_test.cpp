@@ -11,18 +11,18 @@
 #include "app/product_setup.h"
 #include "content/demo/tap.h"
 #include "engine/backend/null/headless_runner.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/interface/menu/cuprins_canvas.h"
 #include "src/interface/menu/main_interface.h"
+#include "src/video/movie_config.h"
 #include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
 
 namespace {
 
-using e2etest::resetProcessState;
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Video::MovieConfig;
 
@@ -51,7 +51,7 @@ struct RunRecord {
 class MenuFirstRunE2E : public ::testing::Test {
 protected:
     void TearDown() override {
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
     }
 
@@ -59,7 +59,7 @@ protected:
     // menu has been up for a while.
     using InMenu = std::function<void(engine::World&, engine::HeadlessRunner&)>;
     RunRecord start(std::size_t sceneLoads, const InMenu& inMenu = {}) {
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
         RunRecord record;
         auto world = std::make_unique<engine::World>();
@@ -82,7 +82,7 @@ protected:
         EXPECT_NE(world->findObjectOfType<MainInterface>(), nullptr);
         if (inMenu) inMenu(*world, runner);
         // The settings write through the world's preferences store, so they are let go first.
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         app::shutDown(*world);
         world.reset();
         return record;

@@ -13,6 +13,7 @@
 #include "content/demo/tap.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/backend/null/null_renderer.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/testing/temp_folder.h"
@@ -30,11 +31,9 @@
 #include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
 #include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
 
 namespace {
 
-using e2etest::resetProcessState;
 using VimoUtils::Sound::SoundManager;
 
 engine::Vec2 screenCentre(const engine::ui::RectTransform& rt) {
@@ -58,13 +57,13 @@ float layerVolume(const char* name) {
 class MenuSettingsE2E : public ::testing::Test {
 protected:
     void TearDown() override {
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
     }
 
     // One start of the application over the shared folders, up to the menu (the introduction played).
     void start(const std::function<void(engine::World&, engine::HeadlessRunner&)>& inMenu) {
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
         auto world = std::make_unique<engine::World>();
         app::Options options;
@@ -86,7 +85,7 @@ protected:
         firstStart = false;
         ASSERT_EQ(world->scenes().activeSceneName(), "Interface");
         inMenu(*world, runner);
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         app::shutDown(*world);
         world.reset();
     }

@@ -24,11 +24,8 @@ namespace mouse = demo::games::mouse;
 
 const std::vector<std::string> kRefusals{"nu_e_aici", "mai_cauta", "aici_nu_este"};
 
-struct GamePlayed {
+struct GamePlayed : e2etest::GameEnd {
     std::vector<std::string> rooms;  // in the order the camera went to them
-    int heartsLeft = -1;
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;  // after the game ended
 };
 
 class MouseE2E : public e2etest::GameRoad {
@@ -52,20 +49,14 @@ protected:
     std::string askedClip() { return game()->askedSoundClip ? game()->askedSoundClip->Name() : std::string(); }
     GamePlayed finish(mouse::MousePlay slips) {
         GamePlayed record;
-        auto driver = mouse::mouseDriver(slips);
-        playWhile(
-            mouse::kMouse.scene, [&] { return game() && game()->gameIsDead; },
-            [&] {
+        auto* over = playToEnd<MouseLevelController>(
+            mouse::kMouse.scene, mouse::mouseDriver(slips), 240, [&](MouseLevelController&) {
                 MouseLevel* room = mouse::currentRoom(*world);
                 if (room && (record.rooms.empty() || record.rooms.back() != room->gameObject().name()))
                     record.rooms.push_back(room->gameObject().name());
-                if (game() && !game()->gameIsDead) driver(*world);
-            },
-            240);
-        if (game() && game()->gameIsDead) {
-            record.heartsLeft = lives();
-            record.endVideo = endVideo();
-        }
+                return true;
+            });
+        if (over) recordEnd(*over, record);
         record.scenesAfter = leaveEndVideo();
         return record;
     }

@@ -14,6 +14,7 @@
 #include "content/demo/tap.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/backend/sdl/offscreen_renderer.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/platform/testing/temp_folder.h"
 #include "engine/render/graphics.h"
@@ -30,7 +31,6 @@
 #include "src/net/connectivity_checker.h"
 #include "src/sound/sound_manager.h"
 #include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {
@@ -38,8 +38,6 @@ namespace {
 using engine::OffscreenRenderer;
 using VimoUtils::Interface::MainInterface;
 using VimoUtils::Interface::Video::MovieConfig;
-
-using e2etest::resetProcessState;
 
 // Videos end at once and go where they say.
 class SkippedVideo : public engine::Component {
@@ -83,7 +81,7 @@ Difference compare(const std::vector<std::uint8_t>& a, const std::vector<std::ui
 class RendererAgreement : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProcessState();
+        engine::ProcessReset::resetAll();
         VimoUtils::Common::Logging::VIMOLogger::ResetForTests();
         software = OffscreenRenderer::create(OffscreenRenderer::Kind::Software, 1280, 720);
         ASSERT_NE(software, nullptr) << SDL_GetError();
@@ -109,7 +107,7 @@ protected:
     }
     void TearDown() override {
         if (world) {
-            resetProcessState();
+            engine::ProcessReset::resetAll();
             app::shutDown(*world);
             runner.reset();
             world.reset();

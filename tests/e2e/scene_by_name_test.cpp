@@ -14,6 +14,7 @@
 #include "content/demo/voices/voice_clips.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/console_log.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/preferences_store.h"
@@ -27,7 +28,6 @@
 #include "src/video/controls/player_button.h"
 #include "src/video/fullscreen_player.h"
 #include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ using VimoUtils::Interface::Video::FullscreenPlayer;
 class SceneByName : public ::testing::Test {
 protected:
     void SetUp() override {
-        e2etest::resetProcessState();
+        engine::ProcessReset::resetAll();
         engine::ConsoleLog::setEcho(false);
         options.dataDir = (folder.path() / "data").string();
         options.documentsDir = (folder.path() / "documents").string();
@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         app::shutDown(world);
         engine::ConsoleLog::setEcho(true);
-        e2etest::resetProcessState();
+        engine::ProcessReset::resetAll();
     }
     // Prepares the run for `scene` and returns the scene it starts in.
     std::string prepare(const std::string& scene) {
@@ -144,7 +144,7 @@ TEST_F(SceneByName, DebugRunsLeaveTheVideoFailureMemoryAsTheyFoundIt) {
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.what);
-        e2etest::resetProcessState();
+        engine::ProcessReset::resetAll();
         const auto stored = engine::platform::PreferencesStore::fileIn(folder.path() / "data");
         {
             engine::platform::PreferencesStore preferences(stored);

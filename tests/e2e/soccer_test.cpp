@@ -22,12 +22,9 @@ namespace {
 
 using demo::games::soccer::SoccerPlay;
 
-struct GamePlayed {
-    int pitches = 0;  // pitches the camera was sent to
-    int heartsLeft = -1;
+struct GamePlayed : e2etest::GameEnd {
+    int pitches = 0;               // pitches the camera was sent to
     int heartsAfterLateTaps = -1;  // after taps on the last pitch once the game was over
-    std::string endVideo;
-    std::vector<std::string> scenesAfter;  // after the game ended
 };
 
 class SoccerE2E : public e2etest::GameRoad {
@@ -36,27 +33,18 @@ protected:
     // end, then the end video's continue button.
     GamePlayed play(SoccerPlay slips) {
         GamePlayed record;
-        EXPECT_TRUE(enterFromPlaylist("c1i9", "cap1game9"));
-        EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
-
-        auto driver = demo::games::soccer::soccerDriver(slips);
+        enterAfterIntroduction("c1i9", "cap1game9");
         engine::Ref<Soccer_TeamController> lastPitch;
-        Soccer_TeamMain* game = nullptr;
-        playWhile(
-            "cap1game9", [&] { return game && game->gameIsDead; },
-            [&] {
-                game = world->findObjectOfType<Soccer_TeamMain>();
-                if (!game) return;
-                if (game->_teamController.get() != lastPitch.get()) {
-                    lastPitch = game->_teamController;
-                    ++record.pitches;
-                }
-                if (!game->gameIsDead) driver(*world);
-            },
-            240);
-        if (game && game->gameIsDead) {
-            record.heartsLeft = game->lifeHud->currentLifes();
-            record.endVideo = endVideo();
+        Soccer_TeamMain* game = playToEnd<Soccer_TeamMain>("cap1game9", demo::games::soccer::soccerDriver(slips), 240,
+                                                           [&](Soccer_TeamMain& game) {
+                                                               if (game._teamController.get() != lastPitch.get()) {
+                                                                   lastPitch = game._teamController;
+                                                                   ++record.pitches;
+                                                               }
+                                                               return true;
+                                                           });
+        if (game) {
+            recordEnd(*game, record);
             // A child keeps tapping the pitch while the end video loads.
             if (Soccer_TeamController* pitch = game->_teamController.get()) {
                 for (auto& side : pitch->clickableShapes) demo::tapWorldPoint(*world, side->transform().position());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/console_log.h"
@@ -12,6 +13,7 @@
 #include "src/interface/startup/product_config.h"
 #include "src/interface/startup_services.h"
 #include "tests/interface/support/interface_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -59,26 +61,29 @@ void buildStartupScene(engine::World& w) {
 // real services do.
 class Timeline {
 public:
-    Timeline() {
-        token_ = engine::ConsoleLog::lineLogged().add(
-            [this](engine::LogKind, const std::string& text, const std::string&) { events.push_back(text); });
-    }
-    ~Timeline() { engine::ConsoleLog::lineLogged().remove(token_); }
-    Timeline(const Timeline&) = delete;
-    Timeline& operator=(const Timeline&) = delete;
-
-    void call(const std::string& what) { events.push_back("call " + what); }
+    void call(const std::string& what) { calls_.push_back({log_.lines().size(), "call " + what}); }
     // The first event at or after `from` that starts with `prefix`, or -1.
     int find(const std::string& prefix, int from = 0) const {
-        for (std::size_t i = static_cast<std::size_t>(from); i < events.size(); ++i)
-            if (events[i].starts_with(prefix)) return static_cast<int>(i);
+        const std::vector<std::string> all = events();
+        for (std::size_t i = static_cast<std::size_t>(from); i < all.size(); ++i)
+            if (all[i].starts_with(prefix)) return static_cast<int>(i);
         return -1;
     }
 
-    std::vector<std::string> events;
-
 private:
-    engine::EventToken token_ = 0;
+    std::vector<std::string> events() const {
+        std::vector<std::string> all;
+        auto call = calls_.begin();
+        const auto lines = log_.lines();
+        for (std::size_t i = 0; i <= lines.size(); ++i) {
+            for (; call != calls_.end() && call->first == i; ++call) all.push_back(call->second);
+            if (i < lines.size()) all.push_back(lines[i].text);
+        }
+        return all;
+    }
+
+    vimo_test::LogCapture log_;
+    std::vector<std::pair<std::size_t, std::string>> calls_;  // each with the number of lines logged before it
 };
 
 void recordStartupCalls(StartupServices& s, Timeline& t, SettingsValues stored) {

@@ -136,16 +136,7 @@ TEST_F(WrongAnswersE2E, AWrongTapShakesTheTappedThingUnderARedCross) {
 // does the end video's loading begin.
 TEST_F(WrongAnswersE2E, TheLastHeartIsSeenGoingBeforeTheEndVideo) {
     ASSERT_TRUE(enter(kGames[0]));
-    Driver driver = wrongWands();
-    GameEndBase* game = nullptr;
-    playWhile(
-        "cap1game1", [&] { return game && game->gameIsDead; },
-        [&] {
-            game = world->findObjectOfType<GameEndBase>();
-            if (game && !game->gameIsDead) driver(*world);
-        },
-        120);
-    ASSERT_TRUE(game && game->gameIsDead);
+    ASSERT_TRUE(playToEnd<GameEndBase>("cap1game1", wrongWands(), 120));
     auto& navigator = VimoUtils::Interface::Navigation::Navigator::getInstance();
     EXPECT_FALSE(navigator.isLoading());
     EXPECT_TRUE(LifeHUD::anyHeartGoing(*world));

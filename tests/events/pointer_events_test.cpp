@@ -161,9 +161,9 @@ TEST_F(PointerEventsTest, FilteredComponentStillHearsTheExitOfItsHover) {
     runScript();
     EXPECT_EQ(events, (FrameEvents{{2, {"A EXIT"}}}));
 
-    log.lines.clear();
+    log.clear();
     processor().setMouseEventFilter(nullptr);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(PointerEventsTest, ProcessorIsRecreatedWithDefaultsAfterItsObjectIsGone) {

@@ -19,7 +19,7 @@
 #include "src/common/vimo_cam.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/events/mouse_event_system.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace pointertest {
 
@@ -92,7 +92,7 @@ protected:
     void runScript(int extraFrames = 1) { runner->step(script->lastFrame() + extraFrames); }
 
     double step = 0.05;
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::HeadlessRunner> runner;
     std::unique_ptr<engine::InputScript> script;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/random.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace gameutiltest {
 
@@ -24,7 +24,7 @@ protected:
         engine::Random::setSource(std::move(source));
     }
 
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
 };
 
 }  // namespace gameutiltest

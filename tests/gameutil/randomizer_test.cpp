@@ -45,7 +45,7 @@ TEST_F(RandomizerTest, AutoResetDealsEveryCycleAsAPermutationAndLogsEachReset) {
     const std::array<std::string, 4> pictures{"a", "b", "c", "d"};
     for (std::uint64_t s : {1u, 7u, 42u, 2024u}) {
         seed(s);
-        log.lines.clear();
+        log.clear();
         Randomizer r(pictures, true);
         for (int cycle = 0; cycle < 3; ++cycle) {
             EXPECT_TRUE(isPermutationOf0To3(draw(r, 4))) << "seed " << s << " cycle " << cycle;

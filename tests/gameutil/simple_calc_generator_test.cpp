@@ -92,13 +92,13 @@ TEST_F(SimpleCalcGeneratorTest, ConfigureChecksTheSettingsInOrder) {
          "Invalid configuration: At least one element in specialTrecereCheckParams must be true!"},
     };
     for (const auto& c : cases) {
-        log.lines.clear();
+        log.clear();
         auto& g = generator();
         c.setup(g);
         g.Configure();
         EXPECT_FALSE(g.configured()) << c.name;
         EXPECT_EQ(log.count(LogKind::Error, c.error), 1) << c.name;
-        EXPECT_EQ(log.lines.size(), 1u) << c.name;  // stops at the first failure
+        EXPECT_EQ(log.lines().size(), 1u) << c.name;  // stops at the first failure
         EXPECT_FALSE(g.GenerateCalc(false)) << c.name;
         EXPECT_TRUE(log.has(LogKind::Error, "Must call Configure before generating any calculations!")) << c.name;
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "src/common/exceptions.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(SimpleCalc, HasTrecereMarksTheColumnsThatCarryOrBorrow) {
 }
 
 TEST(SimpleCalc, HasTrecereIsNotCheckedForMultiplicationAndDivision) {
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     for (MathOperation op : {MathOperation::MULTIPLICATION, MathOperation::DIVISION}) {
         std::vector<bool> spots{true};
         EXPECT_TRUE(SimpleCalc(12, 3, op).HasTrecere(spots));

@@ -114,7 +114,7 @@ TEST_F(CapitolTest, NoChapterChosenReturnsToTheMainMenu) {
         ActionList::Clear();
         ActionList::AddCapitol(chapterOne());
         ActionList::currentChapterIndex = index;
-        log.lines.clear();
+        log.clear();
         buildScreen();
         EXPECT_TRUE(log.has(LogKind::Error, "No chapter to show")) << index;
         runner->step();

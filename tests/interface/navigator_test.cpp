@@ -258,7 +258,7 @@ TEST_F(SceneInitMonitorTest, InvalidSettingsStopTheCreation) {
     };
     for (const Case& c : {Case{-1, 0, "Timeout must be positive!"}, Case{0, -0.5f, "Timeout must be positive!"},
                           Case{2, 3, "FixedDelay and Timeout are mutually exclusive."}}) {
-        log.lines.clear();
+        log.clear();
         auto& go = world->createObject("m");
         go.addComponent<SceneInitMonitor>(c.delay, c.timeout);
         EXPECT_TRUE(log.has(LogKind::Exception, c.message)) << c.message;

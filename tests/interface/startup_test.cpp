@@ -226,7 +226,7 @@ TEST_F(GlobalInitTest, VersionCheckOutcomesAreLoggedAndAllOpenTheLogo) {
                           Case{VersionCheckState::NEWER_ON_SERVER, "Server has newer version!"},
                           Case{VersionCheckState::ERROR, "Version check failed, move on!"},
                           Case{VersionCheckState::CHECKING, "Version check failed, move on!"}}) {
-        log.lines.clear();
+        log.clear();
         Video::MovieConfig::lastInstance.reset();
         init.versionCheckDone(c.state);
         EXPECT_TRUE(log.has(LogKind::Log, c.line)) << c.line;

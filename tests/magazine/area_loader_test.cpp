@@ -93,7 +93,7 @@ TEST_F(AreaLoaderTest, PagesWithoutUsableFilesLeaveNoStaleAreas) {
         runner.step();
         ASSERT_EQ(loader->pageAreas.size(), 2u);
         engine::Ref<ClickablePageArea> old(&area(0));
-        log.lines.clear();
+        log.clear();
         viewer->LoadPage(c.page);
         EXPECT_TRUE(log.has(c.kind, c.message)) << c.page;
         EXPECT_TRUE(log.has(engine::LogKind::Warning, "No metadata found for page " + std::to_string(c.page)))

@@ -24,7 +24,7 @@
 #include "src/events/mouse_event_system.h"
 #include "src/magazine/content_button.h"
 #include "src/magazine/virtual_revista.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace magazinetest {
 
@@ -155,7 +155,7 @@ protected:
     engine::platform::testing::TempFolder folder;
     engine::World world;
     engine::HeadlessRunner runner{world, kStep};
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     VirtualRevista* viewer = nullptr;
     engine::ui::InputField* field = nullptr;
     engine::ui::Button *next = nullptr, *prev = nullptr, *nextChapter = nullptr, *prevChapter = nullptr;

@@ -12,9 +12,9 @@
 #include "engine/core/game_object.h"
 #include "src/net/cert_handler_manager.h"
 #include "tests/engine/platform/support/local_http_server.h"
-#include "tests/engine/platform/support/log_capture.h"
 #include "tests/net/support/net_world.h"
 #include "tests/net/support/probe_server.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "src/common/exceptions.h"
 #include "src/net/cert_handler_manager.h"
 #include "tests/engine/platform/support/local_http_server.h"
-#include "tests/engine/platform/support/log_capture.h"
 #include "tests/engine/platform/support/peak_memory.h"
 #include "tests/net/support/probe_server.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "src/net/cert_handler_manager.h"
 #include "tests/engine/platform/support/local_http_server.h"
-#include "tests/engine/platform/support/log_capture.h"
 #include "tests/net/support/net_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

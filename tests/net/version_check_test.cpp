@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "src/interface/startup/product_config.h"
-#include "tests/engine/platform/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_layer.h"
 #include "src/sound/sound_manager.h"
+#include "tests/support/log_capture.h"
 
 namespace sound_test {
 
@@ -34,21 +35,16 @@ protected:
     using Manager = VimoUtils::Sound::SoundManager;
 
     void SetUp() override {
-        engine::ConsoleLog::setEcho(false);
         Manager::reset();
-        logToken = engine::ConsoleLog::lineLogged().add([this](engine::LogKind kind, const std::string& text,
-                                                               const std::string&) { lines.emplace_back(kind, text); });
+        log.clear();
         manager = Manager::getInstance();
     }
     void TearDown() override {
-        engine::ConsoleLog::lineLogged().remove(logToken);
         Manager::reset();
         Manager::setMixer(nullptr);
     }
 
-    bool logged(engine::LogKind kind, const std::string& text) const {
-        return std::find(lines.begin(), lines.end(), std::make_pair(kind, text)) != lines.end();
-    }
+    bool logged(engine::LogKind kind, const std::string& text) const { return log.count({kind, text}) > 0; }
     static std::size_t players(const engine::GameObject& object) {
         return object.getComponents<engine::AudioSource>().size();
     }
@@ -60,8 +56,7 @@ protected:
     engine::World world;
     engine::HeadlessRunner runner{world, 0.25};
     std::shared_ptr<Manager> manager;
-    std::vector<std::pair<engine::LogKind, std::string>> lines;
-    engine::EventToken logToken = 0;
+    vimo_test::LogCapture log;
 };
 
 }  // namespace sound_test

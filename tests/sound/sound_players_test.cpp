@@ -24,8 +24,8 @@
 #include "src/sound/sound_manager.h"
 #include "src/visual/object_sequence.h"
 #include "tests/engine/ui/ui_fixture.h"
-#include "tests/interface/support/log_capture.h"
 #include "tests/sound/sound_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ protected:
     VimoUtils::Data::ISettings& settings() { return *VimoUtils::Data::SettingsFactory::Settings(); }
 
     engine::platform::testing::TempFolder temp;
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
 };
 
 class AudioPlayerTest : public SoundPlayersTest {

@@ -4,7 +4,7 @@
 
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace testsupport {
 
@@ -14,7 +14,7 @@ protected:
 
     engine::World world;
     engine::HeadlessRunner runner{world, kStep};
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
 };
 
 }  // namespace testsupport

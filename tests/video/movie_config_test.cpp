@@ -5,7 +5,7 @@
 #include "engine/video/scripted_video_player.h"
 #include "src/video/services/video_services.h"
 #include "src/video/video_api_enforcer.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(VideoAPIEnforcerTest, StoredEngineIsAppliedAndAnInvalidOneFallsBackToTheFir
           Case{7, engine::VideoBackendKind::ExoPlayer, true}, Case{-1, engine::VideoBackendKind::ExoPlayer, true}}) {
         VideoServices::reset();
         VideoServices::get().settings.AndroidVideoAPI = [&] { return c.stored; };
-        interfacetest::LogCapture log;
+        vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
         engine::ScriptedVideoPlayer player;
         player.setBackend(engine::VideoBackendKind::MediaPlayer == c.expected ? engine::VideoBackendKind::ExoPlayer
                                                                               : engine::VideoBackendKind::MediaPlayer);

@@ -8,7 +8,7 @@
 
 #include "engine/platform/testing/temp_folder.h"
 #include "src/video/services/file_copy_temp_files.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override { std::ofstream(assets / "intro.mp4") << "intro"; }
     engine::platform::testing::TempFolder assets, data;
     FileCopyTempFiles files{assets.path(), data.path() / "persistent"};
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
 };
 
 TEST_F(TempFilesTest, ExtractionCopiesTheAssetToTheTemporaryName) {

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "src/visual/number_display_mouse_event.h"
 #include "src/visual/object_sequence_number_display.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         return out;
     }
 
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     engine::World world;
     engine::HeadlessRunner runner{world};
 };

@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "src/visual/sequence_mouse_event.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         return out;
     }
 
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     engine::World world;
     engine::HeadlessRunner runner{world};
     std::vector<std::uint32_t> changes;

@@ -10,7 +10,8 @@ namespace {
 
 using Logging::VIMOLogger;
 
-// A default id means none recorded.
+// A default id means none recorded. The product records it once for the process (a later run in the
+// same process keeps it), so it has no reset between runs.
 std::atomic<std::thread::id> mainThread{};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/core/process_reset.h"
 #include "src/common/logging/capture_guard.h"
 
 namespace VimoUtils::Common::Logging {
@@ -127,5 +128,9 @@ void VIMOLogger::LogException(const LoggedException& exception, const Tags& tags
 void VIMOLogger::LogException(const LoggedException& exception, LogContext context, const Tags& tags, bool isCapture) {
     FanOut(tags, isCapture, [&](AbstractLogger& sink) { sink.LogException(tags, exception, context); });
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&VIMOLogger::ResetForTests, engine::ProcessReset::Stage::Logging);
+}  // namespace
 
 }  // namespace VimoUtils::Common::Logging

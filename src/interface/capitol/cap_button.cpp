@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "src/events/mouse_event_proccessor.h"
@@ -65,5 +66,9 @@ void CapButton::openCap() {
     NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
         Events::makeNavigationRequest(NavigationTargetType::CAPITOL));
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun([] { CapButton::isIntroOffline = false; });
+}  // namespace
 
 }  // namespace VimoUtils::Interface

@@ -1,5 +1,6 @@
 #include "src/interface/game/dificulty_selector.h"
 
+#include "engine/core/process_reset.h"
 #include "src/events/pointer_subscription.h"
 #include "src/interface/game/dificulty_level.h"
 #include "src/interface/interface_log.h"
@@ -29,5 +30,9 @@ void DificultySelector::start() {
         VimoUtils::Events::listenToPointer(
             *this, button, [this](engine::GameObject* target, MouseEventType type) { dificultySelect(target, type); });
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun([] { DificultyLevel::SelectedDifficulty = 0; });
+}  // namespace
 
 }  // namespace VimoUtils::Interface

@@ -1,5 +1,6 @@
 #include "src/interface/game/game_control.h"
 
+#include "engine/core/process_reset.h"
 #include "src/events/pointer_subscription.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/interface_log.h"
@@ -51,5 +52,12 @@ void GameControl::start() {
         *this, restartButton.get(),
         [this](engine::GameObject* target, MouseEventType type) { doRestartClick(target, type); });
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun([] {
+    GameControl::lastOutroCapIndex = 0;
+    GameControl::lastOutroGameIndex = 0;
+});
+}  // namespace
 
 }  // namespace VimoUtils::Interface

@@ -1,5 +1,6 @@
 #include "src/interface/game/stars_score_helper.h"
 
+#include "engine/core/process_reset.h"
 #include "src/interface/game/default_stars_score_geter.h"
 
 namespace VimoUtils::Interface {
@@ -12,5 +13,12 @@ IStarsScoreGeter& StarsScoreHelper::iGeter() {
 void StarsScoreHelper::setIGeter(std::shared_ptr<IStarsScoreGeter> geter) { geter_ = std::move(geter); }
 
 void StarsScoreHelper::ResetScoreGeter() { geter_.reset(); }
+
+namespace {
+const engine::ProcessReset resetForNextRun([] {
+    StarsScoreHelper::LastScore = 0;
+    StarsScoreHelper::ResetScoreGeter();
+});
+}  // namespace
 
 }  // namespace VimoUtils::Interface

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
@@ -391,5 +392,9 @@ void MainInterface::resolutionAnswer(MessageBox::MessageBoxButton pressed) {
         switchResolution(oldResolution);
     }
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun([] { MainInterface::ShowedVideoError = false; });
+}  // namespace
 
 }  // namespace VimoUtils::Interface

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/events/mouse_event_system.h"
 
@@ -28,5 +29,9 @@ MenuPointer::MenuPointer() {
 MenuPointer& MenuPointer::get() { return *slot(); }
 
 void MenuPointer::reset() { slot() = std::make_unique<MenuPointer>(); }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&MenuPointer::reset);
+}  // namespace
 
 }  // namespace VimoUtils::Interface

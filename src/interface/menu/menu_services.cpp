@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/process_reset.h"
 #include "src/common/vimo_cam.h"
 #include "src/video/download/video_downloader.h"
 
@@ -37,5 +38,9 @@ MenuServices::MenuServices() {
 MenuServices& MenuServices::get() { return *slot(); }
 
 void MenuServices::reset() { slot() = std::make_unique<MenuServices>(); }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&MenuServices::reset);
+}  // namespace
 
 }  // namespace VimoUtils::Interface

@@ -1,6 +1,7 @@
 #include "src/interface/navigation/navigation_event_system.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "src/interface/navigation/navigation_event_manager.h"
 #include "src/interface/navigation/navigator.h"
@@ -51,5 +52,9 @@ engine::EventToken NavigationEventSystem::addNavigationCompleteHandler(Navigatio
 void NavigationEventSystem::removeNavigationCompleteHandler(engine::EventToken token) {
     navigationCompleteEvent_.remove(token);
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&NavigationEventSystem::reset);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Events

@@ -1,5 +1,6 @@
 #include "src/interface/navigation/navigator.h"
 
+#include "engine/core/process_reset.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
@@ -192,5 +193,9 @@ ILoadingScreen* Navigator::LoadScemeDelayed(const std::string& levelName) {
     asScreen(screen)->startFadeIn();
     return asScreen(screen);
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&Navigator::resetInstance);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Navigation

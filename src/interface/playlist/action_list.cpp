@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "src/interface/interface_log.h"
 #include "src/interface/navigation/navigation_event_system.h"
@@ -113,5 +114,9 @@ void ActionList::setCurrentActionFromElement(const CapitolInterface::IElement* e
     if (index < 0) throw std::runtime_error("Could not find action with same definition as element!");
     currentIndex = index;
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&ActionList::Clear);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::InterfacePlayList

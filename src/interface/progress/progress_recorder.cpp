@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "src/gameutil/life_hud.h"
 #include "src/interface/game/game_end_base.h"
@@ -86,5 +87,9 @@ void ProgressRecorder::record(const GameEnd& end) {
     }
     recorded.raise(result);
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&ProgressRecorder::stop, engine::ProcessReset::Stage::Users);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Progress

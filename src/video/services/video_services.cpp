@@ -1,5 +1,6 @@
 #include "src/video/services/video_services.h"
 
+#include "engine/core/process_reset.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences_store.h"
 #include "engine/video/scripted_video_player.h"
@@ -50,5 +51,9 @@ VideoServices::VideoServices() {
 VideoServices& VideoServices::get() { return *slot(); }
 
 void VideoServices::reset() { slot() = std::make_unique<VideoServices>(); }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&VideoServices::reset);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::Video

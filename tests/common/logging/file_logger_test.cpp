@@ -10,6 +10,7 @@
 #include "src/common/logging/common_tags.h"
 #include "src/common/logging/file/log_file_name.h"
 #include "test_writers.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         return heads;
     }
 
-    ConsoleRecorder console;
+    vimo_test::LogCapture console;
     ScratchFolder folder;
     engine::Event<> quitting;
 };

@@ -9,6 +9,7 @@
 #include "src/common/logging/file/log_file_name.h"
 #include "src/common/logging/vimo_logger.h"
 #include "test_writers.h"
+#include "tests/support/log_capture.h"
 
 namespace logging_test {
 
@@ -48,7 +49,7 @@ protected:
         return heads;
     }
 
-    ConsoleRecorder console;
+    vimo_test::LogCapture console;
     ScratchFolder folder;
     engine::Event<> quitting;
 };
@@ -64,13 +65,13 @@ TEST_F(LoggingPipelineTest, InitRegistersConsoleThenFilesOnce) {
 
 TEST_F(LoggingPipelineTest, DirectMessageKeepsItsCaseOnTheConsoleAndIsUpperCasedInTheFile) {
     VIMOLogger::Log("x", "net");
-    EXPECT_EQ(console.lines(), (std::vector<ConsoleLine>{{LogKind::Log, "[net] x"}}));
+    EXPECT_EQ(console.lines(), (std::vector<vimo_test::LogCapture::Line>{{LogKind::Log, "[net] x"}}));
     EXPECT_EQ(GeneralHeads(), (std::vector<std::string>{"[07-05-09][NET] x"}));
 }
 
 TEST_F(LoggingPipelineTest, CapturedEngineWarningReachesTheFileOnceAndIsNotEchoed) {
     ConsoleLog::warning("w");
-    EXPECT_EQ(console.lines(), (std::vector<ConsoleLine>{{LogKind::Warning, "w"}}));
+    EXPECT_EQ(console.lines(), (std::vector<vimo_test::LogCapture::Line>{{LogKind::Warning, "w"}}));
     EXPECT_EQ(GeneralHeads(), (std::vector<std::string>{"[07-05-09][WARNING] w"}));
 }
 

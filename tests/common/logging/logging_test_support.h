@@ -1,6 +1,5 @@
 #pragma once
-// Shared helpers for the logging tests: a scratch folder, a recorder of engine console lines,
-// a fixed clock and a fixed call stack.
+// Shared helpers for the logging tests: a scratch folder, a fixed clock and a fixed call stack.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -38,42 +36,6 @@ public:
 
 private:
     fs::path path_;
-};
-
-struct ConsoleLine {
-    engine::LogKind kind;
-    std::string message;
-    bool operator==(const ConsoleLine&) const = default;
-};
-
-// Records every engine console line while alive; the echo to stderr is off meanwhile.
-class ConsoleRecorder {
-public:
-    ConsoleRecorder() {
-        engine::ConsoleLog::setEcho(false);
-        token_ = engine::ConsoleLog::lineLogged().add(
-            [this](engine::LogKind kind, const std::string& message, const std::string&) {
-                std::lock_guard lock(mutex_);
-                lines_.push_back({kind, message});
-            });
-    }
-    ~ConsoleRecorder() { engine::ConsoleLog::lineLogged().remove(token_); }
-    ConsoleRecorder(const ConsoleRecorder&) = delete;
-    ConsoleRecorder& operator=(const ConsoleRecorder&) = delete;
-
-    std::vector<ConsoleLine> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    std::size_t count(const ConsoleLine& line) const {
-        const auto all = lines();
-        return static_cast<std::size_t>(std::count(all.begin(), all.end(), line));
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<ConsoleLine> lines_;
-    engine::EventToken token_ = 0;
 };
 
 // 18 Dec 2026, 07:05:09 local time.

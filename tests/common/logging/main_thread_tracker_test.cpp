@@ -6,6 +6,7 @@
 
 #include "logging_test_support.h"
 #include "src/common/logging/vimo_logger.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         MainThreadTracker::ResetForTests();
         VIMOLogger::ResetForTests();
     }
-    logging_test::ConsoleRecorder console;
+    vimo_test::LogCapture console;
 };
 
 TEST_F(MainThreadTrackerTest, AssumesMainThreadWithAWarningBeforeAnyTracker) {

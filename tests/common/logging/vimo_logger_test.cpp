@@ -10,13 +10,13 @@
 #include "logging_test_support.h"
 #include "recording_logger.h"
 #include "src/common/logging/filtered_logger.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
 using namespace VimoUtils::Common::Logging;
 using engine::ConsoleLog;
 using engine::LogKind;
-using logging_test::ConsoleLine;
 using logging_test::Received;
 using logging_test::RecordingLogger;
 
@@ -28,13 +28,13 @@ protected:
     }
     void TearDown() override { VIMOLogger::ResetForTests(); }
 
-    logging_test::ConsoleRecorder console;
+    vimo_test::LogCapture console;
     std::shared_ptr<RecordingLogger> sink = std::make_shared<RecordingLogger>();
 };
 
 TEST_F(VIMOLoggerTest, DirectMessageReachesConsoleAndSinksOnceEach) {
     VIMOLogger::Log("x", "NET");
-    EXPECT_EQ(console.lines(), (std::vector<ConsoleLine>{{LogKind::Log, "[NET] x"}}));
+    EXPECT_EQ(console.lines(), (std::vector<vimo_test::LogCapture::Line>{{LogKind::Log, "[NET] x"}}));
     EXPECT_EQ(sink->received(), (std::vector<Received>{{"Log", {"NET"}, "x"}}));
 }
 
@@ -50,10 +50,11 @@ TEST_F(VIMOLoggerTest, EachStaticFormReachesTheMatchingOperation) {
                                                        {"Log", {}, "7"},
                                                        {"Exception", {}, "std::runtime_error: boom", scene},
                                                        {"Exception", {"T"}, ""}}));
-    EXPECT_EQ(console.lines(), (std::vector<ConsoleLine>{{LogKind::Error, "[A][B] e"},
-                                                         {LogKind::Warning, "[T] w"},
-                                                         {LogKind::Log, "7"},
-                                                         {LogKind::Exception, "std::runtime_error: boom"}}));
+    EXPECT_EQ(console.lines(),
+              (std::vector<vimo_test::LogCapture::Line>{{LogKind::Error, "[A][B] e"},
+                                                        {LogKind::Warning, "[T] w"},
+                                                        {LogKind::Log, "7"},
+                                                        {LogKind::Exception, "std::runtime_error: boom"}}));
 }
 
 TEST_F(VIMOLoggerTest, CapturedConsoleLinesReachOnlyTheSinksThatTakeThem) {

@@ -11,7 +11,7 @@
 #include "engine/platform/testing/temp_folder.h"
 #include "src/data/crypto.h"
 #include "src/data/storage_environment.h"
-#include "tests/engine/platform/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace vimo_test {
 
@@ -32,11 +32,7 @@ protected:
     std::filesystem::path documentsFolder() const { return temp / "documents"; }
     std::filesystem::path assetsFolder() const { return temp / "assets"; }
 
-    bool logged(engine::LogKind kind, const std::string& text) const {
-        const auto lines = log.lines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const LogCapture::Line& line) { return line.kind == kind && line.text == text; });
-    }
+    bool logged(engine::LogKind kind, const std::string& text) const { return log.count({kind, text}) > 0; }
 
     engine::platform::testing::TempFolder temp;
     LogCapture log;

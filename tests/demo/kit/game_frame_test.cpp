@@ -19,7 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "src/interface/game/product_game_close_button.h"
 #include "src/interface/game/relisten_button.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ protected:
 
     engine::World world;
     engine::HeadlessRunner runner{world, 1.0 / 60};
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     GameFrame frame;
 };
 

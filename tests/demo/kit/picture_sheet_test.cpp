@@ -15,7 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     engine::platform::testing::TempFolder folder;
     engine::World world;
     engine::HeadlessRunner runner{world, 1.0 / 60};
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
 };
 
 TEST_P(PictureSheetTest, ShowsEveryPictureWithItsWordInsideTheView) {

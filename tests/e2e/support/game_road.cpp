@@ -6,6 +6,7 @@
 #include "content/demo/tap.h"
 #include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "src/interface/navigation/navigator.h"
@@ -18,7 +19,6 @@
 #include "src/video/fullscreen_player.h"
 #include "src/video/movie_config.h"
 #include "tests/e2e/support/local_connectivity.h"
-#include "tests/e2e/support/process_state.h"
 
 namespace e2etest {
 
@@ -27,7 +27,7 @@ using VimoUtils::Interface::Navigation::Navigator;
 using VimoUtils::Interface::Video::FullscreenPlayer;
 
 void GameRoad::SetUp() {
-    resetProcessState();
+    engine::ProcessReset::resetAll();
     engine::ConsoleLog::setEcho(false);
     options.dataDir = (folder.path() / "data").string();
     options.documentsDir = (folder.path() / "documents").string();
@@ -44,11 +44,15 @@ void GameRoad::SetUp() {
 }
 
 void GameRoad::TearDown() {
+    if (world) endRun();
+    engine::ProcessReset::resetAll();
+    engine::ConsoleLog::setEcho(true);
+}
+
+void GameRoad::endRun() {
     app::shutDown(*world);
     runner.reset();
     world.reset();
-    resetProcessState();
-    engine::ConsoleLog::setEcho(true);
 }
 
 std::string GameRoad::active() const { return world->scenes().activeSceneName(); }
@@ -92,6 +96,12 @@ void GameRoad::openFromChapterScreen(int game) {
     ASSERT_TRUE(settledIn("VideoPlayer"));
     EXPECT_EQ(FullscreenPlayer::Instance()->config()->targetMovie, "c1i" + std::to_string(game) + ".mp4");
     ASSERT_TRUE(settledIn("cap1game" + std::to_string(game), 60));
+}
+
+void GameRoad::enterAfterIntroduction(const std::string& introTarget, const std::string& scene) {
+    EXPECT_TRUE(enterFromPlaylist(introTarget, scene));
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
 }
 
 bool GameRoad::enterFromPlaylist(const std::string& introTarget, const std::string& scene, int chapterIndex) {

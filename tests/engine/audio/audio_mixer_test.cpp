@@ -10,6 +10,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/console_log.h"
 #include "tests/engine/audio/test_clips.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -125,12 +126,7 @@ TEST_F(MixerTest, StreamsArePulledThroughTheirGroupUntilRemoved) {
 }
 
 TEST_F(MixerTest, AThrowingStreamIsDroppedAndLogged) {
-    engine::ConsoleLog::setEcho(false);
-    std::vector<std::string> errors;
-    auto token =
-        engine::ConsoleLog::lineLogged().add([&](engine::LogKind kind, const std::string& text, const std::string&) {
-            if (kind == engine::LogKind::Error) errors.push_back(text);
-        });
+    vimo_test::LogCapture log;
     int calls = 0;
     mixer->addStream([&](float*, int) {
         ++calls;
@@ -138,7 +134,7 @@ TEST_F(MixerTest, AThrowingStreamIsDroppedAndLogged) {
     });
     mix(4);
     mix(4);
-    engine::ConsoleLog::lineLogged().remove(token);
+    const auto errors = log.texts(engine::LogKind::Error);
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("decoder gone"), std::string::npos);

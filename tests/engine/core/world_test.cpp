@@ -5,6 +5,7 @@
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/console_log.h"
 #include "recording.h"
+#include "tests/support/log_capture.h"
 
 using enginetest::Journal;
 using enginetest::Recorder;
@@ -109,14 +110,11 @@ protected:
 };
 
 TEST_F(WorldTest, ExceptionGuardLogsAndTheFrameGoesOn) {
-    std::vector<std::string> logged;
-    auto token = engine::ConsoleLog::lineLogged().add([&](engine::LogKind k, const std::string& m, const std::string&) {
-        if (k == engine::LogKind::Exception) logged.push_back(m);
-    });
+    vimo_test::LogCapture log;
     world.createObject("t").addComponent<Thrower>();
     auto& after = world.createObject("c").addComponent<Counter>();
     runner.step(2);
-    engine::ConsoleLog::lineLogged().remove(token);
+    const auto logged = log.texts(engine::LogKind::Exception);
     EXPECT_EQ(after.updates, 2);
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_NE(logged[0].find("boom"), std::string::npos);

@@ -6,7 +6,7 @@
 #include "engine/platform/online_services.h"
 #include "engine/platform/process_launcher.h"
 #include "engine/platform/testing/temp_folder.h"
-#include "tests/engine/platform/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

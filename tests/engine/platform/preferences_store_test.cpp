@@ -17,7 +17,7 @@
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/testing/temp_folder.h"
-#include "tests/engine/platform/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/testing/temp_folder.h"
-#include "tests/engine/platform/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -247,7 +247,7 @@ TEST_F(FairySortTest, TheThirdBadTapLosesAndLaterTapsAreIgnored) {
 }
 
 TEST_F(FairySortTest, CardsWithoutOnePlaceEachAreRefused) {
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     enterScene("cap1game4", [this](engine::World& w) {
         auto& game = w.createObject("FairyGame");
         game.setActive(false);

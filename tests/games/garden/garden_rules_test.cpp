@@ -18,7 +18,7 @@
 #include "src/games/garden/garden_flower.h"
 #include "src/gameutil/life_hud.h"
 #include "src/sound/sound_manager.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
 
     engine::World world;
     engine::HeadlessRunner runner{world};
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     FlowerMembership* game = nullptr;
 };
 

@@ -174,7 +174,7 @@ TEST_F(JarsLevelsTest, SetUpsThatCannotMakeAGameAreRefusedAtTheStart) {
          "The pattern of level 0 does not fill the jars"},
     };
     for (const Case& c : cases) {
-        interfacetest::LogCapture log;
+        vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
         open(1, [&](engine::World& w) { c.change(*w.findObjectOfType<JarFruitManager>()); });
         runner->runFor(2);
         EXPECT_EQ(log.count(engine::LogKind::Exception, std::string("VimoUtils::ArgumentException: ") + c.refusal), 1)

@@ -22,7 +22,7 @@
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ protected:
 
     engine::World world;
     engine::HeadlessRunner runner{world};
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     LeafGameMain* game = nullptr;
     LeafSpawner* spawner = nullptr;
 };
@@ -180,7 +180,7 @@ TEST(LeavesSetUp, MissingPartsAreReported) {
         engine::HeadlessRunner runner{world};
         demo::games::leaves::buildLeavesScene(world);
         c.breakIt(world);
-        interfacetest::LogCapture log;
+        vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
         runner.runFor(2);
         EXPECT_TRUE(log.has(engine::LogKind::Exception, c.message)) << c.message;
     }

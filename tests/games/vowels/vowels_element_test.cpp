@@ -8,7 +8,7 @@
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
 #include "src/visual/dissolve_effect.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         return e;
     }
 
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     engine::World world;
     engine::HeadlessRunner runner{world, 0.05};
 };

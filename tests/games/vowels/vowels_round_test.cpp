@@ -144,7 +144,7 @@ TEST_F(VowelsRoundTest, MissingReferencesAndTooManyPicturesFailWithTheirMessages
     };
     for (const auto& [what, change, message] : cases) {
         SCOPED_TRACE(what);
-        log.lines.clear();
+        log.clear();
         open(change);
         for (int i = 0; i <= static_cast<int>(demo::games::vowels::kVowelsWords.size()) &&
                         !log.has(engine::LogKind::Exception, message);

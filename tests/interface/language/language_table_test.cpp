@@ -9,7 +9,7 @@
 #include "src/interface/language/language_provider.h"
 #include "src/interface/language/romanian_language_provider.h"
 #include "src/video/download/video_downloader.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<std::string> keysOf(const LanguageTable& table) {
 }
 
 TEST(LanguageTables, RomanianIsCurrentAndAnUnknownKeyGivesNothingButAWarning) {
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     EXPECT_EQ(LanguageProvider::currentLanguage().getText("DONT_ASK_AGAIN"), "Nu mai afi\xC8\x99\x61 acest mesaj!");
     EXPECT_EQ(LanguageProvider::currentLanguage().getText("NO_SUCH_KEY"), "");
     EXPECT_EQ(log.count(engine::LogKind::Warning, "Invalid language label!"), 1);

@@ -8,7 +8,7 @@
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
     float alpha(const FadeScreen& f) const { return f.renderer()->color().a; }
     bool shown(const FadeScreen& f) const { return f.gameObject().activeSelf(); }
 
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     engine::World world;
     engine::HeadlessRunner runner{world, kStep};
     std::vector<Change> changes;

@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/testing/temp_folder.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
 
     engine::platform::testing::TempFolder folder;
     engine::World world;
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
 };
 
 TEST_F(TextConfigTest, ReadsEveryKeyOfTheResource) {
@@ -55,7 +55,7 @@ TEST_F(TextConfigTest, ReadsEveryKeyOfTheResource) {
 TEST_F(TextConfigTest, AnUnknownAlignmentFallsBackToCentreWithAWarning) {
     for (const char* name : {"Sideways", "center", ""}) {
         SCOPED_TRACE(name);
-        log.lines.clear();
+        log.clear();
         writeResource(std::string(R"({"Text": "x", "TextAlignment": ")") + name + "\"}");
         LoadingScreenTextConfig c = LoadingScreenTextConfig::GetConfig();
         EXPECT_EQ(c.GetAlignment(), engine::TextAnchor::MiddleCenter);
@@ -95,7 +95,7 @@ TEST_F(TextConfigTest, MissingOrBrokenResourceGivesTheDefaults) {
     for (const Case& c : {Case{nullptr, false}, Case{"{\"Text\": ", true}, Case{"[1, 2]", true}, Case{"1e999", true},
                           Case{"{\"Text\": \"x\", \"FontSize\": 1e999}", true}}) {
         SCOPED_TRACE(c.content ? c.content : "missing");
-        log.lines.clear();
+        log.clear();
         std::filesystem::remove(folder / "assets" / "loadingScreenTextConfig.json");
         if (c.content) writeResource(c.content);
         LoadingScreenTextConfig got = LoadingScreenTextConfig::GetConfig();

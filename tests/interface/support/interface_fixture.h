@@ -1,11 +1,12 @@
 #pragma once
-// A headless world with the interface's process-wide state reset before and after each test.
+// A headless world with the process-wide state reset before and after each test.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/backend/null/headless_runner.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
@@ -13,31 +14,23 @@
 #include "src/interface/startup_services.h"
 #include "src/video/movie_config.h"
 #include "tests/interface/support/fake_loading_screen.h"
-#include "tests/interface/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace interfacetest {
-
-inline void resetInterfaceState() {
-    VimoUtils::Interface::Navigation::Navigator::resetInstance();
-    VimoUtils::Interface::Events::NavigationEventSystem::reset();
-    VimoUtils::Interface::InterfacePlayList::ActionList::Clear();
-    VimoUtils::Interface::StartupServices::reset();
-    VimoUtils::Interface::Video::MovieConfig::lastInstance.reset();
-}
 
 class InterfaceFixture : public ::testing::Test {
 protected:
     static constexpr double kStep = 0.05;
 
     void SetUp() override {
-        resetInterfaceState();
+        engine::ProcessReset::resetAll();
         world = std::make_unique<engine::World>();
         runner = std::make_unique<engine::HeadlessRunner>(*world, kStep);
     }
     void TearDown() override {
         runner.reset();
         world.reset();
-        resetInterfaceState();
+        engine::ProcessReset::resetAll();
     }
 
     VimoUtils::Interface::Navigation::Navigator& navigator() {
@@ -59,7 +52,7 @@ protected:
     }
     const std::string& activeScene() const { return world->scenes().activeSceneName(); }
 
-    LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::HeadlessRunner> runner;
 };

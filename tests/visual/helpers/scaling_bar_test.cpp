@@ -50,7 +50,7 @@ TEST_F(ScalingBarTest, PercentageWrittenOutOfRangeFailsInThatFrame) {
 }
 
 TEST(ScalingBarPercentageTest, CurrentOverTotalAndZeroForAZeroTotal) {
-    interfacetest::LogCapture log;
+    vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
     EXPECT_FLOAT_EQ(ScalingBar::calculatePrecentage(std::int64_t{1}, std::int64_t{4}), 25);
     EXPECT_FLOAT_EQ(ScalingBar::calculatePrecentage(std::int64_t{3000000000}, std::int64_t{6000000000}), 50);
     EXPECT_FLOAT_EQ(ScalingBar::calculatePrecentage(1.5f, 3.f), 50);

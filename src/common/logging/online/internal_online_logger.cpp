@@ -10,6 +10,7 @@
 
 #include "engine/core/console_log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/web_request.h"
@@ -256,5 +257,9 @@ engine::Routine InternalOnlineLogger::Send() {
     upload.send(engine::platform::PlatformServices::of(world()).webRequests());
     co_await engine::Until{[&upload] { return upload.isDone(); }};
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&InternalOnlineLogger::ResetForTests, engine::ProcessReset::Stage::Logging);
+}  // namespace
 
 }  // namespace VimoUtils::Common::Logging::Online

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/console_log.h"
+#include "engine/core/process_reset.h"
 #include "src/common/logging/call_stack.h"
 #include "src/common/logging/common_tags.h"
 #include "src/common/logging/online/internal_online_logger.h"
@@ -62,5 +63,9 @@ void OnlineLogger::LogWarning(const Tags& tags, const MessageText& message) {
 void OnlineLogger::LogWarning(const Tags& tags, const MessageText& message, LogContext) { LogWarning(tags, message); }
 void OnlineLogger::Log(const Tags& tags, const MessageText& message) { Forward(tags, message.str(), LogLevel::INFO); }
 void OnlineLogger::Log(const Tags& tags, const MessageText& message, LogContext) { Log(tags, message); }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&OnlineLogger::ResetForTests, engine::ProcessReset::Stage::Logging);
+}  // namespace
 
 }  // namespace VimoUtils::Common::Logging::Online

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/process_reset.h"
 #include "engine/render/tintable.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
@@ -41,5 +42,9 @@ void DebugBuildStateIndicator::start() {
     if (auto* sprite = gameObject().getComponent<engine::Tintable>())
         sprite->setColor(state == 1 ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
 }
+
+namespace {
+const engine::ProcessReset resetForNextRun(&DebugBuildStateIndicator::resetForTests);
+}  // namespace
 
 }  // namespace VimoUtils::Interface::DebugUtils

@@ -18,8 +18,8 @@
 #include "tests/common/logging/online/log_server.h"
 #include "tests/common/logging/online/upload_reader.h"
 #include "tests/engine/platform/support/local_http_server.h"
-#include "tests/engine/platform/support/log_capture.h"
 #include "tests/net/support/net_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
