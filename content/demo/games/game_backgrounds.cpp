@@ -190,7 +190,13 @@ void room(PixelCanvas& c) {
         const float x = kW * static_cast<float>(i) / 20;
         rect(c, x, -1, x + kW / 80, kH * 0.72f, {0.85f, 0.7f, 0.6f, 0.35f});
     }
+    // A window with its frame and cross bars, so it reads as a window and not as a blue patch.
+    constexpr engine::Color kFrame{1, 0.98f, 0.94f, 1};
+    const float bar = kW / 160;
+    rect(c, kW * 0.08f - bar, kH * 0.12f - bar, kW * 0.28f + bar, kH * 0.42f + bar, kFrame);
     rect(c, kW * 0.08f, kH * 0.12f, kW * 0.28f, kH * 0.42f, {0.7f, 0.88f, 1, 1});
+    rect(c, kW * 0.18f - bar / 2, kH * 0.12f, kW * 0.18f + bar / 2, kH * 0.42f, kFrame);
+    rect(c, kW * 0.08f, kH * 0.27f - bar / 2, kW * 0.28f, kH * 0.27f + bar / 2, kFrame);
     rect(c, -1, kH * 0.72f, kW + 1, kH + 1, {0.72f, 0.52f, 0.34f, 1});
 }
 
