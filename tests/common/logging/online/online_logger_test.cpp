@@ -114,7 +114,7 @@ TEST_F(OnlineLoggerTest, EntriesGoOutEncryptedAndSignedInOneBatchInQueueingOrder
     VIMOLogger::Log("second", "SAVE_FILE");
     VIMOLogger::Log("not for the server", "NET");
     ASSERT_TRUE(net->runUntil([&] { return !server->uploads().empty(); }));
-    net->runFor(1500ms);  // further turns of the loop find the queue empty
+    net->runFor(3s);  // three further turns of the loop find the queue empty
 
     const auto uploads = server->uploads();
     ASSERT_EQ(uploads.size(), 1u);
