@@ -1,16 +1,21 @@
 # Shared compile settings and helpers for the project's targets.
-add_library(vimo_options INTERFACE)
-target_compile_options(vimo_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# The warnings every program of the tree is built with, the build-time tools included.
+add_library(vimo_warnings INTERFACE)
+target_compile_options(vimo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(VIMO_WERROR)
-  target_compile_options(vimo_options INTERFACE -Werror)
+  target_compile_options(vimo_warnings INTERFACE -Werror)
 endif()
 # GCC 12 reports -Wrestrict inside libstdc++'s own std::string code (the char_traits copy behind
 # operator+ and insert) once -O3 inlines it, for code that has no overlapping copies at all: a known
 # false positive of that release. The code has no restrict pointers of its own, so nothing is lost.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(vimo_options INTERFACE -Wno-restrict)
+  target_compile_options(vimo_warnings INTERFACE -Wno-restrict)
 endif()
+
+# The warnings, the sanitizers and the include root of the project's libraries and tests.
+add_library(vimo_options INTERFACE)
+target_link_libraries(vimo_options INTERFACE vimo_warnings)
 target_include_directories(vimo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VIMO_SANITIZE)
   target_compile_options(vimo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

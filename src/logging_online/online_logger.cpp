@@ -1,11 +1,11 @@
-#include "src/common/logging/online/online_logger.h"
+#include "src/logging_online/online_logger.h"
 
 #include <algorithm>
 
 #include "engine/core/console_log.h"
 #include "src/common/logging/call_stack.h"
 #include "src/common/logging/common_tags.h"
-#include "src/common/logging/online/internal_online_logger.h"
+#include "src/logging_online/internal_online_logger.h"
 
 namespace VimoUtils::Common::Logging::Online {
 

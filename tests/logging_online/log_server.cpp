@@ -1,4 +1,4 @@
-#include "tests/common/logging/online/log_server.h"
+#include "tests/logging_online/log_server.h"
 
 #include <httplib.h>
 
