@@ -32,12 +32,14 @@ xargs -P"$jobs" -I{} bash -c \
 
 ./scripts/test-package.sh build/default
 
-cmake --preset sanitize
+# The sanitizer builds take the demo media the default build made instead of making them again.
+media_from=-DVIMO_DEMO_MEDIA_FROM="$PWD/build/default/assets"
+cmake --preset sanitize "$media_from"
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
-cmake --preset tsan
+cmake --preset tsan "$media_from"
 cmake --build build/tsan -j"$jobs" --target threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build/tsan --output-on-failure -L threaded -j"$jobs"
