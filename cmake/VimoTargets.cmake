@@ -33,11 +33,35 @@ if(VIMO_FUZZ)
   target_link_options(vimo_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Precompiled headers: the standard headers nearly every file includes and the test framework in tests, parsed
+# once per target instead of once per file (the JSON library measured slower so). Off unless asked for: a file
+# that leans on what they bring in instead of including it itself would build only where they are on, and
+# they defeat a compiler cache. With GCC 12 an optimised build also reports false array-bounds errors inside
+# the standard string with them. The test command turns them on for its unoptimised sanitizer builds; its
+# default build compiles every file on its own includes.
+option(VIMO_PRECOMPILED_HEADERS "Precompile the most used headers (and the test framework in tests)" OFF)
+set(VIMO_PRECOMPILED_STD_HEADERS <algorithm> <chrono> <functional> <map> <memory> <optional> <string>
+    <string_view> <unordered_map> <utility> <vector>)
+# vimo_precompile_headers(<target> [HEADER...]): for a target of a few files or more, where they pay.
+function(vimo_precompile_headers name)
+  if(NOT VIMO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  get_target_property(sources ${name} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 4)
+    return()
+  endif()
+  target_precompile_headers(${name} PRIVATE ${VIMO_PRECOMPILED_STD_HEADERS} ${ARGN})
+endfunction()
+
 # vimo_library(<name> SOURCES ... [DEPS ...]) : one static library per folder.
 function(vimo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC vimo_options ${ARG_DEPS})
+  vimo_precompile_headers(${name})
 endfunction()
 
 # vimo_test(<name> SOURCES ... [DEPS ...] [LABELS label]): a GoogleTest binary registered with CTest;
@@ -46,6 +70,7 @@ function(vimo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vimo_options ${ARG_DEPS} vimo_test_main)
+  vimo_precompile_headers(${name} <gtest/gtest.h>)
   include(GoogleTest)
   # Discovery splits list values, so a test binary carries one label; the test main sets the
   # environment (dummy SDL drivers) instead of a test property.
