@@ -9,7 +9,7 @@
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
-#include "src/common/logging/online/internal_online_logger.h"
+#include "src/logging_online/internal_online_logger.h"
 #include "src/net/connectivity_checker.h"
 
 namespace app {

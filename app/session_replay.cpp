@@ -21,7 +21,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/screen.h"
-#include "src/common/logging/online/internal_online_logger.h"
+#include "src/logging_online/internal_online_logger.h"
 #include "src/net/connectivity_checker.h"
 #include "src/video/services/video_services.h"
 

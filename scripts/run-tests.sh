@@ -32,12 +32,15 @@ xargs -P"$jobs" -I{} bash -c \
 
 ./scripts/test-package.sh build/default
 
-cmake --preset sanitize
+# The sanitizer builds take the demo media the default build made instead of making them again, and
+# precompile the common headers (the default build compiles every file on its own includes).
+sanitizer_build=(-DVIMO_DEMO_MEDIA_FROM="$PWD/build/default/assets" -DVIMO_PRECOMPILED_HEADERS=ON)
+cmake --preset sanitize "${sanitizer_build[@]}"
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
-cmake --preset tsan
+cmake --preset tsan "${sanitizer_build[@]}"
 cmake --build build/tsan -j"$jobs" --target threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build/tsan --output-on-failure -L threaded -j"$jobs"

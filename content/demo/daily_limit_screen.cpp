@@ -14,7 +14,7 @@
 #include "src/interface/gate/parent_gate.h"
 #include "src/interface/menu/menu_pointer.h"
 #include "src/interface/progress/daily_limit_guard.h"
-#include "src/sound/spoken_label.h"
+#include "src/sound_players/spoken_label.h"
 
 namespace demo {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/common/logging/online/online_logger_settings.h"
+#include "src/logging_online/online_logger_settings.h"
 #include "src/net/api_settings.h"
 #include "src/net/connectivity_settings.h"
 

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_builder.h"
-#include "src/sound/audio_player.h"
+#include "src/sound_players/audio_player.h"
 #include "src/visual/object_sequence.h"
 
 namespace demo {

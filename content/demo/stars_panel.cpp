@@ -19,7 +19,7 @@
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/menu/stars_canvas.h"
 #include "src/interface/playlist/action_list.h"
-#include "src/sound/spoken_label.h"
+#include "src/sound_players/spoken_label.h"
 
 namespace demo {
 

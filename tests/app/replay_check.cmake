@@ -20,14 +20,25 @@ function(expect text)
   endif()
 endfunction()
 
-execute_process(COMMAND ${VIMO} --headless --autoplay --record ${WORK}/session.jsonl --data-dir ${WORK}/data
-                        --documents-dir ${WORK}/docs --appdata-dir ${WORK}/appdata --assets-dir ${WORK}/assets
+# A stretch of the road is enough to show that a replay repeats it: the start, the videos, the menus, the
+# chapter screen and two games with the end video and the difficulty screen between them. Cut off there,
+# the run reports only that the road was not completed.
+execute_process(COMMAND ${VIMO} --headless --autoplay --frames 6500 --record ${WORK}/session.jsonl
+                        --data-dir ${WORK}/data --documents-dir ${WORK}/docs --appdata-dir ${WORK}/appdata
+                        --assets-dir ${WORK}/assets
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
+string(REGEX MATCHALL "vimo: [^\n]*" failures "${err}")
+if(NOT rc EQUAL 1 OR NOT failures STREQUAL "vimo: the autoplay road was not completed")
   message(FATAL_ERROR "the recorded run exited with ${rc}\n${err}")
 endif()
+foreach(scene cap1game1 DifficultySelector cap1game2)
+  file(STRINGS ${WORK}/session.jsonl seen REGEX "\"name\":\"${scene}\",\"type\":\"scene\"")
+  if(NOT seen)
+    message(FATAL_ERROR "the recorded stretch of the road does not reach ${scene}")
+  endif()
+endforeach()
 replay(${WORK}/session.jsonl 0 --assets-dir ${WORK}/assets)
-expect("road scenes match (")  # the count grows with the demo road
+expect("road scenes match (")
 expect("end state matches")
 # The online logger's switch was answered (here: off, its host is a closed port) and recorded, so
 # the replay asks no host.

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "src/common/logging/online/online_logger.h"
 #include "src/data/save_data_manager.h"
 #include "src/data/settings_factory.h"
 #include "src/interface/game/dificulty_level.h"
@@ -14,8 +13,9 @@
 #include "src/interface/menu/main_interface.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/progress/progress_recorder.h"
+#include "src/logging_online/online_logger.h"
 #include "src/net/connectivity_checker.h"
-#include "src/net/version_check.h"
+#include "src/version_check/version_check.h"
 #include "src/video/fullscreen_player.h"
 #include "src/video/movie_config.h"
 #include "tests/e2e/support/game_road.h"

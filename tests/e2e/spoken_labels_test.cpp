@@ -30,7 +30,7 @@
 #include "src/interface/capitol/element.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
-#include "src/sound/spoken_label.h"
+#include "src/sound_players/spoken_label.h"
 #include "tests/e2e/support/game_road.h"
 
 namespace {

@@ -5,6 +5,43 @@ include_guard(GLOBAL)
 find_program(VIMO_FFMPEG_EXECUTABLE ffmpeg REQUIRED)
 find_program(VIMO_ESPEAK_EXECUTABLE espeak-ng)
 
+# The media take minutes of processor time and come out the same in every build of a tree, so a second
+# build (the sanitizers') copies them from a first one instead of making them again.
+set(VIMO_DEMO_MEDIA_FROM "" CACHE PATH
+    "Assets folder of another build of this tree (e.g. build/default/assets) whose generated media this build copies; empty: generate them")
+if(VIMO_DEMO_MEDIA_FROM)
+  get_filename_component(from "${VIMO_DEMO_MEDIA_FROM}" ABSOLUTE BASE_DIR ${CMAKE_BINARY_DIR})
+  if(from STREQUAL "${CMAKE_BINARY_DIR}/assets")
+    message(FATAL_ERROR "VIMO_DEMO_MEDIA_FROM is this build's own assets folder: leave it empty to generate the media")
+  endif()
+  set(VIMO_DEMO_MEDIA_FROM "${from}" CACHE PATH "" FORCE)
+  message(STATUS "Demo media: copied from ${VIMO_DEMO_MEDIA_FROM}")
+endif()
+
+# vimo_copied_media(<output> [FILES <file>...]): the rule that makes <output> (and the FILES, given when
+# <output> is a stamp) by copying them from VIMO_DEMO_MEDIA_FROM. A file missing there fails the build.
+function(vimo_copied_media output)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  set(files ${ARG_FILES})
+  if(NOT files)
+    set(files ${output})
+  endif()
+  set(sources "")
+  set(commands "")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative ${VIMO_ASSETS_DIR} ${file})
+    list(APPEND sources ${VIMO_DEMO_MEDIA_FROM}/${relative})
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${VIMO_DEMO_MEDIA_FROM}/${relative} ${file})
+  endforeach()
+  if(ARG_FILES)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E touch ${output})
+    set(byproducts BYPRODUCTS ${ARG_FILES})
+  endif()
+  get_filename_component(name ${output} NAME)
+  add_custom_command(OUTPUT ${output} ${commands} DEPENDS ${sources} ${byproducts}
+    COMMENT "Copying media ${name} from ${VIMO_DEMO_MEDIA_FROM}" VERBATIM)
+endfunction()
+
 # vimo_card_video(<output> TITLE <text> COLOUR <colour> [SECONDS <s>] [TONE <hz, 0 = silent>] [SIZE <WxH>])
 function(vimo_card_video output)
   cmake_parse_arguments(ARG "" "TITLE;COLOUR;SECONDS;TONE;SIZE" "" ${ARGN})
@@ -16,6 +53,10 @@ function(vimo_card_video output)
       list(GET pair 1 ARG_${option})
     endif()
   endforeach()
+  if(VIMO_DEMO_MEDIA_FROM)
+    vimo_copied_media(${output})
+    return()
+  endif()
   set(script ${PROJECT_SOURCE_DIR}/tools/media/generate_card_video.sh)
   get_filename_component(name ${output} NAME)
   add_custom_command(OUTPUT ${output}
@@ -80,13 +121,17 @@ function(vimo_spoken_clips stamps_var)
       # Rewritten only when its text changed, so an unchanged batch is not spoken again.
       file(WRITE ${list_file}.new "${batch}")
       configure_file(${list_file}.new ${list_file} COPYONLY)
-      add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -E env ESPEAK=${VIMO_ESPEAK_EXECUTABLE} NORMALIZE=$<TARGET_FILE:normalize_loudness>
-                sh ${script} ${list_file} ${ARG_DIR} ${stamp}
-        DEPENDS ${script} ${list_file} normalize_loudness
-        BYPRODUCTS ${outputs}
-        COMMENT "Speaking ${ARG_LABEL} clips, batch ${number}"
-        VERBATIM)
+      if(VIMO_DEMO_MEDIA_FROM)
+        vimo_copied_media(${stamp} FILES ${outputs})
+      else()
+        add_custom_command(OUTPUT ${stamp}
+          COMMAND ${CMAKE_COMMAND} -E env ESPEAK=${VIMO_ESPEAK_EXECUTABLE} NORMALIZE=$<TARGET_FILE:normalize_loudness>
+                  sh ${script} ${list_file} ${ARG_DIR} ${stamp}
+          DEPENDS ${script} ${list_file} normalize_loudness
+          BYPRODUCTS ${outputs}
+          COMMENT "Speaking ${ARG_LABEL} clips, batch ${number}"
+          VERBATIM)
+      endif()
       list(APPEND stamps ${stamp})
       set(batch "")
       set(outputs "")
@@ -102,6 +147,11 @@ function(vimo_effect_sounds stamp_var)
   cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
   set(script ${PROJECT_SOURCE_DIR}/tools/media/generate_effect_sounds.sh)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/effect_sounds.stamp)
+  set(${stamp_var} ${stamp} PARENT_SCOPE)
+  if(VIMO_DEMO_MEDIA_FROM)
+    vimo_copied_media(${stamp} FILES ${ARG_DIR}/good.wav ${ARG_DIR}/bad.wav ${ARG_DIR}/tap.wav)
+    return()
+  endif()
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E env FFMPEG=${VIMO_FFMPEG_EXECUTABLE} NORMALIZE=$<TARGET_FILE:normalize_loudness>
             sh ${script} ${ARG_DIR} ${stamp}
@@ -109,7 +159,6 @@ function(vimo_effect_sounds stamp_var)
     BYPRODUCTS ${ARG_DIR}/good.wav ${ARG_DIR}/bad.wav ${ARG_DIR}/tap.wav
     COMMENT "Generating the game sounds"
     VERBATIM)
-  set(${stamp_var} ${stamp} PARENT_SCOPE)
 endfunction()
 
 # The colour font the pictures are drawn from, and its licence, which ships with them.
@@ -139,6 +188,11 @@ function(vimo_picture_set stamp_var)
     endforeach()
   endforeach()
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp)
+  set(${stamp_var} ${stamp} PARENT_SCOPE)
+  if(VIMO_DEMO_MEDIA_FROM)
+    vimo_copied_media(${stamp} FILES ${outputs})
+    return()
+  endif()
   add_custom_command(OUTPUT ${stamp}
     COMMAND render_pictures ${VIMO_PICTURE_FONT} ${ARG_CATALOGUE} ${ARG_DIR} ${ARG_HEIGHT}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
@@ -146,7 +200,6 @@ function(vimo_picture_set stamp_var)
     BYPRODUCTS ${outputs}
     COMMENT "Rendering the demo pictures"
     VERBATIM)
-  set(${stamp_var} ${stamp} PARENT_SCOPE)
 endfunction()
 
 # vimo_song(<output> NOTES <hz list, 0 = rest> WORDS <text> [NOTE_SECONDS <s>] [REPEAT <n>])
@@ -160,6 +213,10 @@ function(vimo_song output)
   endif()
   if(NOT DEFINED ARG_REPEAT)
     set(ARG_REPEAT 1)
+  endif()
+  if(VIMO_DEMO_MEDIA_FROM)
+    vimo_copied_media(${output})
+    return()
   endif()
   list(JOIN ARG_NOTES " " notes)
   set(script ${PROJECT_SOURCE_DIR}/tools/media/generate_song.sh)

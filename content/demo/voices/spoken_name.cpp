@@ -2,7 +2,7 @@
 
 #include "content/demo/voices/voice_clips.h"
 #include "engine/core/game_object.h"
-#include "src/sound/spoken_label.h"
+#include "src/sound_players/spoken_label.h"
 
 namespace demo::voices {
 

@@ -7,7 +7,7 @@
 #include "src/sound/audible_sound.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
-#include "src/sound/spoken_label.h"
+#include "src/sound_players/spoken_label.h"
 
 using VimoUtils::Sound::SoundManager;
 

@@ -1,6 +1,5 @@
 #include "src/interface/startup/global_init.h"
 
-#include "src/common/logging/online/online_logger.h"
 #include "src/common/logging/vimo_logger.h"
 #include "src/data/io_utility.h"
 #include "src/interface/interface_log.h"
@@ -8,6 +7,7 @@
 #include "src/interface/scene_names.h"
 #include "src/interface/startup/services_init.h"
 #include "src/interface/startup_services.h"
+#include "src/logging_online/online_logger.h"
 #include "src/video/movie_config.h"
 
 namespace VimoUtils::Interface {

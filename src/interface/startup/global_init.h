@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "src/net/version_check_state.h"
+#include "src/version_check/version_check_state.h"
 
 namespace VimoUtils::Interface {
 

@@ -4,8 +4,8 @@
 // once however busy the machine is.
 #include <string>
 
-#include "src/common/logging/online/internal_online_logger.h"
 #include "src/interface/startup_services.h"
+#include "src/logging_online/internal_online_logger.h"
 #include "src/net/connectivity_checker.h"
 #include "src/net/connectivity_settings.h"
 #include "tests/engine/platform/support/local_http_server.h"

@@ -1,7 +1,9 @@
 #pragma once
 // A headless world with its platform services in a temporary folder, stepped frame by frame while
-// real servers on 127.0.0.1 answer in real time.
+// real servers on 127.0.0.1 answer in real time. Waiting for an answer follows real time; proving that
+// nothing happens steps simulated time.
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -32,8 +34,18 @@ struct NetWorld {
         }
         return false;
     }
-    void runFor(std::chrono::milliseconds span) {
-        runUntil([] { return false; }, span);
+    // Steps `span` of simulated time, at full speed while nothing real is awaited. While a web request is
+    // in flight, frames follow real time, since its answer comes in real time; and the run ends only once
+    // none is (or after `limit`), so a request sent by mistake has reached its server before the test looks.
+    void runFor(std::chrono::milliseconds span, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        auto& requests = engine::platform::PlatformServices::of(world).webRequests();
+        const auto frames = std::llround(std::chrono::duration<double>(span).count() / runner.stepSeconds());
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (long long frame = 0; frame < frames || requests.runningCount() > 0; ++frame) {
+            if (std::chrono::steady_clock::now() >= deadline) return;
+            runner.step();
+            if (requests.runningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     // A component to run routines on.
     engine::Component& host() {

@@ -1,4 +1,4 @@
-#include "src/sound/spoken_label.h"
+#include "src/sound_players/spoken_label.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

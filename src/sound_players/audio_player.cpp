@@ -1,4 +1,4 @@
-#include "src/sound/audio_player.h"
+#include "src/sound_players/audio_player.h"
 
 #include <string>
 
@@ -13,9 +13,9 @@
 #include "src/events/pointer_subscription.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/sound/audible_sound.h"
-#include "src/sound/audio_clip_asset.h"
 #include "src/sound/sound_clip.h"
 #include "src/sound/sound_manager.h"
+#include "src/sound_players/audio_clip_asset.h"
 #include "src/visual/object_sequence.h"
 
 namespace VimoUtils::Interface {

@@ -1,4 +1,4 @@
-#include "src/common/logging/online/secure_random.h"
+#include "src/logging_online/secure_random.h"
 
 #include <openssl/rand.h>
 

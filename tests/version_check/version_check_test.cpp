@@ -1,6 +1,6 @@
 // VersionCheck: this build's at-once OK, and the judgement of a server answer against the running
 // version, component by component with a missing component lower than any present one.
-#include "src/net/version_check.h"
+#include "src/version_check/version_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/common/logging/online/upload_body.h"
+#include "src/logging_online/upload_body.h"
 
 #include <cctype>
 

@@ -8,8 +8,8 @@
 #include "engine/core/routine.h"
 #include "src/net/api_response.h"
 #include "src/net/server_version.h"
-#include "src/net/version_check_state.h"
 #include "src/net/version_number.h"
+#include "src/version_check/version_check_state.h"
 
 namespace VimoUtils::Interface::Standalone {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "src/common/logging/filtered_logger.h"
-#include "src/common/logging/online/log_level.h"
+#include "src/logging_online/log_level.h"
 
 namespace VimoUtils::Common::Logging::Online {
 

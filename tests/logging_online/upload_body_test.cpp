@@ -1,5 +1,5 @@
 // The upload's text: JSON batch, encryption, signature and percent-encoding.
-#include "src/common/logging/online/upload_body.h"
+#include "src/logging_online/upload_body.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <set>
 
 #include "src/common/exceptions.h"
-#include "src/common/logging/online/log_data.h"
-#include "src/common/logging/online/secure_random.h"
-#include "tests/common/logging/online/upload_reader.h"
+#include "src/logging_online/log_data.h"
+#include "src/logging_online/secure_random.h"
+#include "tests/logging_online/upload_reader.h"
 
 namespace {
 

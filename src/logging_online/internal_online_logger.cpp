@@ -1,4 +1,4 @@
-#include "src/common/logging/online/internal_online_logger.h"
+#include "src/logging_online/internal_online_logger.h"
 
 #include <unistd.h>
 
@@ -15,10 +15,10 @@
 #include "engine/platform/platform_services.h"
 #include "engine/platform/web_request.h"
 #include "src/common/logging/call_stack.h"
-#include "src/common/logging/online/online_logger_crypto.h"
-#include "src/common/logging/online/secure_random.h"
-#include "src/common/logging/online/upload_body.h"
 #include "src/common/logging/vimo_logger.h"
+#include "src/logging_online/online_logger_crypto.h"
+#include "src/logging_online/secure_random.h"
+#include "src/logging_online/upload_body.h"
 #include "src/net/cert_handler_manager.h"
 
 namespace VimoUtils::Common::Logging::Online {

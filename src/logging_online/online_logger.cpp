@@ -1,4 +1,4 @@
-#include "src/common/logging/online/online_logger.h"
+#include "src/logging_online/online_logger.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/process_reset.h"
 #include "src/common/logging/call_stack.h"
 #include "src/common/logging/common_tags.h"
-#include "src/common/logging/online/internal_online_logger.h"
+#include "src/logging_online/internal_online_logger.h"
 
 namespace VimoUtils::Common::Logging::Online {
 

@@ -15,9 +15,9 @@
 #include "engine/core/routine.h"
 #include "src/common/logging/log_tags.h"
 #include "src/common/logging/logged_exception.h"
-#include "src/common/logging/online/log_data.h"
-#include "src/common/logging/online/online_logger_crypto.h"
-#include "src/common/logging/online/online_logger_settings.h"
+#include "src/logging_online/log_data.h"
+#include "src/logging_online/online_logger_crypto.h"
+#include "src/logging_online/online_logger_settings.h"
 
 namespace VimoUtils::Common::Logging::Online {
 

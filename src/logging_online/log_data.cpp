@@ -1,4 +1,4 @@
-#include "src/common/logging/online/log_data.h"
+#include "src/logging_online/log_data.h"
 
 #include <nlohmann/json.hpp>
 

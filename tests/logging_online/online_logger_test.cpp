@@ -1,6 +1,6 @@
 // The online log against an HTTPS server on 127.0.0.1: the switch, the upload loop, the wire body, the
 // marker file, the identifier, the levels and the queue under several logging threads.
-#include "src/common/logging/online/online_logger.h"
+#include "src/logging_online/online_logger.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,12 +12,12 @@
 #include <set>
 #include <thread>
 
-#include "src/common/logging/online/internal_online_logger.h"
 #include "src/common/logging/vimo_logger.h"
+#include "src/logging_online/internal_online_logger.h"
 #include "src/net/cert_handler_manager.h"
-#include "tests/common/logging/online/log_server.h"
-#include "tests/common/logging/online/upload_reader.h"
 #include "tests/engine/platform/support/local_http_server.h"
+#include "tests/logging_online/log_server.h"
+#include "tests/logging_online/upload_reader.h"
 #include "tests/net/support/net_world.h"
 #include "tests/support/log_capture.h"
 
@@ -114,7 +114,7 @@ TEST_F(OnlineLoggerTest, EntriesGoOutEncryptedAndSignedInOneBatchInQueueingOrder
     VIMOLogger::Log("second", "SAVE_FILE");
     VIMOLogger::Log("not for the server", "NET");
     ASSERT_TRUE(net->runUntil([&] { return !server->uploads().empty(); }));
-    net->runFor(1500ms);  // further turns of the loop find the queue empty
+    net->runFor(3s);  // three further turns of the loop find the queue empty
 
     const auto uploads = server->uploads();
     ASSERT_EQ(uploads.size(), 1u);

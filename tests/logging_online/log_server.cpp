@@ -1,4 +1,4 @@
-#include "tests/common/logging/online/log_server.h"
+#include "tests/logging_online/log_server.h"
 
 #include <httplib.h>
 
@@ -25,6 +25,7 @@ LogServer::LogServer(SwitchAnswer answer, const std::filesystem::path& cert, con
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("could not bind a log server");
+    server_->set_keep_alive_max_count(1);  // one request per connection: no idle wait when stopping
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::yield();
 }

@@ -1,4 +1,4 @@
-#include "src/common/logging/online/online_logger_crypto.h"
+#include "src/logging_online/online_logger_crypto.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>

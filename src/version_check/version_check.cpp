@@ -1,4 +1,4 @@
-#include "src/net/version_check.h"
+#include "src/version_check/version_check.h"
 
 #include "engine/core/console_log.h"
 #include "engine/core/process_reset.h"

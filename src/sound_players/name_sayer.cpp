@@ -1,4 +1,4 @@
-#include "src/sound/name_sayer.h"
+#include "src/sound_players/name_sayer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/sound/audio_clip_asset.h"
+#include "src/sound_players/audio_clip_asset.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/common/logging/online/online_logger_crypto.h"
+#include "src/logging_online/online_logger_crypto.h"
 
 namespace VimoUtils::Common::Logging::Online {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/common/logging/online/log_level.h"
+#include "src/logging_online/log_level.h"
 
 namespace VimoUtils::Common::Logging::Online {
 
