@@ -17,6 +17,10 @@ namespace {
 constexpr std::int64_t kEvictAfterFrames = 120;
 constexpr std::int64_t kScaledEvictAfterFrames = 30;
 constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
+// A scaled copy keeps only what the screen shows once more than this much of it lies past the edges
+// (a backdrop stretched over taller screens than this one): a picture sliding in would be scaled
+// anew each frame, so small overhangs keep the whole copy.
+constexpr std::int64_t kMaxHiddenScaledPixels = 512 * 512;
 // Render calls after a whole frame until the pictures it did not show are let go (about two seconds).
 constexpr int kSettleFrames = 120;
 
@@ -78,6 +82,21 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderDevice::~SdlRenderDevice() {
     if (canvas_) SDL_DestroyTexture(canvas_);
     releaseCaches();
+}
+
+std::int64_t SdlRenderDevice::cachedPixels() const {
+    std::int64_t pixels = 0;
+    auto add = [&pixels](const auto& cache) {
+        for (const auto& [key, entry] : cache) {
+            int w = 0, h = 0;
+            if (entry.texture && SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h) == 0)
+                pixels += static_cast<std::int64_t>(w) * h;
+        }
+    };
+    add(plain_);
+    add(processed_);
+    add(scaled_);
+    return pixels;
 }
 
 void SdlRenderDevice::releaseCaches() {
@@ -215,9 +234,12 @@ bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect 
     // A plain copy when it can: the CPU renderer's turned-or-flipped copy scales the whole picture
     // through a scratch surface, however little of it the clip lets through.
     if (!turned && flip == 0) {
-        if (SDL_Texture* fitted = software_ ? scaledCopy(source, src, dst) : nullptr) {
-            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                              static_cast<int>(dst.h)};
+        const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                             static_cast<int>(dst.h)};
+        const SDL_Rect part = keptPart(whole, screenHeight);
+        if (part.w <= 0 || part.h <= 0) return true;  // wholly off the screen
+        if (SDL_Texture* fitted = software_ ? scaledCopy(source, src, whole, part) : nullptr) {
+            const SDL_Rect at{whole.x + part.x, whole.y + part.y, part.w, part.h};
             // The tint set on the source carries over.
             Uint8 r = 255, g = 255, b = 255, alpha = 255;
             SDL_GetTextureColorMod(st, &r, &g, &b);
@@ -234,15 +256,26 @@ bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect 
     return true;
 }
 
-SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect dst) {
+SDL_Rect SdlRenderDevice::keptPart(SDL_Rect whole, int screenHeight) const {
+    const SDL_Rect all{0, 0, whole.w, whole.h};
+    const SDL_Rect screen{-whole.x, -whole.y, screenWidth_, screenHeight};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&all, &screen, &shown)) return {0, 0, 0, 0};
+    const std::int64_t hidden =
+        static_cast<std::int64_t>(whole.w) * whole.h - static_cast<std::int64_t>(shown.w) * shown.h;
+    return hidden > kMaxHiddenScaledPixels ? shown : all;
+}
+
+SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_Rect whole, SDL_Rect part) {
     // The CPU renderer scales a picture reaching past the screen edge through a scratch surface of
     // its full size, every time, and a clipped scaled copy samples a little differently from an
     // unclipped one (seams where part of the screen is drawn again). A copy scaled once to the size
-    // on screen makes both an exact, cheap 1:1 copy.
-    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    // on screen makes both an exact, cheap 1:1 copy. `part` is the piece of it kept (in the copy's
+    // own pixels): all of it, or only what the screen shows of a big picture reaching far past it.
+    const int w = whole.w, h = whole.h;
     if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxScaledPixels)
         return nullptr;
-    const ScaledKey key{source.generation, src.x, src.y, src.w, src.h, w, h};
+    const ScaledKey key{source.generation, src.x, src.y, src.w, src.h, w, h, part.x, part.y, part.w, part.h};
     Entry& e = scaled_[key];
     e.lastUsed = e.drawnAt = drawnFrames_;
     if (e.texture) return e.texture;
@@ -256,7 +289,7 @@ SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect 
                 std::get<2>(a) == std::get<2>(key) && std::get<3>(a) == std::get<3>(key) &&
                 std::get<4>(a) == std::get<4>(key));
     });
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
     if (!e.texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;
@@ -268,7 +301,9 @@ SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect 
     SDL_SetTextureColorMod(source.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(source.texture, 255);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, source.texture, &src, nullptr);
+    // Scaled whole and placed so that only the kept part lands on the copy.
+    const SDL_Rect placed{-part.x, -part.y, w, h};
+    SDL_RenderCopy(renderer_, source.texture, &src, &placed);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(source.texture, r, g, b);
     SDL_SetTextureAlphaMod(source.texture, a);
@@ -354,6 +389,7 @@ void SdlRenderDevice::drawArea(const RenderFrame& frame, Rect area) {
 
 void SdlRenderDevice::render(const RenderFrame& frame) {
     describeFrame(frame, current_);
+    screenWidth_ = frame.width;
     // Texture targets and the CPU renderer's surface keep their pixels; a GPU back buffer does not.
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     const bool canvasNew = !screen && !software_ && useCanvas(frame.width, frame.height);

@@ -38,6 +38,8 @@ public:
     // The next frame is drawn even when unchanged (window exposed or resized, screenshots).
     void forceRedraw() { force_ = true; }
     std::size_t cachedTextures() const { return plain_.size() + processed_.size() + scaled_.size(); }
+    // Pixels held by those textures.
+    std::int64_t cachedPixels() const;
     // Frees every cached texture (at a scene change: the next scene's pictures are others); what is
     // drawn next is uploaded again. The screen keeps its pixels.
     void releaseCaches();
@@ -53,13 +55,16 @@ private:
     using EffectKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int>;
 
     SDL_Texture* upload(const Texture& t, Entry& e);
-    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    // Source generation, source rectangle, size on screen, part kept.
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int, int>;
 
     Entry* plain(const Texture& t);
     Entry* withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& usedRegion);
     void draw(const DrawCommand& c, Rect clip, int screenHeight);
     bool drawAsRectangle(Entry& source, const DrawCommand& c, Rect region, int screenHeight);
-    SDL_Texture* scaledCopy(Entry& source, SDL_Rect src, SDL_FRect dst);
+    // The part of a picture drawn at `whole` (screen pixels) that its scaled copy keeps, in its own pixels.
+    SDL_Rect keptPart(SDL_Rect whole, int screenHeight) const;
+    SDL_Texture* scaledCopy(Entry& source, SDL_Rect src, SDL_Rect whole, SDL_Rect part);
     void drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color, int screenHeight);
     void drawPicture(const FullscreenPicture& p, Rect clip, int screenHeight);
     void drawArea(const RenderFrame& frame, Rect area);
@@ -78,6 +83,7 @@ private:
     std::map<EffectKey, Entry> processed_;
     std::map<ScaledKey, Entry> scaled_;
     std::int64_t frame_ = 0, drawnFrames_ = 0;
+    int screenWidth_ = 0;
     std::int64_t scaledAtWhole_ = 0;  // drawnFrames_ of the last whole frame
     int framesSinceWhole_ = 0;        // render calls since then, drawn or not
     std::uint64_t generations_ = 0;

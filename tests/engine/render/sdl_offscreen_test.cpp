@@ -189,3 +189,45 @@ TEST_F(PartialRedrawTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+class FarOverhangTest : public OffscreenTest {};
+
+// A picture stretched far past the screen (a backdrop made for taller screens) keeps a scaled copy of
+// only what the screen shows, placed as the whole picture would be, wherever it moves.
+TEST_F(FarOverhangTest, ScaledCopyKeepsOnlyTheShownPartInPlace) {
+    std::vector<std::uint8_t> px(40 * 40 * 4);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const std::uint32_t c = y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
+            for (int k = 0; k < 4; ++k)
+                px[static_cast<std::size_t>((y * 40 + x) * 4 + k)] = static_cast<std::uint8_t>(c >> (24 - 8 * k));
+        }
+    engine::Screen::of(world).reportSize(320, 180, false);
+    auto& r = sprite("backdrop");
+    r.setSprite(engine::Sprite::whole(engine::Texture::fromPixels(40, 40, px, "quadrants"), 10));
+    r.transform().setLocalScale({12, 12, 1});  // 48 units: 864 px a side on a 320x180 screen
+    auto renderer = engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Software, 320, 180);
+    ASSERT_NE(renderer, nullptr);
+    for (const engine::Vec3 at : {engine::Vec3{2, 1, 0}, engine::Vec3{-3, -2, 0}}) {
+        r.transform().setPosition(at);
+        runner.step();
+        renderer->render(engine::Graphics::of(world).buildFrame());
+        const auto shot = renderer->readPixels();
+        auto pixel = [&](int x, int y) {
+            std::size_t i = static_cast<std::size_t>((y * 320 + x) * 4);
+            return std::uint32_t{shot[i]} << 24 | std::uint32_t{shot[i + 1]} << 16 | std::uint32_t{shot[i + 2]} << 8 |
+                   shot[i + 3];
+        };
+        // 18 px a unit around the screen centre (160, 90), rows from the top.
+        const int cx = 160 + static_cast<int>(at.x * 18), cy = 90 - static_cast<int>(at.y * 18);
+        const Quadrants seen{pixel(cx - 10, cy - 10), pixel(cx + 10, cy - 10), pixel(cx - 10, cy + 10),
+                             pixel(cx + 10, cy + 10)};
+        EXPECT_EQ(seen, (Quadrants{kRed, kGreen, kBlue, kWhite})) << "at " << at.x << ", " << at.y;
+        // The source and a screen's worth, not the 864 x 864 copy.
+        EXPECT_LE(renderer->device().cachedPixels(), 40 * 40 + 320 * 180) << "at " << at.x << ", " << at.y;
+    }
+}
+
+}  // namespace
