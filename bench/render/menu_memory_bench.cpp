@@ -4,9 +4,7 @@
 // read from /proc once the menu has been up for a few seconds. Goal: at most 40 MB with the CPU
 // renderer (code pages of the libraries are most of it: `file_mb`). `gameSceneRss` starts the program
 // straight into each game scene and reads it five seconds after the scene came up, at 1280x720
-// (goal 70 MB) and in a 1920x1080 window (goal 90 MB), printed beside the goal as a ratio; it needs a
-// display that large (xvfb-run -a -s "-screen 0 1920x1080x24"), as SDL's offscreen driver does not
-// get past the start-up video into a named scene. `roadRss` plays the autoplay
+// (goal 70 MB) and in a 1920x1080 window (goal 90 MB), printed beside the goal as a ratio. `roadRss` plays the autoplay
 // road in the window and reports the resident memory after every scene change (first, last and highest): a leak shows
 // as growth from one visit to the next. `floorRatios` runs a bare SDL window (the floor: 1280x720, CPU renderer,
 // waiting) in the same run as the program and prints both as ratios: time to the first frame shown and resident memory
@@ -159,13 +157,13 @@ void gameSceneRss(benchmark::State& state) {
     const std::string scene = "cap1game" + std::to_string(state.range(0));
     const bool fullHd = state.range(1) != 0;
     const double goal = fullHd ? 90 : 70;
-    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (run under xvfb-run)");
     Resident r;
     for (auto _ : state) {
         Program program(
             {"disable_connectivity", "--windowed", "--resolution", fullHd ? "1920x1080" : "1280x720", "--scene", scene},
-            false);
-        if (program.pid() <= 0 || !program.waitFor("LOADED_SCENE = " + scene))
+            true);
+        // After the logo, the scene is loaded (and the crash-report line does not name it).
+        if (program.pid() <= 0 || !program.waitFor("Loading " + scene + " {"))
             return state.SkipWithError("the game never came");
         sleep(5);
         r = residentOf(program.pid());
