@@ -1,11 +1,14 @@
 // Resident memory of the real program at its idle main menu: the vimo executable started as the
 // user starts it (start-up videos, loading screen, menu), headless and in a window with the default
 // CPU renderer (on SDL's offscreen video driver and the dummy sound driver, so no display is needed),
-// read from /proc once the menu has been up for a few seconds. Goal: at most 60 MB with the CPU
-// renderer. `roadRss` plays the autoplay road in the window and reports the resident memory after
-// every scene change (first, last and highest): a leak shows as growth from one visit to the next.
-// `floorRatios` runs a bare SDL window (the floor: 1280x720, CPU renderer, waiting) in the same run as
-// the program and prints both as ratios: time to the first frame shown and resident memory at rest.
+// read from /proc once the menu has been up for a few seconds. Goal: at most 40 MB with the CPU
+// renderer (code pages of the libraries are most of it: `file_mb`). `gameSceneRss` starts the program
+// straight into each game scene and reads it five seconds after the scene came up, at 1280x720
+// (goal 70 MB) and in a 1920x1080 window (goal 90 MB), printed beside the goal as a ratio. `roadRss` plays the autoplay
+// road in the window and reports the resident memory after every scene change (first, last and highest): a leak shows
+// as growth from one visit to the next. `floorRatios` runs a bare SDL window (the floor: 1280x720, CPU renderer,
+// waiting) in the same run as the program and prints both as ratios: time to the first frame shown and resident memory
+// at rest.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -149,6 +152,28 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// One game scene in a window of the given size: resident memory five seconds after it came up.
+void gameSceneRss(benchmark::State& state) {
+    const std::string scene = "cap1game" + std::to_string(state.range(0));
+    const bool fullHd = state.range(1) != 0;
+    const double goal = fullHd ? 90 : 70;
+    Resident r;
+    for (auto _ : state) {
+        Program program(
+            {"disable_connectivity", "--windowed", "--resolution", fullHd ? "1920x1080" : "1280x720", "--scene", scene},
+            true);
+        // After the logo, the scene is loaded (and the crash-report line does not name it).
+        if (program.pid() <= 0 || !program.waitFor("Loading " + scene + " {"))
+            return state.SkipWithError("the game never came");
+        sleep(5);
+        r = residentOf(program.pid());
+    }
+    report(state, r);
+    state.counters["goal_mb"] = goal;
+    state.counters["of_goal"] = r.total / goal;
+    state.SetLabel(scene + (fullHd ? " 1920x1080" : " 1280x720"));
+}
+
 // The bare window and the program side by side: first frame on screen (the program's first scene,
 // the start-up video) and memory after five seconds at rest (the program at its menu).
 void floorRatios(benchmark::State& state) {
@@ -185,4 +210,9 @@ void floorRatios(benchmark::State& state) {
 
 BENCHMARK(floorRatios)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(idleMenuRss)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(gameSceneRss)
+    ->ArgNames({"game", "full_hd"})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 14, 1), {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(roadRss)->Iterations(1)->Unit(benchmark::kSecond);

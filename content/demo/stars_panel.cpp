@@ -1,5 +1,7 @@
 #include "content/demo/stars_panel.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,17 +54,24 @@ std::vector<Game> productGames(engine::World& world) {
 engine::ui::Image& pictureImage(engine::ui::RectTransform& parent, const std::string& name, engine::TexturePtr texture,
                                 engine::Vec2 size, engine::Vec2 at) {
     engine::ui::Image& image = build::image(parent, name, {1, 1, 1, 1}, size);
-    image.setSprite(engine::Sprite::whole(std::move(texture)));
+    if (texture) image.setSprite(engine::Sprite::whole(std::move(texture)));
     image.rectTransform().setAnchoredPosition(at);
     return image;
 }
 
+// A game's picture in the panel, and which one it shows while the panel is open.
+struct GamePicture {
+    engine::Ref<engine::ui::Image> image;
+    std::string picture;
+};
+
 // Returns the game's stars.
-int gameEntry(engine::World& world, engine::ui::RectTransform& panel, const Game& game, engine::Vec2 at) {
+int gameEntry(engine::ui::RectTransform& panel, const Game& game, engine::Vec2 at, std::vector<GamePicture>& pictures) {
     const std::string scene = gameSceneName(game.chapter, game.number);
     const ChapterItem item =
         chapterItem(game.chapter, VimoUtils::Interface::CapitolInterface::CapElementType::GAME, game.number);
-    pictureImage(panel, scene, pictures::picture(world, item.picture), {96, 96}, {at.x, at.y + 16});
+    auto& image = pictureImage(panel, scene, nullptr, {96, 96}, {at.x, at.y + 16});
+    pictures.push_back({engine::Ref<engine::ui::Image>(&image), item.picture});
     const int stars = bestStarsOf(scene);
     for (int i = 0; i < 3; ++i)
         pictureImage(panel, scene + "Star" + std::to_string(i), engine::shapes::star(56, i < stars ? kEarned : kToEarn),
@@ -90,12 +99,13 @@ VimoUtils::Interface::UI::StarsCanvas& buildStarsPanel(engine::World& world) {
     title.rectTransform().setAnchoredPosition({0, 290});
 
     const std::vector<Game> games = productGames(world);
+    auto shown = std::make_shared<std::vector<GamePicture>>();
     int total = 0;
     for (std::size_t i = 0; i < games.size(); ++i) {
         const auto column = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
         const auto inRow = std::min<std::size_t>(kColumns, games.size() - i / kColumns * kColumns);
         const float left = -kCell.x * (static_cast<float>(inRow) - 1) / 2;
-        total += gameEntry(world, panel.rectTransform(), games[i], {left + column * kCell.x, 170 - row * kCell.y});
+        total += gameEntry(panel.rectTransform(), games[i], {left + column * kCell.x, 170 - row * kCell.y}, *shown);
     }
 
     pictureImage(panel.rectTransform(), "TotalStar", engine::shapes::star(96, kEarned), {64, 64}, {-250, -200});
@@ -112,6 +122,15 @@ VimoUtils::Interface::UI::StarsCanvas& buildStarsPanel(engine::World& world) {
     auto& canvas = root.gameObject().addComponent<VimoUtils::Interface::UI::StarsCanvas>();
     canvas.closeButton.reset(&close);
     said.listen(canvas.opened, [&said] { said.say(); });
+    // The games' pictures are decoded only while the panel shows them (MBs the idle menu need not hold).
+    canvas.listen(canvas.opened, [&world, shown] {
+        for (auto& [image, picture] : *shown)
+            if (image) image->setSprite(engine::Sprite::whole(pictures::picture(world, picture)));
+    });
+    canvas.listen(canvas.closed, [shown] {
+        for (auto& [image, picture] : *shown)
+            if (image) image->setSprite(nullptr);
+    });
     root.gameObject().setActive(false);
     return canvas;
 }

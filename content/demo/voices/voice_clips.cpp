@@ -30,7 +30,8 @@ std::filesystem::path gameSoundPath(const std::filesystem::path& assets, GameSou
 namespace {
 std::optional<engine::AudioClip> load(const std::filesystem::path& file) {
     std::string error;
-    auto clip = engine::AudioClip::fromFile(file, &error);
+    // Scenes load many clips that are heard only if the child taps there: read again when played.
+    auto clip = engine::AudioClip::fromFileWhenUsed(file, &error);
     if (!clip) engine::ConsoleLog::warning("Cannot load the sound " + file.string() + ": " + error);
     return clip;
 }

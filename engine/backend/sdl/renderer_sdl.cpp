@@ -17,6 +17,12 @@ namespace {
 constexpr std::int64_t kEvictAfterFrames = 120;
 constexpr std::int64_t kScaledEvictAfterFrames = 30;
 constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
+// A scaled copy keeps only what the screen shows once more than this much of it lies past the edges
+// (a backdrop stretched over taller screens than this one): a picture sliding in would be scaled
+// anew each frame, so small overhangs keep the whole copy.
+constexpr std::int64_t kMaxHiddenScaledPixels = 512 * 512;
+// A picture drawn at its own size this recently keeps its upload beside its scaled copies.
+constexpr std::int64_t kSetAsideAfterFrames = 60;
 // Render calls after a whole frame until the pictures it did not show are let go (about two seconds).
 constexpr int kSettleFrames = 120;
 
@@ -24,7 +30,7 @@ template <class Cache>
 void sweep(Cache& cache, std::int64_t now, std::int64_t unusedFor) {
     for (auto it = cache.begin(); it != cache.end();) {
         if (now - it->second.lastUsed > unusedFor) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache.erase(it);
         } else {
             ++it;
@@ -38,7 +44,7 @@ template <class Cache, class EarlierStep>
 void dropEarlierSteps(Cache& cache, const typename Cache::key_type& fresh, std::int64_t now, EarlierStep earlier) {
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->second.drawnAt < now && it->first != fresh && earlier(it->first)) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache.erase(it);
         } else {
             ++it;
@@ -48,7 +54,8 @@ void dropEarlierSteps(Cache& cache, const typename Cache::key_type& fresh, std::
 
 template <class Cache>
 void destroyAll(Cache& cache) {
-    for (auto& [key, entry] : cache) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : cache)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     cache.clear();
 }
 
@@ -80,6 +87,21 @@ SdlRenderDevice::~SdlRenderDevice() {
     releaseCaches();
 }
 
+std::int64_t SdlRenderDevice::cachedPixels() const {
+    std::int64_t pixels = 0;
+    auto add = [&pixels](const auto& cache) {
+        for (const auto& [key, entry] : cache) {
+            int w = 0, h = 0;
+            if (entry.texture && SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h) == 0)
+                pixels += static_cast<std::int64_t>(w) * h;
+        }
+    };
+    add(plain_);
+    add(processed_);
+    add(scaled_);
+    return pixels;
+}
+
 void SdlRenderDevice::releaseCaches() {
     destroyAll(plain_);
     destroyAll(processed_);
@@ -89,6 +111,8 @@ void SdlRenderDevice::releaseCaches() {
 SDL_Texture* SdlRenderDevice::upload(const Texture& t, Entry& e) {
     e.lastUsed = frame_;
     if (e.texture && e.version == t.version()) return e.texture;
+    // Set aside behind its scaled copy: the same pixels again, under the same generation.
+    const bool setAside = !e.texture && e.generation != 0 && e.version == t.version();
     if (!e.texture) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                       std::max(1, t.width()), std::max(1, t.height()));
@@ -96,6 +120,7 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& t, Entry& e) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     if (t.hasPixels()) SDL_UpdateTexture(e.texture, nullptr, t.pixels().data(), t.width() * 4);
+    if (setAside) return e.texture;
     e.version = t.version();
     e.generation = ++generations_;
     return e.texture;
@@ -103,7 +128,16 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& t, Entry& e) {
 
 SdlRenderDevice::Entry* SdlRenderDevice::plain(const Texture& t) {
     Entry& e = plain_[t.id()];
+    if (!e.texture && e.generation != 0 && e.version == t.version()) {
+        e.lastUsed = frame_;  // set aside; its scaled copies still stand for it
+        return &e;
+    }
     return upload(t, e) ? &e : nullptr;
+}
+
+SDL_Texture* SdlRenderDevice::sourceTexture(Entry& e, const Texture* plainSource) {
+    if (!e.texture && plainSource) upload(*plainSource, e);
+    return e.texture;
 }
 
 SdlRenderDevice::Entry* SdlRenderDevice::withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint,
@@ -163,22 +197,33 @@ void SdlRenderDevice::draw(const DrawCommand& c, Rect clip, int screenHeight) {
     color.a *= fx.opacity;  // opacity is a plain alpha multiplier
     fx.opacity = 1;
     if (color.a <= 0 || fx.dissolve >= 1) return;
-    Entry* entry = fx.neutral() ? plain(*tex) : withEffects(*tex, region, fx, color, region);
-    if (!entry || !entry->texture) return;
-    SDL_Texture* st = entry->texture;
+    const bool neutral = fx.neutral();
+    Entry* entry = neutral ? plain(*tex) : withEffects(*tex, region, fx, color, region);
+    if (!entry) return;
+    const Texture* plainSource = neutral ? tex : nullptr;
+    if (!entry->texture && !plainSource) return;
 
     if (c.clipped) clip = intersect(clip, c.clip);
     if (clip.width <= 0 || clip.height <= 0) return;
     const SDL_Rect r = toSdl(clip, screenHeight);
     SDL_RenderSetClipRect(renderer_, &r);
 
-    SDL_SetTextureColorMod(st, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(st, channel(color.a));
-    if (!drawAsRectangle(*entry, c, region, screenHeight)) drawAsTriangles(st, c, region, color, screenHeight);
+    if (drawAsRectangle(*entry, plainSource, c, region, color, screenHeight)) return;
+    if (SDL_Texture* st = drawnDirectly(*entry, plainSource, color))
+        drawAsTriangles(st, c, region, color, screenHeight);
 }
 
-bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect region, int screenHeight) {
-    SDL_Texture* st = source.texture;
+SDL_Texture* SdlRenderDevice::drawnDirectly(Entry& source, const Texture* plainSource, Color tint) {
+    SDL_Texture* st = sourceTexture(source, plainSource);
+    if (!st) return nullptr;
+    source.directAt = drawnFrames_;
+    SDL_SetTextureColorMod(st, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(st, channel(tint.a));
+    return st;
+}
+
+bool SdlRenderDevice::drawAsRectangle(Entry& source, const Texture* plainSource, const DrawCommand& c, Rect region,
+                                      Color tint, int screenHeight) {
     // SDL's CPU renderer draws large textured triangles wrongly (its fixed-point texture stepping
     // breaks down: a big background shows torn, shifted pieces), while its scaled and rotated copies
     // are exact; so every rectangle, turned or not, goes as a copy, on every renderer alike.
@@ -215,34 +260,46 @@ bool SdlRenderDevice::drawAsRectangle(Entry& source, const DrawCommand& c, Rect 
     // A plain copy when it can: the CPU renderer's turned-or-flipped copy scales the whole picture
     // through a scratch surface, however little of it the clip lets through.
     if (!turned && flip == 0) {
-        if (SDL_Texture* fitted = software_ ? scaledCopy(source, src, dst) : nullptr) {
-            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                              static_cast<int>(dst.h)};
-            // The tint set on the source carries over.
-            Uint8 r = 255, g = 255, b = 255, alpha = 255;
-            SDL_GetTextureColorMod(st, &r, &g, &b);
-            SDL_GetTextureAlphaMod(st, &alpha);
-            SDL_SetTextureColorMod(fitted, r, g, b);
-            SDL_SetTextureAlphaMod(fitted, alpha);
+        const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                             static_cast<int>(dst.h)};
+        const SDL_Rect part = keptPart(whole, screenHeight);
+        if (part.w <= 0 || part.h <= 0) return true;  // wholly off the screen
+        if (SDL_Texture* fitted = software_ ? scaledCopy(source, plainSource, src, whole, part) : nullptr) {
+            const SDL_Rect at{whole.x + part.x, whole.y + part.y, part.w, part.h};
+            SDL_SetTextureColorMod(fitted, channel(tint.r), channel(tint.g), channel(tint.b));
+            SDL_SetTextureAlphaMod(fitted, channel(tint.a));
             SDL_RenderCopy(renderer_, fitted, nullptr, &at);
-        } else {
+        } else if (SDL_Texture* st = drawnDirectly(source, plainSource, tint)) {
             SDL_RenderCopyF(renderer_, st, &src, &dst);
         }
-    } else
+    } else if (SDL_Texture* st = drawnDirectly(source, plainSource, tint)) {
         SDL_RenderCopyExF(renderer_, st, &src, &dst, turned ? degrees : 0.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+    }
     return true;
 }
 
-SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect dst) {
+SDL_Rect SdlRenderDevice::keptPart(SDL_Rect whole, int screenHeight) const {
+    const SDL_Rect all{0, 0, whole.w, whole.h};
+    const SDL_Rect screen{-whole.x, -whole.y, screenWidth_, screenHeight};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&all, &screen, &shown)) return {0, 0, 0, 0};
+    const std::int64_t hidden =
+        static_cast<std::int64_t>(whole.w) * whole.h - static_cast<std::int64_t>(shown.w) * shown.h;
+    return hidden > kMaxHiddenScaledPixels ? shown : all;
+}
+
+SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, const Texture* plainSource, SDL_Rect src, SDL_Rect whole,
+                                         SDL_Rect part) {
     // The CPU renderer scales a picture reaching past the screen edge through a scratch surface of
     // its full size, every time, and a clipped scaled copy samples a little differently from an
     // unclipped one (seams where part of the screen is drawn again). A copy scaled once to the size
-    // on screen makes both an exact, cheap 1:1 copy.
-    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    // on screen makes both an exact, cheap 1:1 copy. `part` is the piece of it kept (in the copy's
+    // own pixels): all of it, or only what the screen shows of a big picture reaching far past it.
+    const int w = whole.w, h = whole.h;
     if ((w == src.w && h == src.h) || w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxScaledPixels)
         return nullptr;
-    const ScaledKey key{source.generation, src.x, src.y, src.w, src.h, w, h};
+    const ScaledKey key{source.generation, src.x, src.y, src.w, src.h, w, h, part.x, part.y, part.w, part.h};
     Entry& e = scaled_[key];
     e.lastUsed = e.drawnAt = drawnFrames_;
     if (e.texture) return e.texture;
@@ -256,7 +313,8 @@ SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect 
                 std::get<2>(a) == std::get<2>(key) && std::get<3>(a) == std::get<3>(key) &&
                 std::get<4>(a) == std::get<4>(key));
     });
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!sourceTexture(source, plainSource)) return nullptr;
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
     if (!e.texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;
@@ -268,13 +326,21 @@ SDL_Texture* SdlRenderDevice::scaledCopy(Entry& source, SDL_Rect src, SDL_FRect 
     SDL_SetTextureColorMod(source.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(source.texture, 255);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, source.texture, &src, nullptr);
+    // Scaled whole and placed so that only the kept part lands on the copy.
+    const SDL_Rect placed{-part.x, -part.y, w, h};
+    SDL_RenderCopy(renderer_, source.texture, &src, &placed);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(source.texture, r, g, b);
     SDL_SetTextureAlphaMod(source.texture, a);
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clip.w > 0 ? &clip : nullptr);
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    // The picture's own upload waits behind its copy (its pixels stay with the engine's texture),
+    // unless it is drawn at its own size too.
+    if (plainSource && drawnFrames_ - source.directAt > kSetAsideAfterFrames) {
+        SDL_DestroyTexture(source.texture);
+        source.texture = nullptr;
+    }
     return e.texture;
 }
 
@@ -306,8 +372,8 @@ void SdlRenderDevice::drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rec
 void SdlRenderDevice::drawPicture(const FullscreenPicture& p, Rect clip, int screenHeight) {
     if (!p.texture) return;
     Entry* entry = plain(*p.texture);
-    if (!entry) return;
-    SDL_Texture* st = entry->texture;
+    SDL_Texture* st = entry ? sourceTexture(*entry, p.texture) : nullptr;
+    if (!st) return;
     const SDL_Rect c = toSdl(clip, screenHeight);
     SDL_RenderSetClipRect(renderer_, &c);
     SDL_SetTextureColorMod(st, 255, 255, 255);
@@ -354,6 +420,7 @@ void SdlRenderDevice::drawArea(const RenderFrame& frame, Rect area) {
 
 void SdlRenderDevice::render(const RenderFrame& frame) {
     describeFrame(frame, current_);
+    screenWidth_ = frame.width;
     // Texture targets and the CPU renderer's surface keep their pixels; a GPU back buffer does not.
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     const bool canvasNew = !screen && !software_ && useCanvas(frame.width, frame.height);

@@ -38,6 +38,8 @@ public:
     // The next frame is drawn even when unchanged (window exposed or resized, screenshots).
     void forceRedraw() { force_ = true; }
     std::size_t cachedTextures() const { return plain_.size() + processed_.size() + scaled_.size(); }
+    // Pixels held by those textures.
+    std::int64_t cachedPixels() const;
     // Frees every cached texture (at a scene change: the next scene's pictures are others); what is
     // drawn next is uploaded again. The screen keeps its pixels.
     void releaseCaches();
@@ -47,19 +49,29 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::int64_t lastUsed = 0;
-        std::uint64_t generation = 0;  // changes whenever the pixels do
-        std::int64_t drawnAt = 0;      // drawnFrames_ when last drawn, whole frame or not
+        std::uint64_t generation = 0;   // changes whenever the pixels do
+        std::int64_t drawnAt = 0;       // drawnFrames_ when last drawn, whole frame or not
+        std::int64_t directAt = -1000;  // drawnFrames_ when last drawn itself, not through a scaled copy
     };
     using EffectKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int>;
 
     SDL_Texture* upload(const Texture& t, Entry& e);
-    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    // Source generation, source rectangle, size on screen, part kept.
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int, int>;
 
+    // A plain picture's entry; on the CPU renderer its texture may be set aside (null) while scaled
+    // copies stand in for it, and sourceTexture() uploads it again when it is needed.
     Entry* plain(const Texture& t);
+    SDL_Texture* sourceTexture(Entry& e, const Texture* plainSource);
+    // The entry's own texture, tinted, for drawing it as it is.
+    SDL_Texture* drawnDirectly(Entry& source, const Texture* plainSource, Color tint);
     Entry* withEffects(const Texture& t, Rect region, const EffectParams& fx, Color& tint, Rect& usedRegion);
     void draw(const DrawCommand& c, Rect clip, int screenHeight);
-    bool drawAsRectangle(Entry& source, const DrawCommand& c, Rect region, int screenHeight);
-    SDL_Texture* scaledCopy(Entry& source, SDL_Rect src, SDL_FRect dst);
+    bool drawAsRectangle(Entry& source, const Texture* plainSource, const DrawCommand& c, Rect region, Color tint,
+                         int screenHeight);
+    // The part of a picture drawn at `whole` (screen pixels) that its scaled copy keeps, in its own pixels.
+    SDL_Rect keptPart(SDL_Rect whole, int screenHeight) const;
+    SDL_Texture* scaledCopy(Entry& source, const Texture* plainSource, SDL_Rect src, SDL_Rect whole, SDL_Rect part);
     void drawAsTriangles(SDL_Texture* st, const DrawCommand& c, Rect region, Color color, int screenHeight);
     void drawPicture(const FullscreenPicture& p, Rect clip, int screenHeight);
     void drawArea(const RenderFrame& frame, Rect area);
@@ -78,6 +90,7 @@ private:
     std::map<EffectKey, Entry> processed_;
     std::map<ScaledKey, Entry> scaled_;
     std::int64_t frame_ = 0, drawnFrames_ = 0;
+    int screenWidth_ = 0;
     std::int64_t scaledAtWhole_ = 0;  // drawnFrames_ of the last whole frame
     int framesSinceWhole_ = 0;        // render calls since then, drawn or not
     std::uint64_t generations_ = 0;

@@ -21,6 +21,7 @@ void ClosablePanel::Activate() {
 
 void ClosablePanel::closeMe() {
     gameObject().setActive(false);
+    closed.raise();
     // Timed calls outlive the deactivation, so the report still comes.
     invoke([this] { dispatchClosed(); }, kClosedReportDelay);
 }

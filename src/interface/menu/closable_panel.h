@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::ui::Button> closeButton;
     // Raised once the panel shows (where the content may say what it shows).
     engine::Event<> opened;
+    // Raised as it hides (where the content may let go of what it showed).
+    engine::Event<> closed;
 
 protected:
     void start() override;

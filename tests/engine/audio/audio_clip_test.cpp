@@ -105,6 +105,33 @@ TEST_P(DecodeFormat, FromFileAndFromMemoryGiveTheSameSound) {
     EXPECT_LT(worst, GetParam().tolerance);
 }
 
+// Read when used: known and measured at once, its samples only once asked for, then the same sound; a
+// file that changed meanwhile gives silence of the promised length instead of another sound.
+TEST_P(DecodeFormat, ClipReadWhenUsedHoldsNoSamplesUntilThenAndGivesTheSameSound) {
+    std::string error;
+    auto eager = AudioClip::fromFile(path, &error);
+    auto later = AudioClip::fromFileWhenUsed(path, &error);
+    ASSERT_TRUE(eager && later) << error;
+    EXPECT_TRUE(eager->decoded());
+    EXPECT_FALSE(later->decoded());
+    EXPECT_EQ(later->name(), "chime");
+    EXPECT_EQ(later->frames(), kFrames);
+    EXPECT_EQ(later->channels(), 2);
+    EXPECT_NEAR(later->length(), 0.2, 1e-9);
+    EXPECT_FALSE(later->decoded());
+    EXPECT_EQ(later->pcm()->samples, eager->pcm()->samples);
+    EXPECT_TRUE(later->decoded());
+    EXPECT_EQ(later->pcmAt(kRate * 2)->frames(), eager->pcmAt(kRate * 2)->frames());
+
+    auto changed = AudioClip::fromFileWhenUsed(path, &error);
+    ASSERT_TRUE(changed) << error;
+    fs::remove(path);
+    const auto silent = changed->pcmAt(kRate);
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->frames(), kFrames);
+    EXPECT_TRUE(std::all_of(silent->samples.begin(), silent->samples.end(), [](float v) { return v == 0; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, DecodeFormat,
                          testing::Values(FormatCase{"Wav16", ".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1e-4f},
                                          FormatCase{"WavFloat", ".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1e-7f},
@@ -115,6 +142,7 @@ TEST(AudioClip, UnreadableInputIsReportedNotThrown) {
     std::string error;
     EXPECT_FALSE(AudioClip::fromFile(fs::temp_directory_path() / "vimo_no_such_sound.wav", &error));
     EXPECT_NE(error.find("vimo_no_such_sound.wav"), std::string::npos);
+    EXPECT_FALSE(AudioClip::fromFileWhenUsed(fs::temp_directory_path() / "vimo_no_such_sound.wav"));
 
     error.clear();
     const std::vector<std::byte> garbage(64, std::byte{0x5a});

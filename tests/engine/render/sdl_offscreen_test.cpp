@@ -78,10 +78,8 @@ struct Placement {
     Quadrants seen;
 };
 
-class SpritePlacementTest : public OffscreenTest {};
-
-// Flips, mirrors and turns land each quadrant where it belongs, on every renderer that can be made here.
-TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
+// 40 x 40 pixels, a colour a quadrant.
+engine::TexturePtr quadrantPicture() {
     std::vector<std::uint8_t> px(40 * 40 * 4);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -89,10 +87,30 @@ TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
             for (int k = 0; k < 4; ++k)
                 px[static_cast<std::size_t>((y * 40 + x) * 4 + k)] = static_cast<std::uint8_t>(c >> (24 - 8 * k));
         }
+    return engine::Texture::fromPixels(40, 40, px, "quadrants");
+}
+
+// RGBA of a 320-pixel-wide shot.
+std::uint32_t pixelOf(const std::vector<std::uint8_t>& shot, int x, int y) {
+    std::size_t i = static_cast<std::size_t>((y * 320 + x) * 4);
+    return std::uint32_t{shot[i]} << 24 | std::uint32_t{shot[i + 1]} << 16 | std::uint32_t{shot[i + 2]} << 8 |
+           shot[i + 3];
+}
+
+// The quadrants seen around a screen point, 10 pixels off each way.
+Quadrants quadrantsAround(const std::vector<std::uint8_t>& shot, int x, int y) {
+    return {pixelOf(shot, x - 10, y - 10), pixelOf(shot, x + 10, y - 10), pixelOf(shot, x - 10, y + 10),
+            pixelOf(shot, x + 10, y + 10)};
+}
+
+class SpritePlacementTest : public OffscreenTest {};
+
+// Flips, mirrors and turns land each quadrant where it belongs, on every renderer that can be made here.
+TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
     engine::Screen::of(world).reportSize(320, 180, false);
     camera->setBackgroundColor({0, 0, 0, 1});
     auto& r = sprite("quadrants");
-    r.setSprite(engine::Sprite::whole(engine::Texture::fromPixels(40, 40, px, "quadrants"), 10));
+    r.setSprite(engine::Sprite::whole(quadrantPicture(), 10));
 
     const Placement placements[] = {
         {"plain", 0, {1, 1, 1}, false, false, {kRed, kGreen, kBlue, kWhite}},
@@ -122,13 +140,9 @@ TEST_F(SpritePlacementTest, QuadrantsLandWhereTheTransformPutsThem) {
             renderer->render(engine::Graphics::of(world).buildFrame());
             auto shot = renderer->readPixels();
             ASSERT_EQ(shot.size(), 320u * 180u * 4u);
-            auto pixel = [&](int x, int y) {
-                std::size_t i = static_cast<std::size_t>((y * 320 + x) * 4);
-                return std::uint32_t{shot[i]} << 24 | std::uint32_t{shot[i + 1]} << 16 |
-                       std::uint32_t{shot[i + 2]} << 8 | shot[i + 3];
-            };
             // The sprite spans 72 px around the centre (160, 90); probe the middle of each quadrant.
-            const Quadrants seen{pixel(142, 72), pixel(178, 72), pixel(142, 108), pixel(178, 108)};
+            const Quadrants seen{pixelOf(shot, 142, 72), pixelOf(shot, 178, 72), pixelOf(shot, 142, 108),
+                                 pixelOf(shot, 178, 108)};
             const bool gpu = renderer->kind() == engine::OffscreenRenderer::Kind::Accelerated;
             EXPECT_EQ(seen, p.seen) << p.name << (gpu ? " (GPU)" : " (CPU)");
         }
@@ -185,6 +199,68 @@ TEST_F(PartialRedrawTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
                 << name << " after the mover went to " << s.at.x << ", " << s.at.y;
         }
         EXPECT_GE(partial, 3) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class FarOverhangTest : public OffscreenTest {};
+
+// A picture stretched far past the screen (a backdrop made for taller screens) keeps a scaled copy of
+// only what the screen shows, placed as the whole picture would be, wherever it moves.
+TEST_F(FarOverhangTest, ScaledCopyKeepsOnlyTheShownPartInPlace) {
+    engine::Screen::of(world).reportSize(320, 180, false);
+    auto& r = sprite("backdrop");
+    r.setSprite(engine::Sprite::whole(quadrantPicture(), 10));
+    r.transform().setLocalScale({12, 12, 1});  // 48 units: 864 px a side on a 320x180 screen
+    auto renderer = engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Software, 320, 180);
+    ASSERT_NE(renderer, nullptr);
+    for (const engine::Vec3 at : {engine::Vec3{2, 1, 0}, engine::Vec3{-3, -2, 0}}) {
+        r.transform().setPosition(at);
+        runner.step();
+        renderer->render(engine::Graphics::of(world).buildFrame());
+        // 18 px a unit around the screen centre (160, 90), rows from the top.
+        const int cx = 160 + static_cast<int>(at.x * 18), cy = 90 - static_cast<int>(at.y * 18);
+        EXPECT_EQ(quadrantsAround(renderer->readPixels(), cx, cy), (Quadrants{kRed, kGreen, kBlue, kWhite}))
+            << "at " << at.x << ", " << at.y;
+        // The source and a screen's worth, not the 864 x 864 copy.
+        EXPECT_LE(renderer->device().cachedPixels(), 40 * 40 + 320 * 180) << "at " << at.x << ", " << at.y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class SetAsideUploadTest : public OffscreenTest {};
+
+// On the CPU renderer a picture shown only through its scaled copy lets its own upload go, and is
+// still drawn right when it comes back to its own size or to another one.
+TEST_F(SetAsideUploadTest, ScaledPictureKeepsItsCopyAloneAndStillDrawsAtEverySize) {
+    engine::Screen::of(world).reportSize(320, 180, false);
+    camera->setBackgroundColor({0, 0, 0, 1});
+    auto& r = sprite("quadrants");
+    r.setSprite(engine::Sprite::whole(quadrantPicture(), 20));  // 2 units: 36 px at its own size
+    auto renderer = engine::OffscreenRenderer::create(engine::OffscreenRenderer::Kind::Software, 320, 180);
+    ASSERT_NE(renderer, nullptr);
+    const struct {
+        float scale;
+        std::int64_t cached;  // pixels the renderer may hold for it, where that is known
+    } steps[] = {{2, 72 * 72}, {40.f / 36.f, -1}, {1.5f, -1}, {2, -1}};
+    for (const auto& step : steps) {
+        r.transform().setLocalScale({step.scale, step.scale, 1});
+        for (int frame = 0; frame < 4; ++frame) {
+            runner.step();
+            renderer->device().forceRedraw();
+            renderer->render(engine::Graphics::of(world).buildFrame());
+        }
+        EXPECT_EQ(quadrantsAround(renderer->readPixels(), 160, 90), (Quadrants{kRed, kGreen, kBlue, kWhite}))
+            << "at scale " << step.scale;
+        if (step.cached >= 0) {
+            EXPECT_LE(renderer->device().cachedPixels(), step.cached) << "at scale " << step.scale;
+        }
     }
 }
 
