@@ -32,9 +32,10 @@ xargs -P"$jobs" -I{} bash -c \
 
 ./scripts/test-package.sh build/default
 
-# The sanitizer builds take the demo media the default build made instead of making them again, and
-# precompile the common headers (the default build compiles every file on its own includes).
-sanitizer_build=(-DVIMO_DEMO_MEDIA_FROM="$PWD/build/default/assets" -DVIMO_PRECOMPILED_HEADERS=ON)
+# The sanitizer builds take the demo media the default build made instead of making them again. They do
+# not precompile headers: measured, that saved about 4% of the sanitizer build's compile time for 3.8 GB
+# of disk, and a full disk once stopped this command.
+sanitizer_build=(-DVIMO_DEMO_MEDIA_FROM="$PWD/build/default/assets")
 cmake --preset sanitize "${sanitizer_build[@]}"
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
