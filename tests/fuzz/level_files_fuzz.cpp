@@ -1,0 +1,24 @@
+// The level readers: any text is a level a child can play or faults, never a crash or a level that
+// breaks its scene (no words, more asked than there are, no wand).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "content/demo/games/vowels/vowels_level.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    demo::pack::PackFaults faults;
+    if (const auto level = demo::games::vowels::readVowelsLevel(text, "levels/v.json", faults)) {
+        vimo_fuzz::require(faults.empty(), "a level read has no fault");
+        vimo_fuzz::require(level->picturesAsked >= 1 && level->picturesAsked <= static_cast<int>(level->words.size()),
+                           "the pictures asked are among the words");
+        vimo_fuzz::require(level->wands >= 1 && level->wands <= demo::games::vowels::kMostWands, "wands fit");
+        vimo_fuzz::require(level->hearts >= 1 && level->pictureSlideSeconds > 0 && level->wandMoveSeconds > 0,
+                           "a level has hearts and a pace");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    return 0;
+}
