@@ -30,7 +30,7 @@ void copyDemoPack(const fs::path& to) {
 
 struct Damage {
     const char* what;
-    std::function<void(Json& pack, Json& vowels)> change;
+    std::function<void(Json& pack, Json& vowels, Json& letters)> change;
     const char* line;
 };
 
@@ -42,33 +42,44 @@ TEST(PackCheck, TheDemoPackHasNoFault) {
 
 TEST(PackCheck, EachDamageIsNamedByFileFieldAndReason) {
     const Damage damages[] = {
-        {"unknown kind", [](Json& p, Json&) { p["scenes"]["cap1game2"]["kind"] = "juggling"; },
+        {"unknown kind", [](Json& p, Json&, Json&) { p["scenes"]["cap1game2"]["kind"] = "juggling"; },
          "pack.json /scenes/cap1game2/kind: unknown game kind 'juggling'"},
-        {"no level file", [](Json& p, Json&) { p["scenes"]["cap1game1"]["level"] = "levels/none.json"; },
+        {"no level file", [](Json& p, Json&, Json&) { p["scenes"]["cap1game1"]["level"] = "levels/none.json"; },
          "pack.json /scenes/cap1game1/level: the level file levels/none.json is missing"},
-        {"level outside the pack", [](Json& p, Json&) { p["scenes"]["cap1game1"]["level"] = "../x.json"; },
+        {"level outside the pack", [](Json& p, Json&, Json&) { p["scenes"]["cap1game1"]["level"] = "../x.json"; },
          "pack.json /scenes/cap1game1/level: must be a .json file inside the pack"},
-        {"a level for a kind without one", [](Json& p, Json&) { p["scenes"]["cap1game2"]["level"] = "levels/k.json"; },
+        {"a level for a kind without one",
+         [](Json& p, Json&, Json&) { p["scenes"]["cap1game2"]["level"] = "levels/k.json"; },
          "pack.json /scenes/cap1game2/level: the kind 'kitchen' reads no level file yet"},
-        {"format version", [](Json& p, Json&) { p["formatVersion"] = 2; }, "pack.json /formatVersion: must be 1"},
-        {"scenes of a wrong type", [](Json& p, Json&) { p["scenes"] = Json::array(); },
+        {"format version", [](Json& p, Json&, Json&) { p["formatVersion"] = 2; },
+         "pack.json /formatVersion: must be 1"},
+        {"scenes of a wrong type", [](Json& p, Json&, Json&) { p["scenes"] = Json::array(); },
          "pack.json /scenes: must be an object"},
-        {"product part", [](Json& p, Json&) { p["deployment"]["saveFileKey"] = "short"; },
+        {"product part", [](Json& p, Json&, Json&) { p["deployment"]["saveFileKey"] = "short"; },
          "pack.json (the file): product file pack.json: \"deployment.saveFileKey\" must be 8"},
-        {"a count of a wrong type", [](Json&, Json& v) { v["hearts"] = "3"; },
+        {"a count of a wrong type", [](Json&, Json& v, Json&) { v["hearts"] = "3"; },
          "levels/cap1game1.json /hearts: must be a whole number from 1 to 10"},
-        {"more asked than words", [](Json&, Json& v) { v["picturesAsked"] = 24; },
+        {"more asked than words", [](Json&, Json& v, Json&) { v["picturesAsked"] = 24; },
          "levels/cap1game1.json /picturesAsked: is 24, more than the 23 words of /words"},
-        {"more vowels than wands", [](Json&, Json& v) { v["wands"] = 3; },
+        {"more vowels than wands", [](Json&, Json& v, Json&) { v["wands"] = 3; },
          "levels/cap1game1.json /words/18: 'castravete' has 4 vowels, and the wands go from 1 to 3"},
-        {"a word not in the catalogue", [](Json&, Json& v) { v["words"][1] = "dragon"; },
+        {"a word not in the catalogue", [](Json&, Json& v, Json&) { v["words"][1] = "dragon"; },
          "levels/cap1game1.json /words/1: 'dragon' is not a picture of the catalogue"},
-        {"unknown background", [](Json&, Json& v) { v["background"] = "Moon"; },
+        {"unknown background", [](Json&, Json& v, Json&) { v["background"] = "Moon"; },
          "levels/cap1game1.json /background: is 'Moon', not one of Meadow"},
-        {"no instruction", [](Json&, Json& v) { v.erase("instructionClip"); },
+        {"no instruction", [](Json&, Json& v, Json&) { v.erase("instructionClip"); },
          "levels/cap1game1.json /instructionClip: is missing"},
-        {"a pace out of range", [](Json&, Json& v) { v["wandMoveSeconds"] = -1; },
+        {"a pace out of range", [](Json&, Json& v, Json&) { v["wandMoveSeconds"] = -1; },
          "levels/cap1game1.json /wandMoveSeconds: is -1, must be from 0.05 to 10 seconds"},
+        {"a right picture without the sound", [](Json&, Json&, Json& l) { l["rightWords"][0] = "pisica"; },
+         "levels/cap1game5.json /rightWords/0: 'pisica' has no sound m, and it is a right picture"},
+        {"a wrong picture with the sound", [](Json&, Json&, Json& l) { l["wrongWords"][0] = "melc"; },
+         "levels/cap1game5.json /wrongWords/0: 'melc' has the sound m, and it is a wrong picture"},
+        {"too few wrong pictures for a set",
+         [](Json&, Json&, Json& l) {
+             l["wrongWords"] = {"para", "cal"};
+         },
+         "levels/cap1game5.json /wrongWords: has 2 pictures, fewer than the 3 wrong cards a set of 4 can have"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -76,9 +87,11 @@ TEST(PackCheck, EachDamageIsNamedByFileFieldAndReason) {
         copyDemoPack(folder.path());
         Json pack = readJson(folder.path() / "pack.json");
         Json vowels = readJson(folder.path() / "levels/cap1game1.json");
-        damage.change(pack, vowels);
+        Json letters = readJson(folder.path() / "levels/cap1game5.json");
+        damage.change(pack, vowels, letters);
         writeJson(folder.path() / "pack.json", pack);
         writeJson(folder.path() / "levels/cap1game1.json", vowels);
+        writeJson(folder.path() / "levels/cap1game5.json", letters);
         std::string lines;
         for (const auto& fault : demo::pack::checkPack(folder.path(), false)) lines += fault.line() + "\n";
         EXPECT_NE(lines.find(damage.line), std::string::npos) << lines;

@@ -16,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "src/games/letters/a_letter_choose.h"
 #include "src/games/letters/a_letter_element.h"
@@ -31,6 +32,13 @@
 namespace {
 
 namespace letters = demo::games::letters;
+
+// The demo pack's level of the letter choice game.
+const letters::LetterChooseLevel& chooseLevel(engine::World& world) {
+    static const auto level = letters::readLetterChooseLevelFile(
+        engine::platform::PlatformServices::of(world).folders().assets / "levels/cap1game5.json");
+    return level;
+}
 
 struct GamePlayed {
     bool ended = false;
@@ -79,8 +87,8 @@ TEST_P(LetterChooseE2E, PlayedRightEndsWonAndGoesOn) {
     const GamePlayed game = play({});
     ASSERT_TRUE(game.ended);
     EXPECT_EQ(game.endVideo, "c1o5g.mp4");
-    EXPECT_EQ(game.heartsLeft, letters::kLetterChooseHearts);
-    EXPECT_EQ(soundStarts("good"), static_cast<int>(letters::kLetterChooseRight.size()));
+    EXPECT_EQ(game.heartsLeft, chooseLevel(*world).hearts);
+    EXPECT_EQ(soundStarts("good"), static_cast<int>(chooseLevel(*world).rightWords.size()));
     EXPECT_EQ(soundStarts("bad"), 0);
     EXPECT_EQ(log.count(engine::LogKind::Exception, ""), 0);
     ASSERT_FALSE(game.scenesAfter.empty());
@@ -96,11 +104,11 @@ TEST_P(LetterChooseSlipsE2E, HoverSpeaksEachCardAndAWrongCardCostsAHeart) {
     const GamePlayed game = play({.wrongCards = 2});
     ASSERT_TRUE(game.ended);
     EXPECT_EQ(game.endVideo, "c1o5g.mp4");
-    EXPECT_EQ(game.heartsLeft, letters::kLetterChooseHearts - 2);
+    EXPECT_EQ(game.heartsLeft, chooseLevel(*world).hearts - 2);
     EXPECT_EQ(soundStarts("bad"), 2);
     int wordsHeard = 0;
-    for (std::string_view word : letters::kLetterChooseRight) wordsHeard += soundStarts(std::string(word));
-    EXPECT_GE(wordsHeard, static_cast<int>(letters::kLetterChooseRight.size())) << "each right card was heard";
+    for (const std::string& word : chooseLevel(*world).rightWords) wordsHeard += soundStarts(word);
+    EXPECT_GE(wordsHeard, static_cast<int>(chooseLevel(*world).rightWords.size())) << "each right card was heard";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LetterChooseSlipsE2E, ::testing::Values(3u));

@@ -1,5 +1,6 @@
 #include "content/demo/pack/level_kinds.h"
 
+#include "content/demo/games/letters/letter_choose_level.h"
 #include "content/demo/games/vowels/vowels_level.h"
 
 namespace demo::pack {
@@ -7,6 +8,7 @@ namespace demo::pack {
 namespace {
 constexpr LevelKind kLevelKinds[] = {
     {"vowels", games::vowels::checkVowelsLevel},
+    {"letter_choose", games::letters::checkLetterChooseLevel},
 };
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/demo/pack/pack_json.h"
+
 namespace demo::pack {
 
 namespace {
@@ -29,7 +31,20 @@ std::string names(const std::pair<std::string_view, Value> (&table)[N]) {
     for (const auto& [text, value] : table) out += (out.empty() ? "" : ", ") + std::string(text);
     return out;
 }
+
+template <class Value, std::size_t N>
+std::optional<Value> readNamed(const FieldReader& read, const std::string& pointer,
+                               const std::pair<std::string_view, Value> (&table)[N]) {
+    const auto text = read.text(pointer);
+    if (!text) return std::nullopt;
+    if (auto value = named(table, *text)) return value;
+    read.fault(pointer, "is '" + *text + "', not one of " + names(table));
+    return std::nullopt;
+}
 }  // namespace
+
+std::optional<GameTheme> readBackground(const FieldReader& read) { return readNamed(read, "/background", kThemes); }
+std::optional<Character> readCharacter(const FieldReader& read) { return readNamed(read, "/character", kCharacters); }
 
 std::optional<GameTheme> gameThemeNamed(std::string_view name) { return named(kThemes, name); }
 std::optional<Character> characterNamed(std::string_view name) { return named(kCharacters, name); }

@@ -124,6 +124,19 @@ std::optional<double> FieldReader::seconds(const std::string& pointer, double le
     return number;
 }
 
+std::vector<std::string> FieldReader::names(const std::string& pointer, std::size_t most) const {
+    std::vector<std::string> out;
+    const Json* list = at(pointer);
+    if (!list) return out;
+    if (!list->is_array() || list->empty() || list->size() > most) {
+        fault(pointer, "must be a list of 1 to " + std::to_string(most) + " names");
+        return out;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if (auto name = text(pointer + "/" + std::to_string(i))) out.push_back(*name);
+    return out;
+}
+
 bool FieldReader::version(int version) const {
     const Json* value = at("/formatVersion");
     if (!value) return false;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/demo/pack/pack_fault.h"
 
@@ -31,6 +32,8 @@ public:
     std::optional<std::string> text(const std::string& pointer, bool required = true) const;
     std::optional<int> whole(const std::string& pointer, int least, int most, bool required = true) const;
     std::optional<double> seconds(const std::string& pointer, double least, double most, bool required = true) const;
+    // A list of 1 to `most` texts that are not empty (picture or clip names).
+    std::vector<std::string> names(const std::string& pointer, std::size_t most) const;
     // The file's "formatVersion" is `version`.
     bool version(int version) const;
     const std::string& file() const { return file_; }

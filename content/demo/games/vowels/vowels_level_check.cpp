@@ -1,13 +1,11 @@
 #include "content/demo/games/vowels/vowels_level.h"
-#include "content/demo/pack/level_context.h"
+#include "content/demo/pack/level_reading.h"
 #include "content/demo/pictures/picture_catalogue.h"
 
 namespace demo::games::vowels {
 
 void checkVowelsLevel(const std::string& text, pack::LevelContext& context) {
-    pack::PackFaults faults;
-    const auto level = readVowelsLevel(text, context.file(), faults);
-    for (const auto& f : faults) context.fault(f.pointer, f.reason);
+    const auto level = pack::levelToCheck(text, context, readVowelsLevel);
     if (!level) return;
     context.clip("/instructionClip", level->instructionClip);
     for (std::size_t i = 0; i < level->words.size(); ++i) {

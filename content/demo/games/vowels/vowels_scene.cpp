@@ -1,6 +1,5 @@
 #include "content/demo/games/vowels/vowels_scene.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "content/demo/demo_sprites.h"
@@ -8,6 +7,7 @@
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/vowels/vowels_level.h"
+#include "content/demo/pack/level_file.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -16,7 +16,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/platform_services.h"
-#include "engine/platform/regular_file.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -104,15 +103,8 @@ VowelsWandEventListener& wand(engine::World& world, int number, float x, float m
 
 }  // namespace
 
-// The pack was checked at start-up; a level that still cannot be read stops the scene, named.
 VowelsLevel readVowelsLevelFile(const std::filesystem::path& file) {
-    std::string whyNot;
-    const auto text = engine::platform::readRegularFile(file, whyNot);
-    if (!text) throw std::runtime_error("the level file " + file.string() + " cannot be read (" + whyNot + ")");
-    pack::PackFaults faults;
-    auto level = readVowelsLevel(*text, file.string(), faults);
-    if (!level) throw std::runtime_error(faults.front().line());
-    return std::move(*level);
+    return pack::readLevelFile(file, readVowelsLevel);
 }
 
 void buildVowelsScene(engine::World& world, const std::string& levelFile) {
