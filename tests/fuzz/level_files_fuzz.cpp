@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "content/demo/games/leaves/leaves_level.h"
 #include "content/demo/games/letters/letter_choose_level.h"
+#include "content/demo/games/letters/letter_sort_level.h"
 #include "content/demo/games/vowels/vowels_level.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -26,6 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vimo_fuzz::require(level->cards >= 1 && level->cards <= demo::games::letters::kMostCards, "cards fit");
         vimo_fuzz::require(!level->rightWords.empty() && static_cast<int>(level->wrongWords.size()) >= level->cards - 1,
                            "every set can be dealt");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::letters::readLetterSortLevel(text, "levels/s.json", faults)) {
+        vimo_fuzz::require(level->picturesAsked >= 1 && level->rightWords.size() >= 9 && level->wrongWords.size() >= 5,
+                           "the sorting order can be dealt");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::leaves::readLeavesLevel(text, "levels/f.json", faults)) {
+        vimo_fuzz::require(!level->leafPictures.empty() && level->leavesToCatch >= 1 && level->fallSeconds > 0,
+                           "leaves fall and can be caught");
     } else {
         vimo_fuzz::require(!faults.empty(), "a refused level says why");
     }

@@ -1,5 +1,7 @@
 #include "content/demo/pack/level_context.h"
 
+#include <algorithm>
+
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/voices/voice_clips.h"
 
@@ -21,12 +23,25 @@ const pictures::CatalogueEntry* LevelContext::picture(const std::string& pointer
         fault(pointer, "'" + name + "' is not a picture of the catalogue (pictures/catalogue.json)");
         return nullptr;
     }
-    const std::filesystem::path file = std::filesystem::path("pictures") / (entry->name + ".png");
-    if (!packFile(file)) {
-        fault(pointer, "the picture file " + file.generic_string() + " is missing");
-        return nullptr;
+    return pictureFile(pointer, entry->name) && clip(pointer, entry->name) ? entry : nullptr;
+}
+
+bool LevelContext::pictureFile(const std::string& pointer, const std::string& name) const {
+    const std::filesystem::path file = std::filesystem::path("pictures") / (name + ".png");
+    if (packFile(file)) return true;
+    fault(pointer, "the picture file " + file.generic_string() + " is missing");
+    return false;
+}
+
+bool LevelContext::seenPicture(const std::string& pointer, const std::string& name) const {
+    const auto& icons = catalogue_.icons();
+    const bool icon = std::any_of(icons.begin(), icons.end(), [&](const auto& i) { return i.name == name; });
+    const pictures::CatalogueEntry* entry = icon ? nullptr : catalogue_.find(name);
+    if (!icon && !entry) {
+        fault(pointer, "'" + name + "' is not a picture of the catalogue (pictures/catalogue.json)");
+        return false;
     }
-    return clip(pointer, entry->name) ? entry : nullptr;
+    return pictureFile(pointer, icon ? name : entry->name);
 }
 
 bool LevelContext::clip(const std::string& pointer, const std::string& name) const {

@@ -27,12 +27,16 @@ public:
     void fault(const std::string& pointer, const std::string& reason) const;
     // A catalogue picture with its picture file and its spoken word; null (and a fault) when any is missing.
     const pictures::CatalogueEntry* picture(const std::string& pointer, const std::string& name) const;
+    // A picture that is only seen (a catalogue picture or icon) with its picture file; false (and a
+    // fault) when either is missing.
+    bool seenPicture(const std::string& pointer, const std::string& name) const;
     // A voice clip of the pack ("atinge_bagheta"); false (and a fault) when its file is missing.
     bool clip(const std::string& pointer, const std::string& name) const;
     const std::string& file() const { return file_; }
 
 private:
     bool packFile(const std::filesystem::path& relative) const;
+    bool pictureFile(const std::string& pointer, const std::string& name) const;
 
     std::filesystem::path pack_;
     const pictures::PictureCatalogue& catalogue_;

@@ -1,6 +1,8 @@
 #include "content/demo/pack/level_kinds.h"
 
+#include "content/demo/games/leaves/leaves_level.h"
 #include "content/demo/games/letters/letter_choose_level.h"
+#include "content/demo/games/letters/letter_sort_level.h"
 #include "content/demo/games/vowels/vowels_level.h"
 
 namespace demo::pack {
@@ -9,6 +11,8 @@ namespace {
 constexpr LevelKind kLevelKinds[] = {
     {"vowels", games::vowels::checkVowelsLevel},
     {"letter_choose", games::letters::checkLetterChooseLevel},
+    {"letter_sort", games::letters::checkLetterSortLevel},
+    {"leaves", games::leaves::checkLeavesLevel},
 };
 }  // namespace
 
