@@ -74,6 +74,8 @@ const char* usageText() {
            "  --documents-dir DIR    documents folder\n"
            "  --appdata-dir DIR      application-data folder\n"
            "  --assets-dir DIR       packaged assets folder\n"
+           "  --pack DIR             run the content pack in DIR (its pack.json, levels and media) instead of the\n"
+           "                         installed one\n"
            "  --screenshot FILE.png  write what the window shows (see --at)\n"
            "  --at S                 when to take the screenshot, in seconds (default 1)\n"
            "  --windowed | --fullscreen | --resolution WxH   window options\n"
@@ -81,7 +83,7 @@ const char* usageText() {
            "  --record FILE          write the session (input, outside results, what happened) to FILE\n"
            "  --replay FILE          run a recorded session again headless and report whether it matches\n"
            "  --check-content        list every scene, video, sound, picture, text key or file the product\n"
-           "                         names but lacks (see --assets-dir); exits 1 if any\n"
+           "                         names but lacks, and every fault of the pack (see --pack); exits 1 if any\n"
            "  --check-layout WxH[,WxH...]  list, scene by scene and size by size, every button or text that\n"
            "                         leaves the screen, overlaps a button or is too small to tap; exits 1 if any\n"
            "  --export-progress FILE.csv  write every recorded game result (one row each) to FILE.csv\n"
@@ -118,6 +120,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.appDataDir = nonEmpty(a, value(), "a folder");
         else if (a == "--assets-dir")
             o.assetsDir = nonEmpty(a, value(), "a folder");
+        else if (a == "--pack")
+            o.pack = nonEmpty(a, value(), "a folder");
         else if (a == "--screenshot")
             o.screenshot = nonEmpty(a, value(), "a file name");
         else if (a == "--at")
@@ -150,6 +154,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.plainArguments.push_back(a);
     }
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    if (o.pack && o.assetsDir) throw std::invalid_argument("--pack and --assets-dir cannot be combined");
     if (o.record && o.replay) throw std::invalid_argument("--record and --replay cannot be combined");
     if (o.profile && !o.exportProgress) throw std::invalid_argument("--profile goes with --export-progress");
     if (o.screenshot && o.seconds && o.screenshotAt > *o.seconds)

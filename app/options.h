@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> dataDir, documentsDir, appDataDir, assetsDir;
+    std::optional<std::string> pack;  // a pack folder, used as the assets folder
     std::optional<std::string> screenshot;
     double screenshotAt = 1.0;
     std::optional<bool> fullscreen;

@@ -4,6 +4,7 @@
 
 #include "app/product_setup.h"
 #include "app/scratch_folder.h"
+#include "content/demo/pack/pack_scenes.h"
 #include "content/demo/product_file.h"
 #include "engine/backend/null/headless_runner.h"
 #include "engine/core/console_log.h"
@@ -42,7 +43,7 @@ void inProductCheckWorld(
         }
     } outsideResultsBack;
     const auto& folders = engine::platform::PlatformServices::of(world).folders();
-    const auto product = demo::ProductFile::load(folders.assets / "product.json");
+    const auto product = demo::ProductFile::load(folders.assets / demo::pack::kPackFileName);
     engine::HeadlessRunner runner(world);
     check(world, product, runner);
 }

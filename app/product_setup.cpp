@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "app/startup_wiring.h"
 #include "app/video_wiring.h"
 #include "content/demo/demo_product.h"
+#include "content/demo/pack/pack_check.h"
+#include "content/demo/pack/pack_scenes.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
@@ -33,10 +36,12 @@ engine::platform::Folders foldersFrom(const Options& o) {
     if (o.documentsDir) overrides.documents = *o.documentsDir;
     if (o.appDataDir) overrides.appData = *o.appDataDir;
     if (o.assetsDir) overrides.assets = *o.assetsDir;
+    if (o.pack) overrides.assets = *o.pack;
     auto folders = engine::platform::resolveFolders(overrides);
     // Run from the build tree: the packaged assets are generated beside the executables' folders.
-    if (!o.assetsDir && !std::filesystem::exists(folders.assets / "product.json") &&
-        std::filesystem::exists(std::filesystem::path(VIMO_BUILD_ASSETS_DIR) / "product.json"))
+    const char* pack = demo::pack::kPackFileName;
+    if (!o.assetsDir && !o.pack && !std::filesystem::exists(folders.assets / pack) &&
+        std::filesystem::exists(std::filesystem::path(VIMO_BUILD_ASSETS_DIR) / pack))
         folders.assets = VIMO_BUILD_ASSETS_DIR;
     return folders;
 }
@@ -56,6 +61,16 @@ std::string firstScene(engine::World& world, const Options& options) {
 }
 
 // Shared with the process: the file logger listens to its quit notification for the whole run.
+// A pack that cannot be played stops the start, every fault named. Its media are not asked for: a
+// build without them plays with silence, and --check-content lists them.
+void refuseBadPack(const std::filesystem::path& folder) {
+    const demo::pack::PackFaults faults = demo::pack::checkPack(folder, /*checkFiles=*/false);
+    if (faults.empty()) return;
+    std::string message = "the pack in " + folder.string() + " cannot be played:";
+    for (const auto& fault : faults) message += "\n  " + fault.line();
+    throw std::runtime_error(message);
+}
+
 std::shared_ptr<engine::platform::Application>& processApplication() {
     static std::shared_ptr<engine::platform::Application> application;
     return application;
@@ -71,7 +86,8 @@ std::string prepareWorld(engine::World& world, const Options& options, const std
     auto& platform = engine::platform::PlatformServices::of(world);
     platform.configure(folders, processApplication());
     if (options.kiosk) VimoUtils::Interface::Kiosk::KioskMode::of(world).setEnabled(true);
-    auto product = demo::ProductFile::load(folders.assets / "product.json");
+    auto product = demo::ProductFile::load(folders.assets / demo::pack::kPackFileName);
+    if (!options.checkContent) refuseBadPack(folders.assets);
     wireStartupServices(world, product.deployment());
     // A replay re-enacts its recorded command line, in its own folders unless told otherwise, so its
     // end state can match the recording's.

@@ -6,6 +6,7 @@
 #include "app/end_state.h"
 #include "app/options.h"
 #include "app/recording_video_player.h"
+#include "content/demo/pack/pack_scenes.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
@@ -28,7 +29,7 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, engine::Worl
     writer_.write({{"type", "start"},
                    {"args", arguments},
                    {"seed", seed},
-                   {"product", fileDigest(assets / "product.json")},
+                   {"product", fileDigest(assets / demo::pack::kPackFileName)},
                    {"assets", folderDigest(assets)}});
     if (const std::string failure = writer_.failure(); !failure.empty()) throw std::runtime_error(failure);
 

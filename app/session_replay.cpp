@@ -16,6 +16,7 @@
 #include "app/session_file.h"
 #include "app/session_marks.h"
 #include "content/demo/autoplay_road.h"
+#include "content/demo/pack/pack_scenes.h"
 #include "engine/core/console_log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -129,7 +130,7 @@ int runReplay(const Options& replay, std::FILE* report) {
         ShutDownOnExit shutDownOnExit(world);
         const std::string firstScene = prepareWorld(world, options, recording.arguments, false);
         const auto& assets = engine::platform::PlatformServices::of(world).folders().assets;
-        const std::string product = fileDigest(assets / "product.json"), files = folderDigest(assets);
+        const std::string product = fileDigest(assets / demo::pack::kPackFileName), files = folderDigest(assets);
         if (product != recording.productDigest || files != recording.assetsDigest) {
             productMatches = false;
             std::fprintf(report, "replay: the product digest differs from the recorded one (%s)\n",

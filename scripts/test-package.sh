@@ -33,7 +33,7 @@ for size in 48 64 128 256; do
 done
 
 # The probes go to a closed port on this machine, never to the hosts the demo product names.
-sed -i -E 's/("[A-Za-z]+Host": *)"[^"]*"/\1"127.0.0.1:9"/' "$work/root/usr/share/vimo/product.json"
+sed -i -E 's/("[A-Za-z]+Host": *)"[^"]*"/\1"127.0.0.1:9"/' "$work/root/usr/share/vimo/pack.json"
 mv "$build/assets" "$hidden"
 mv "$module" "$module.hidden"
 mkdir -p "$work/home"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "content/demo/pack/pack_json.h"
 #include "engine/platform/regular_file.h"
 #include "src/common/exceptions.h"
 #include "src/data/plain_file_name.h"
@@ -211,27 +212,6 @@ std::string position(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The byte (counted from 1, as the library counts) of the first bracket that opens level `depth`.
-std::size_t byteOpeningDepth(const std::string& text, std::size_t depth) {
-    std::size_t level = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (inString) {
-            if (ch == '\\') ++i;
-            else if (ch == '"')
-                inString = false;
-        } else if (ch == '"') {
-            inString = true;
-        } else if (ch == '[' || ch == '{') {
-            if (++level == depth) return i + 1;
-        } else if (ch == ']' || ch == '}') {
-            --level;
-        }
-    }
-    return text.size();
-}
-
 // The library's tree builder, with a bound on nesting and a record of where a failure happened: the
 // byte and the field being read ("deployment.saveFileKey", "chapters[0][1]").
 class BoundedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
@@ -316,8 +296,8 @@ Json parseBounded(const std::string& text, const std::string& source) {
     const std::string where = builder.failedField.empty() ? "" : " at \"" + printable(builder.failedField) + "\"";
     if (builder.tooDeep)
         throw ProductFileError("product file " + source + " is nested more than " + std::to_string(kMaxDepth) +
-                               " levels deep" + where + " (" + position(text, byteOpeningDepth(text, kMaxDepth + 1)) +
-                               ")");
+                               " levels deep" + where + " (" +
+                               position(text, pack::byteOpeningDepth(text, kMaxDepth + 1).value_or(text.size())) + ")");
     if (builder.numberOutOfRange)
         throw ProductFileError("product file " + source + " has a number out of range" + where + " (" +
                                position(text, builder.failureByte) + ")");

@@ -43,9 +43,9 @@ foreach(case "missing-video|MOVIE|c9l9|the video \"c9l9.mp4\" could not be playe
   list(GET case 2 target)
   list(GET case 3 failure)
   loopback_assets(${ASSETS} ${WORK}/${name})
-  file(READ ${WORK}/${name}/product.json product)
+  file(READ ${WORK}/${name}/pack.json product)
   string(JSON product SET "${product}" chapters
          "[[{\"type\": \"${type}\", \"target\": \"${target}\", \"subType\": \"NONE\"}]]")
-  file(WRITE ${WORK}/${name}/product.json "${product}")
+  file(WRITE ${WORK}/${name}/pack.json "${product}")
   road(${name} 1 "on the autoplay road ${failure}")
 endforeach()

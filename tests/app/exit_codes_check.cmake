@@ -5,7 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/loopback_assets.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/assets)
-file(WRITE ${WORK}/assets/product.json
+file(WRITE ${WORK}/assets/pack.json
      "{\"chapters\": [], \"deployment\": {\"saveFileKey\": \"short\", \"connectivity\": {}}}")
 set(folders --data-dir ${WORK}/data --documents-dir ${WORK}/docs --appdata-dir ${WORK}/appdata)
 
@@ -31,7 +31,7 @@ expect(1 "\"deployment.saveFileKey\" must be 8 printable ASCII characters (it ha
 # expect_product(<product file> <message>): the start stops on the file with exit 1 and one line that
 # names the field.
 function(expect_product product text)
-  file(WRITE ${WORK}/assets/product.json "${product}")
+  file(WRITE ${WORK}/assets/pack.json "${product}")
   expect(1 "${text}" --headless --assets-dir ${WORK}/assets)
   string(STRIP "${err}" err)
   if(err MATCHES "\n")

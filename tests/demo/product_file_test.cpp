@@ -184,7 +184,7 @@ TEST(ProductFile, TextThatIsNoUsableJsonIsPlacedByLineAndColumn) {
 
 TEST(ProductFile, AMissingFileIsNamed) {
     engine::platform::testing::TempFolder folder;
-    EXPECT_THROW(demo::ProductFile::load(folder / "product.json"), demo::ProductFileError);
+    EXPECT_THROW(demo::ProductFile::load(folder / "pack.json"), demo::ProductFileError);
     EXPECT_THROW(demo::ProductFile::load(folder.path()), demo::ProductFileError);  // a folder is no file
 }
 

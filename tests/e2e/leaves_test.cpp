@@ -10,6 +10,7 @@
 #include "content/demo/games/leaves/leaves_scene.h"
 #include "content/demo/tap.h"
 #include "engine/core/transform.h"
+#include "engine/platform/platform_services.h"
 #include "src/games/leaves/leaf.h"
 #include "src/games/leaves/leaf_game_main.h"
 #include "src/games/leaves/leaf_spawner.h"
@@ -17,6 +18,13 @@
 #include "tests/e2e/support/game_road.h"
 
 namespace {
+
+// The demo pack's level of the game.
+const demo::games::leaves::LeavesLevel& demoLevel(engine::World& world) {
+    static const auto level = demo::games::leaves::readLeavesLevelFile(
+        engine::platform::PlatformServices::of(world).folders().assets / "levels/cap1game13.json");
+    return level;
+}
 
 using demo::games::leaves::LeavesPlay;
 
@@ -67,13 +75,13 @@ protected:
 
 TEST_F(LeavesE2E, TenRightLeavesStopSpawningAndWin) {
     GamePlayed game = play({});
-    EXPECT_EQ(game.caught, demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(game.caught, demoLevel(*world).leavesToCatch);
     EXPECT_EQ(game.leavesSpawnedAfterEnd, 0);
     EXPECT_TRUE(game.allDissolvingAtEnd) << "the end dissolves every leaf";
-    EXPECT_EQ(soundStarts("good"), demo::games::leaves::kLeavesToCatch) << "once per leaf, the last one too";
+    EXPECT_EQ(soundStarts("good"), demoLevel(*world).leavesToCatch) << "once per leaf, the last one too";
     EXPECT_EQ(soundStarts("bad"), 0);
     EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 1);
-    EXPECT_EQ(game.heartsLeft, demo::games::leaves::kLeavesHearts);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts);
     EXPECT_EQ(game.endVideo, "c1o13g.mp4");
     ASSERT_FALSE(game.scenesAfter.empty());
     EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
@@ -82,26 +90,26 @@ TEST_F(LeavesE2E, TenRightLeavesStopSpawningAndWin) {
 
 TEST_F(LeavesE2E, ADoubleTapCountsOnceAndAWrongLeafCostsALife) {
     GamePlayed game = play({.wrongLeaves = 1, .doubleTaps = 3});
-    EXPECT_EQ(game.caught, demo::games::leaves::kLeavesToCatch);
-    EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), demo::games::leaves::kLeavesToCatch);
-    EXPECT_EQ(soundStarts("good"), demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(game.caught, demoLevel(*world).leavesToCatch);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), demoLevel(*world).leavesToCatch);
+    EXPECT_EQ(soundStarts("good"), demoLevel(*world).leavesToCatch);
     EXPECT_EQ(log.count(engine::LogKind::Log, "Bad!"), 1);
     EXPECT_EQ(soundStarts("bad"), 1);
-    EXPECT_EQ(game.heartsLeft, demo::games::leaves::kLeavesHearts - 1);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts - 1);
     EXPECT_EQ(game.endVideo, "c1o13g.mp4");
 }
 
 TEST_F(LeavesE2E, TheLastTwoLeavesCaughtTogetherEndTheGameOnce) {
     GamePlayed game = play({.grabTwoAtTheEnd = true});
-    EXPECT_EQ(game.caught, demo::games::leaves::kLeavesToCatch);
+    EXPECT_EQ(game.caught, demoLevel(*world).leavesToCatch);
     EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 1);
-    EXPECT_EQ(soundStarts("good"), demo::games::leaves::kLeavesToCatch);
-    EXPECT_EQ(game.heartsAfterLateTaps, demo::games::leaves::kLeavesHearts) << "late taps cost nothing";
+    EXPECT_EQ(soundStarts("good"), demoLevel(*world).leavesToCatch);
+    EXPECT_EQ(game.heartsAfterLateTaps, demoLevel(*world).hearts) << "late taps cost nothing";
     EXPECT_EQ(game.endVideo, "c1o13g.mp4");
 }
 
 TEST_F(LeavesE2E, WrongLeavesUseUpTheLives) {
-    GamePlayed game = play({.wrongLeaves = demo::games::leaves::kLeavesHearts});
+    GamePlayed game = play({.wrongLeaves = demoLevel(*world).hearts});
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
     EXPECT_EQ(game.caught, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/game_table.h"
 #include "content/demo/games/letters/letter_choose_driver.h"
 #include "content/demo/games/letters/letter_choose_scene.h"
 #include "content/demo/games/letters/letter_sort_driver.h"
@@ -16,6 +17,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "src/games/letters/a_letter_choose.h"
 #include "src/games/letters/a_letter_element.h"
@@ -31,6 +33,20 @@
 namespace {
 
 namespace letters = demo::games::letters;
+
+// The demo pack's level of the letter choice game.
+const letters::LetterChooseLevel& chooseLevel(engine::World& world) {
+    static const auto level = letters::readLetterChooseLevelFile(
+        engine::platform::PlatformServices::of(world).folders().assets / "levels/cap1game5.json");
+    return level;
+}
+
+// The demo pack's level of the letter sorting game.
+const letters::LetterSortLevel& sortLevel(engine::World& world) {
+    static const auto level = letters::readLetterSortLevelFile(
+        engine::platform::PlatformServices::of(world).folders().assets / "levels/cap1game6.json");
+    return level;
+}
 
 struct GamePlayed : e2etest::GameEnd {
     bool ended = false;
@@ -66,8 +82,8 @@ TEST_P(LetterChooseE2E, PlayedRightEndsWonAndGoesOn) {
     const GamePlayed game = play({});
     ASSERT_TRUE(game.ended);
     EXPECT_EQ(game.endVideo, "c1o5g.mp4");
-    EXPECT_EQ(game.heartsLeft, letters::kLetterChooseHearts);
-    EXPECT_EQ(soundStarts("good"), static_cast<int>(letters::kLetterChooseRight.size()));
+    EXPECT_EQ(game.heartsLeft, chooseLevel(*world).hearts);
+    EXPECT_EQ(soundStarts("good"), static_cast<int>(chooseLevel(*world).rightWords.size()));
     EXPECT_EQ(soundStarts("bad"), 0);
     EXPECT_EQ(log.count(engine::LogKind::Exception, ""), 0);
     ASSERT_FALSE(game.scenesAfter.empty());
@@ -83,11 +99,11 @@ TEST_P(LetterChooseSlipsE2E, HoverSpeaksEachCardAndAWrongCardCostsAHeart) {
     const GamePlayed game = play({.wrongCards = 2});
     ASSERT_TRUE(game.ended);
     EXPECT_EQ(game.endVideo, "c1o5g.mp4");
-    EXPECT_EQ(game.heartsLeft, letters::kLetterChooseHearts - 2);
+    EXPECT_EQ(game.heartsLeft, chooseLevel(*world).hearts - 2);
     EXPECT_EQ(soundStarts("bad"), 2);
     int wordsHeard = 0;
-    for (std::string_view word : letters::kLetterChooseRight) wordsHeard += soundStarts(std::string(word));
-    EXPECT_GE(wordsHeard, static_cast<int>(letters::kLetterChooseRight.size())) << "each right card was heard";
+    for (const std::string& word : chooseLevel(*world).rightWords) wordsHeard += soundStarts(word);
+    EXPECT_GE(wordsHeard, static_cast<int>(chooseLevel(*world).rightWords.size())) << "each right card was heard";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LetterChooseSlipsE2E, ::testing::Values(3u));
@@ -192,16 +208,16 @@ TEST_F(LetterSortE2E, EveryPictureSpokenAndSortedRightWinsOnTheCountOfAnswers) {
     const GamePlayed game = play({});
     ASSERT_TRUE(game.ended);
     EXPECT_EQ(game.endVideo, "c1o6g.mp4");
-    EXPECT_EQ(game.heartsLeft, letters::kLetterSortHearts);
-    EXPECT_EQ(game.answers, letters::kLetterSortToAsk);
-    EXPECT_EQ(soundStarts("good"), letters::kLetterSortToAsk - 1) << "the end cuts the last one";
+    EXPECT_EQ(game.heartsLeft, sortLevel(*world).hearts);
+    EXPECT_EQ(game.answers, sortLevel(*world).picturesAsked);
+    EXPECT_EQ(soundStarts("good"), sortLevel(*world).picturesAsked - 1) << "the end cuts the last one";
     EXPECT_EQ(soundStarts("bad"), 0);
     int wordsSpoken = 0;
     for (const auto& names :
-         {std::vector<std::string_view>(letters::kLetterSortRight.begin(), letters::kLetterSortRight.end()),
-          std::vector<std::string_view>(letters::kLetterSortWrong.begin(), letters::kLetterSortWrong.end())})
+         {std::vector<std::string_view>(sortLevel(*world).rightWords.begin(), sortLevel(*world).rightWords.end()),
+          std::vector<std::string_view>(sortLevel(*world).wrongWords.begin(), sortLevel(*world).wrongWords.end())})
         for (std::string_view word : names) wordsSpoken += soundStarts(std::string(word));
-    EXPECT_EQ(wordsSpoken, letters::kLetterSortToAsk) << "each picture's word as it dropped in";
+    EXPECT_EQ(wordsSpoken, sortLevel(*world).picturesAsked) << "each picture's word as it dropped in";
     ASSERT_FALSE(game.scenesAfter.empty());
     EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
 }
@@ -215,7 +231,7 @@ TEST_F(LetterSortE2E, AWrongPlaceLeavesTheRightOneLive) {
         auto* spawner = world->findObjectOfType<L_LetterSequenceSpawner>();
         auto* main = world->findObjectOfType<L_LetterChoose>();
         if (!spawner || !main || !spawner->letterElement) return;
-        const int lost = letters::kLetterSortHearts - main->lifeHud->currentLifes();
+        const int lost = sortLevel(*world).hearts - main->lifeHud->currentLifes();
         if (lost > wrongTapsSeen) {
             wrongTapsSeen = lost;
             slippedOn = spawner->letterElement;
@@ -232,9 +248,9 @@ TEST_F(LetterSortE2E, AWrongPlaceLeavesTheRightOneLive) {
     EXPECT_EQ(wrongTapsSeen, 2);
     EXPECT_TRUE(rightStayedLive);
     EXPECT_EQ(game.endVideo, "c1o6g.mp4");
-    EXPECT_EQ(game.heartsLeft, letters::kLetterSortHearts - 2);
+    EXPECT_EQ(game.heartsLeft, sortLevel(*world).hearts - 2);
     EXPECT_EQ(soundStarts("bad"), 2);
-    EXPECT_EQ(game.answers, letters::kLetterSortToAsk);
+    EXPECT_EQ(game.answers, sortLevel(*world).picturesAsked);
     EXPECT_EQ(log.count(engine::LogKind::Log, "BAD!"), 2);
 }
 

@@ -38,7 +38,8 @@ protected:
         if (HasFatalFailure()) return;
         // What the child hears is checked against the generated voices (builds without media have none).
         const auto& assets = world->findService<engine::platform::PlatformServices>()->folders().assets;
-        if (!std::filesystem::exists(demo::voices::voicePath(assets, demo::games::vowels::kVowelsWords.front())))
+        if (!std::filesystem::exists(demo::voices::voicePath(
+                assets, demo::games::vowels::readVowelsLevelFile(assets / "levels/cap1game1.json").words.front())))
             GTEST_SKIP() << "the demo media were not generated";
     }
 

@@ -14,6 +14,7 @@ struct GameFacts {
     GameTheme theme;           // of its painted background
     std::string_view picture;  // catalogue picture of its menu button
     std::string_view name;     // shown under the picture and spoken as nume_joc_<game>
+    std::string_view kind;     // the game kind a pack's scene names ("vowels"): the table's stem
 };
 
 }  // namespace demo::games

@@ -26,6 +26,12 @@
 
 namespace {
 
+// The demo pack's level of the game.
+const demo::games::leaves::LeavesLevel& demoLevel() {
+    static const auto level = demo::games::leaves::readLeavesLevelFile(VIMO_DEMO_PACK "/levels/cap1game13.json");
+    return level;
+}
+
 using VimoUtils::Events::MouseEventType;
 
 class LeavesRules : public ::testing::Test {
@@ -33,7 +39,7 @@ protected:
     void SetUp() override {
         engine::Random::seed(11);
         VimoUtils::Sound::SoundManager::reset();
-        demo::games::leaves::buildLeavesScene(world);
+        demo::games::leaves::buildLeavesLevel(world, demoLevel());
         game = world.findObjectOfType<LeafGameMain>();
         ASSERT_NE(game, nullptr);
         spawner = game->leafSpawner.get();
@@ -88,7 +94,7 @@ TEST_F(LeavesRules, TheLessonsLetterWhileFewerThanTwoShowItThenAnyLetter) {
         },
         200);
     // With two on the way down every letter comes, the lesson's letter too.
-    EXPECT_EQ(lettersWithTwoFalling.size(), std::size(demo::games::leaves::kLeafLetters));
+    EXPECT_EQ(lettersWithTwoFalling.size(), 1 + demoLevel().otherLetters.size());
 }
 
 TEST_F(LeavesRules, AFullScreenSlowsSpawningDownWithoutStoppingIt) {
@@ -114,12 +120,12 @@ TEST_F(LeavesRules, ARightLeafCountsOnceAndHopsAWrongOneCostsALifeUntouchedOnesA
     Leaf* wrong = fallingLeaf(false);
     tap(*wrong);
     EXPECT_EQ(soundsStarted("bad"), 1);
-    EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::leaves::kLeavesHearts - 1);
+    EXPECT_EQ(game->lifeHud->currentLifes(), demoLevel().hearts - 1);
     EXPECT_FALSE(wrong->falling()) << "it dissolves";
 
     // Leaves that reach the bottom cost nothing.
     runner.runFor(right->moveDuration * 2);
-    EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::leaves::kLeavesHearts - 1);
+    EXPECT_EQ(game->lifeHud->currentLifes(), demoLevel().hearts - 1);
     EXPECT_GT(log.count(engine::LogKind::Log, "Transition end!"), 2);
 }
 
@@ -140,7 +146,7 @@ TEST_F(LeavesRules, TheLastRightLeafEndsTheGameAtTheTapDissolvesEveryLeafAndWins
     runner.runFor(sound * 0.6);
     EXPECT_TRUE(game->gameIsDead);
     EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), gameDone + 1);
-    EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::leaves::kLeavesHearts);
+    EXPECT_EQ(game->lifeHud->currentLifes(), demoLevel().hearts);
 }
 
 TEST_F(LeavesRules, LeavesFallBehindTheHearts) {
@@ -178,7 +184,7 @@ TEST(LeavesSetUp, MissingPartsAreReported) {
         VimoUtils::Sound::SoundManager::reset();
         engine::World world;
         engine::HeadlessRunner runner{world};
-        demo::games::leaves::buildLeavesScene(world);
+        demo::games::leaves::buildLeavesLevel(world, demoLevel());
         c.breakIt(world);
         vimo_test::LogCapture log{vimo_test::LogCapture::OwnThread};
         runner.runFor(2);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/game_table.h"
 #include "content/demo/games/letters/letter_choose_scene.h"
 #include "content/demo/games/star_burst.h"
 #include "engine/core/random.h"
@@ -24,6 +25,12 @@
 
 namespace {
 
+// The demo pack's level of the game.
+const demo::games::letters::LetterChooseLevel& demoLevel() {
+    static const auto level = demo::games::letters::readLetterChooseLevelFile(VIMO_DEMO_PACK "/levels/cap1game5.json");
+    return level;
+}
+
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Interface::Video::MovieConfig;
 
@@ -38,12 +45,10 @@ protected:
     void open(unsigned seed = 3) {
         engine::Random::seed(seed);
         enterScene(demo::games::letters::kLetterChoose.scene, [](engine::World& w) {
-            demo::games::letters::buildLetterChooseScene(w);
+            demo::games::letters::buildLetterChooseLevel(w, demoLevel());
             auto* game = w.findObjectOfType<A_LetterChoose>();
-            for (std::string_view word : demo::games::letters::kLetterChooseRight)
-                game->clips.push_back(spoken(std::string(word)));
-            for (std::string_view word : demo::games::letters::kLetterChooseWrong)
-                game->clips.push_back(spoken(std::string(word)));
+            for (const auto* words : {&demoLevel().rightWords, &demoLevel().wrongWords})
+                for (const std::string& word : *words) game->clips.push_back(spoken(word));
             game->elementGoodClickClip = spoken("good");
             game->elementBadClickClip = spoken("bad");
         });
@@ -109,7 +114,7 @@ TEST_P(LetterChooseSeeds, PlayedRightEndsWonWithEachRightPictureShownOnce) {
     }
     EXPECT_TRUE(game().gameIsDead);
     EXPECT_EQ(MovieConfig::lastInstance ? MovieConfig::lastInstance->targetMovie : "", "c1o5g.mp4");
-    EXPECT_EQ(shown.size(), demo::games::letters::kLetterChooseRight.size());
+    EXPECT_EQ(shown.size(), demoLevel().rightWords.size());
     EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size());
     EXPECT_FALSE(log.has(engine::LogKind::Exception, "No more numbers left"));
 }
@@ -135,7 +140,7 @@ TEST_F(LetterChooseTest, ASetNeverAsksForMoreRightCardsThanRightPicturesAreLeft)
     ASSERT_TRUE(cardsReady());
     auto& pictures = *sequence().goodElementChildRandomizer->randomRule;
     pictures.Reset();
-    for (int picture = 1; picture < static_cast<int>(demo::games::letters::kLetterChooseRight.size()); ++picture)
+    for (int picture = 1; picture < static_cast<int>(demoLevel().rightWords.size()); ++picture)
         pictures.addBlock(picture);
     dealWith({2});
     EXPECT_EQ(sequence().goodToBe, 1);

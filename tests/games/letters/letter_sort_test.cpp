@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/game_table.h"
 #include "content/demo/games/letters/letter_sort_scene.h"
 #include "content/demo/tap.h"
 #include "engine/core/random.h"
@@ -25,6 +26,12 @@
 
 namespace {
 
+// The demo pack's level of the game.
+const demo::games::letters::LetterSortLevel& demoLevel() {
+    static const auto level = demo::games::letters::readLetterSortLevelFile(VIMO_DEMO_PACK "/levels/cap1game6.json");
+    return level;
+}
+
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Interface::Video::MovieConfig;
 
@@ -40,12 +47,10 @@ protected:
     void open(std::function<void(engine::World&)> change = {}) {
         engine::Random::seed(7);
         enterScene(demo::games::letters::kLetterSort.scene, [change](engine::World& w) {
-            demo::games::letters::buildLetterSortScene(w);
+            demo::games::letters::buildLetterSortLevel(w, demoLevel());
             auto* game = w.findObjectOfType<L_LetterChoose>();
-            for (std::string_view word : demo::games::letters::kLetterSortRight)
-                game->clips.push_back(spoken(std::string(word)));
-            for (std::string_view word : demo::games::letters::kLetterSortWrong)
-                game->clips.push_back(spoken(std::string(word)));
+            for (const auto* words : {&demoLevel().rightWords, &demoLevel().wrongWords})
+                for (const std::string& word : *words) game->clips.push_back(spoken(word));
             if (change) change(w);
         });
         // The pictures come once the game's task has been said.
@@ -129,12 +134,12 @@ TEST_F(LetterSortTest, KavoEatsThePicturesThatAreHis) {
 
 TEST_F(LetterSortTest, TheGameIsWonOnItsCountOfRightAnswersWithPicturesLeft) {
     open();
-    sortRight(demo::games::letters::kLetterSortToAsk - 1);
+    sortRight(demoLevel().picturesAsked - 1);
     EXPECT_FALSE(game().gameIsDead);
     tap(rightPlace());
     EXPECT_TRUE(game().gameIsDead);
     EXPECT_FALSE(spawner().spawn);
-    EXPECT_EQ(game().asked, demo::games::letters::kLetterSortToAsk);
+    EXPECT_EQ(game().asked, demoLevel().picturesAsked);
     EXPECT_EQ(endVideo(), "c1o6g.mp4");
     EXPECT_TRUE(spawner().goodElementRandomizer->randomRule->hasNumbersLeft());
 }
@@ -150,7 +155,7 @@ TEST_F(LetterSortTest, TheGameIsWonWhenTheRightPicturesRunOut) {
     EXPECT_TRUE(game().gameIsDead);
     EXPECT_TRUE(log.has(engine::LogKind::Log, "No more elements! "));
     EXPECT_TRUE(spawner().gameIsDead);
-    EXPECT_LT(game().asked, demo::games::letters::kLetterSortToAsk);
+    EXPECT_LT(game().asked, demoLevel().picturesAsked);
     EXPECT_EQ(endVideo(), "c1o6g.mp4");
 }
 

@@ -27,6 +27,12 @@ namespace {
 using VimoUtils::Events::MouseEventType;
 using VimoUtils::Interface::Video::MovieConfig;
 
+// The demo pack's level of the game.
+const demo::games::vowels::VowelsLevel& demoLevel() {
+    static const auto level = demo::games::vowels::readVowelsLevelFile(VIMO_DEMO_PACK "/levels/cap1game1.json");
+    return level;
+}
+
 // `seconds` of silence named like a picture.
 engine::AudioClip spoken(const std::string& name, double seconds) {
     return sound_test::clip(name, seconds, 8000, 0.1f);
@@ -42,10 +48,9 @@ protected:
     void open(std::function<void(engine::World&)> change = {}) {
         engine::Random::seed(11);
         enterScene("cap1game1", [change](engine::World& w) {
-            demo::games::vowels::buildVowelsScene(w);
+            demo::games::vowels::buildVowelsLevel(w, demoLevel());
             auto* game = w.findObjectOfType<VowelsCountMain>();
-            for (std::string_view word : demo::games::vowels::kVowelsWords)
-                game->clips.push_back(spoken(std::string(word), 1));
+            for (const std::string& word : demoLevel().words) game->clips.push_back(spoken(word, 1));
             if (change) change(w);
         });
     }
@@ -91,7 +96,7 @@ TEST_F(VowelsRoundTest, ARightAnswerWhileWandsStillRiseSendsEveryWandDownInactiv
 TEST_F(VowelsRoundTest, FivePicturesNeverTwiceThenTheElfCheersAndTwoSecondsLaterTheGameIsWon) {
     open();
     std::set<std::string> asked;
-    for (int picture = 1; picture <= demo::games::vowels::kVowelsPicturesPerGame; ++picture) {
+    for (int picture = 1; picture <= demoLevel().picturesAsked; ++picture) {
         ASSERT_TRUE(pictureInPlace()) << picture;
         asked.insert(spawner().currentAskedElement);
         EXPECT_EQ(spawner().asked, picture);
@@ -137,18 +142,15 @@ TEST_F(VowelsRoundTest, MissingReferencesAndTooManyPicturesFailWithTheirMessages
         {"template", [](engine::World& w) { w.findObjectOfType<VowelsSpawner>()->vowelsElementTemplate = nullptr; },
          "Please assign vowelsElementTemplate reference!"},
         {"pictures",
-         [](engine::World& w) {
-             w.findObjectOfType<VowelsSpawner>()->toAsk = demo::games::vowels::kVowelsWords.size() + 1;
-         },
+         [](engine::World& w) { w.findObjectOfType<VowelsSpawner>()->toAsk = demoLevel().words.size() + 1; },
          "No more numbers left, should use randomRule.Reset maybe?"},
     };
     for (const auto& [what, change, message] : cases) {
         SCOPED_TRACE(what);
         log.clear();
         open(change);
-        for (int i = 0; i <= static_cast<int>(demo::games::vowels::kVowelsWords.size()) &&
-                        !log.has(engine::LogKind::Exception, message);
-             ++i)
+        for (int i = 0;
+             i <= static_cast<int>(demoLevel().words.size()) && !log.has(engine::LogKind::Exception, message); ++i)
             if (pictureInPlace()) tap(rightWand());
         EXPECT_TRUE(log.has(engine::LogKind::Exception, message));
     }

@@ -1,7 +1,11 @@
 #pragma once
-// Game 13 of the demo, the falling leaves: leaves with letters drift down; the child catches the
-// leaves with the letter T into the basket. Ten caught leaves win.
-#include "content/demo/games/game_table.h"
+// A falling leaves scene: leaves with letters drift down; the child catches the leaves with the
+// lesson's letter into the basket. Its letters, pictures, counts and pace come from its level file
+// (leaves_level.h).
+#include <filesystem>
+#include <string>
+
+#include "content/demo/games/leaves/leaves_level.h"
 
 namespace engine {
 class World;
@@ -9,11 +13,10 @@ class World;
 
 namespace demo::games::leaves {
 
-inline constexpr int kLeavesToCatch = 10;
-inline constexpr int kLeavesHearts = 3;
-// Child 0 is the lesson's letter.
-inline constexpr const char* kLeafLetters[] = {"T", "M", "A", "S", "L", "O"};
-
-void buildLeavesScene(engine::World& world);
+// `level`: the level file, relative to the pack folder (the world's assets).
+void buildLeavesScene(engine::World& world, const std::string& level);
+void buildLeavesLevel(engine::World& world, const LeavesLevel& level);
+// Throws std::runtime_error naming the file and its first fault.
+LeavesLevel readLeavesLevelFile(const std::filesystem::path& file);
 
 }  // namespace demo::games::leaves

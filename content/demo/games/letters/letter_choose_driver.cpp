@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/demo/games/letters/letter_choose_scene.h"
+#include "content/demo/games/letters/sound_to_find.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -65,7 +66,8 @@ bool cardHasLetter(engine::World& world, const A_LetterElement& card) {
     static pictures::PictureCatalogue catalogue;
     if (catalogue.empty()) catalogue = pictures::PictureCatalogue::fromAssets(world);
     const pictures::CatalogueEntry* entry = catalogue.find(card.ShownWord());
-    return entry && entry->plain.find(kLetterChooseLetter) != std::string::npos;
+    const auto* sound = world.findObjectOfType<SoundToFind>();
+    return entry && sound && entry->plain.find(sound->letter) != std::string::npos;
 }
 
 namespace {

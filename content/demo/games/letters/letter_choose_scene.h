@@ -1,10 +1,11 @@
 #pragma once
-// Game 5 of the first chapter, "cap1game5": a row of picture cards fades in; the child taps the ones
-// whose word has the sound m, hearing each word by moving over its card, and Kavo reacts.
-#include <array>
-#include <string_view>
+// A letter choice scene: a row of picture cards fades in; the child taps the ones whose word has the
+// sound, hearing each word by moving over its card, and Kavo reacts. Its sound, pictures, counts and
+// texts come from its level file (letter_choose_level.h).
+#include <filesystem>
+#include <string>
 
-#include "content/demo/games/game_table.h"
+#include "content/demo/games/letters/letter_choose_level.h"
 
 namespace engine {
 class World;
@@ -12,17 +13,10 @@ class World;
 
 namespace demo::games::letters {
 
-inline constexpr std::string_view kLetterChooseLetter = "m";
-inline constexpr int kLetterChooseCards = 4;
-inline constexpr int kLetterChooseHearts = 3;
-
-// Catalogue pictures whose words have the letter, and words without it (enough for every wrong card
-// of a set).
-inline constexpr std::array<std::string_view, 8> kLetterChooseRight{"mar",    "melc",   "morcov",  "minge",
-                                                                    "masina", "lamaie", "umbrela", "maimuta"};
-inline constexpr std::array<std::string_view, 10> kLetterChooseWrong{"para", "pisica", "vulpe", "cal",  "ceas",
-                                                                     "kiwi", "lup",    "vaca",  "toba", "ou"};
-
-void buildLetterChooseScene(engine::World& world);
+// `level`: the level file, relative to the pack folder (the world's assets).
+void buildLetterChooseScene(engine::World& world, const std::string& level);
+void buildLetterChooseLevel(engine::World& world, const LetterChooseLevel& level);
+// Throws std::runtime_error naming the file and its first fault.
+LetterChooseLevel readLetterChooseLevelFile(const std::filesystem::path& file);
 
 }  // namespace demo::games::letters

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/demo/games/letters/letter_sort_scene.h"
+#include "content/demo/games/letters/sound_to_find.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/tap.h"
 #include "engine/core/game_object.h"
@@ -44,8 +45,10 @@ int rightPlaceOfShownPicture(engine::World& world, const L_LetterSequenceSpawner
     if (catalogue.empty()) catalogue = pictures::PictureCatalogue::fromAssets(world);
     const pictures::CatalogueEntry* entry = catalogue.find(word->name());
     if (!entry) return -1;
-    return entry->plain.find(kLetterSortLetter) != std::string::npos ? L_LetterSequenceSpawner::KAVO_PLACE
-                                                                     : L_LetterSequenceSpawner::WRONG_PLACE;
+    const auto* sound = world.findObjectOfType<SoundToFind>();
+    if (!sound) return -1;
+    return entry->plain.find(sound->letter) != std::string::npos ? L_LetterSequenceSpawner::KAVO_PLACE
+                                                                 : L_LetterSequenceSpawner::WRONG_PLACE;
 }
 
 bool tapPlace(engine::World& world, const L_LetterSequenceSpawner& spawner, int place) {

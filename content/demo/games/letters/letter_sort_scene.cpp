@@ -7,6 +7,8 @@
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letters/kavo_head.h"
 #include "content/demo/games/letters/letter_board.h"
+#include "content/demo/games/letters/sound_to_find.h"
+#include "content/demo/pack/level_file.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
@@ -14,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/animator.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/games/letters/kavo_controller.h"
@@ -33,7 +36,6 @@ constexpr engine::Color kPlaceFace{1, 0.98f, 0.93f, 0.35f};
 constexpr float kPictureHeight = 2.6f;
 constexpr float kPictureStartY = 7.5f;
 constexpr float kPictureRestY = 1.2f;
-constexpr float kFlySeconds = 0.6f;
 
 constexpr float kPlaceSize = 3.4f;
 constexpr float kPlacesY = -1.9f;
@@ -43,8 +45,6 @@ constexpr float kCaptionBelow = 2.05f;
 // The sound asked for, above Kavo: its letter and a picture whose word starts with it.
 constexpr engine::Vec3 kAskedLetter{-4.95f, 1.9f, 0}, kAskedPicture{-3.6f, 1.9f, 0};
 constexpr float kAskedSize = 1.3f;
-constexpr const char* kAskedLetterName = "R";
-constexpr const char* kAskedPictureName = "racheta";
 
 constexpr int kPlaceOrder = 5;
 constexpr int kPictureOrder = 20;  // a flying picture passes in front of the places
@@ -56,27 +56,28 @@ constexpr KavoState kKavoStates[] = {
 };
 
 // One look of the falling picture: every picture of the list in a sequence, named by its word.
-VimoUtils::Visual::ObjectSequence& pictureLook(engine::World& world, const std::string& name, auto& pictureNames,
+VimoUtils::Visual::ObjectSequence& pictureLook(engine::World& world, const std::string& name,
+                                               const std::vector<std::string>& pictureNames,
                                                engine::Transform& parent) {
     engine::GameObject& look = world.createObject(name, &parent);
     auto& sequence = look.addComponent<VimoUtils::Visual::ObjectSequence>();
-    for (std::string_view picture : pictureNames)
-        sequence.children.emplace_back(pictures::pictureObject(world, picture, std::string(picture), {}, kPictureHeight,
-                                                               &look.transform(), kPictureOrder)
-                                           .gameObject());
+    for (const std::string& picture : pictureNames)
+        sequence.children.emplace_back(
+            pictures::pictureObject(world, picture, picture, {}, kPictureHeight, &look.transform(), kPictureOrder)
+                .gameObject());
     return sequence;
 }
 
-L_FruitElementSequence& pictureTemplate(engine::World& world) {
+L_FruitElementSequence& pictureTemplate(engine::World& world, const LetterSortLevel& level) {
     engine::GameObject& root = world.createObject("LetterPicture");
     root.setActive(false);
     auto& element = root.addComponent<L_FruitElementSequence>();
-    auto& wrong = pictureLook(world, "Without", kLetterSortWrong, root.transform());
-    auto& right = pictureLook(world, "With", kLetterSortRight, root.transform());
+    auto& wrong = pictureLook(world, "Without", level.wrongWords, root.transform());
+    auto& right = pictureLook(world, "With", level.rightWords, root.transform());
     element.children.emplace_back(wrong.gameObject());
     element.children.emplace_back(right.gameObject());
     element.elementChildSequences = {&right, &wrong};
-    element.moveDuration = kFlySeconds;
+    element.moveDuration = level.pictureFlySeconds;
     element.moveType = engine::Ease::InOutExpo;
     element.start_y = kPictureStartY;
     element.end_y = kPictureRestY;
@@ -98,16 +99,25 @@ engine::GameObject& place(engine::World& world, const std::string& name, float x
 
 }  // namespace
 
-void buildLetterSortScene(engine::World& world) {
+LetterSortLevel readLetterSortLevelFile(const std::filesystem::path& file) {
+    return pack::readLevelFile(file, readLetterSortLevel);
+}
+
+void buildLetterSortScene(engine::World& world, const std::string& levelFile) {
+    buildLetterSortLevel(
+        world, readLetterSortLevelFile(engine::platform::PlatformServices::of(world).folders().assets / levelFile));
+}
+
+void buildLetterSortLevel(engine::World& world, const LetterSortLevel& level) {
     createSceneCamera(world, kBoard);
-    const GameFrame frame = buildGameFrame(world, kLetterSort.theme, {.hearts = kLetterSortHearts});
+    const GameFrame frame = buildGameFrame(world, level.background, {.hearts = level.hearts});
 
     auto& lifeHud = *frame.heartsDisplay;
 
-    engine::GameObject& basket = place(world, "Basket", kPlaceX, "fără r", {0, -0.3f, 0});
-    pictures::pictureObject(world, "cos", "BasketLook", {0, -0.2f, 0}, kPlaceSize * 0.75f, &basket.transform(),
-                            kPlaceOrder);
-    engine::GameObject& kavo = place(world, "Kavo", -kPlaceX, "cu r", {0, -0.4f, 0});
+    engine::GameObject& basket = place(world, "Basket", kPlaceX, level.withoutCaption, {0, -0.3f, 0});
+    pictures::pictureObject(world, level.basketPicture, "BasketLook", {0, -0.2f, 0}, kPlaceSize * 0.75f,
+                            &basket.transform(), kPlaceOrder);
+    engine::GameObject& kavo = place(world, "Kavo", -kPlaceX, level.withCaption, {0, -0.4f, 0});
     engine::GameObject& kavoFaces = world.createObject("KavoController", &kavo.transform());
     kavoFaces.setActive(false);
     auto& controller = kavoFaces.addComponent<KavoController>();
@@ -116,27 +126,27 @@ void buildLetterSortScene(engine::World& world) {
     kavoFaces.setActive(true);
 
     spriteObject(world, "AskedLetter",
-                 engine::shapes::letterDisc(kAskedLetterName, static_cast<int>(kAskedSize * 100), kBoard), kAskedLetter,
-                 nullptr, kPlaceOrder);
-    pictures::pictureObject(world, kAskedPictureName, "AskedLetterPicture", kAskedPicture, kAskedSize, nullptr,
+                 engine::shapes::letterDisc(level.letterShown, static_cast<int>(kAskedSize * 100), kBoard),
+                 kAskedLetter, nullptr, kPlaceOrder);
+    pictures::pictureObject(world, level.letterPicture, "AskedLetterPicture", kAskedPicture, kAskedSize, nullptr,
                             kPlaceOrder);
 
     engine::GameObject& game = world.createObject("LetterSortGame");
     game.setActive(false);  // wired before it starts
+    game.addComponent<SoundToFind>().letter = level.letter;
     auto& spawner = game.addComponent<L_LetterSequenceSpawner>();
     spawner.clickableElements = {&basket, &kavo};
-    spawner.letterElementTemplate = &pictureTemplate(world);
+    spawner.letterElementTemplate = &pictureTemplate(world, level);
     auto& main = game.addComponent<L_LetterChoose>();
     main._letterSpawner = &spawner;
     main.lifeHud = &lifeHud;
-    main.toAsk = kLetterSortToAsk;
-    for (const auto& names :
-         {std::span<const std::string_view>(kLetterSortRight), std::span<const std::string_view>(kLetterSortWrong)})
-        for (std::string_view word : names)
+    main.toAsk = level.picturesAsked;
+    for (const auto* names : {&level.rightWords, &level.wrongWords})
+        for (const std::string& word : *names)
             if (auto clip = voices::loadVoice(world, word)) main.clips.push_back(*clip);
     main.elementGoodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
     main.elementBadClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
-    auto& instruction = addGameInstruction(world, "hraneste_kavo", frame.relistenButton);
+    auto& instruction = addGameInstruction(world, level.instructionClip, frame.relistenButton);
     instruction.hold(spawner);
     askAgainWith(instruction, main);
     game.setActive(true);

@@ -6,6 +6,8 @@
 #include "content/demo/games/characters.h"
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/vowels/vowels_level.h"
+#include "content/demo/pack/level_file.h"
 #include "content/demo/pictures/picture_catalogue.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
@@ -13,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -37,7 +40,6 @@ constexpr engine::Color kWandStick{0.45f, 0.25f, 0.6f, 1};
 constexpr float kPictureHeight = 2.8f;
 constexpr float kPictureSpawnY = 7.5f;
 constexpr float kPictureRestY = 1.3f;
-constexpr float kPictureSlideSeconds = 0.8f;
 constexpr float kWordBelowPicture = 1.9f;
 
 // The wands wait below the screen and rise with their stars in the lower third.
@@ -46,7 +48,6 @@ constexpr float kWandStickLength = 3.4f;
 constexpr float kWandSpacing = 2.8f;
 constexpr float kWandDownY = -8.5f;
 constexpr float kWandUpY = -2.5f;
-constexpr float kWandMoveSeconds = 0.5f;
 
 constexpr engine::Vec3 kElfPlace{-4.9f, 1.1f, 0};
 constexpr float kElfHeight = 2.6f;
@@ -56,14 +57,14 @@ constexpr int kWandOrder = 10;
 
 // The template the spawner copies: one child per word, each a picture with its word under it that
 // dissolves as one, and sparkles that go when the picture starts to dissolve.
-VowelsElement& pictureTemplate(engine::World& world, const pictures::PictureCatalogue& catalogue) {
+VowelsElement& pictureTemplate(engine::World& world, const pictures::PictureCatalogue& catalogue,
+                               const VowelsLevel& level) {
     engine::GameObject& root = world.createObject("VowelsElement");
     root.setActive(false);
     auto& element = root.addComponent<VowelsElement>();
-    element.elementMoveDuration = kPictureSlideSeconds;
+    element.elementMoveDuration = level.pictureSlideSeconds;
     element.moveType = engine::Ease::OutExpo;
-    for (std::string_view name : kVowelsWords) {
-        const std::string word(name);
+    for (const std::string& word : level.words) {
         engine::SpriteRenderer& picture =
             pictures::pictureObject(world, word, word, {}, kPictureHeight, &root.transform(), kPictureOrder);
         const pictures::CatalogueEntry* entry = catalogue.find(word);
@@ -80,7 +81,7 @@ VowelsElement& pictureTemplate(engine::World& world, const pictures::PictureCata
 }
 
 // A wand: a stick under a star with the wand's number, hit anywhere on the star or the stick.
-VowelsWandEventListener& wand(engine::World& world, int number, float x) {
+VowelsWandEventListener& wand(engine::World& world, int number, float x, float moveSeconds) {
     const std::string name = "Wand" + std::to_string(number);
     engine::SpriteRenderer& star =
         spriteObject(world, name, engine::shapes::star(static_cast<int>(kWandStarSize * 100), kWandGold),
@@ -95,43 +96,53 @@ VowelsWandEventListener& wand(engine::World& world, int number, float x) {
     auto& listener = star.gameObject().addComponent<VowelsWandEventListener>();
     listener.wandNumber = number;
     listener.Y_POSITION = kWandUpY;
-    listener.moveDuration = kWandMoveSeconds;
+    listener.moveDuration = moveSeconds;
     listener.moveType = engine::Ease::OutBack;
     return listener;
 }
 
 }  // namespace
 
-void buildVowelsScene(engine::World& world) {
+VowelsLevel readVowelsLevelFile(const std::filesystem::path& file) {
+    return pack::readLevelFile(file, readVowelsLevel);
+}
+
+void buildVowelsScene(engine::World& world, const std::string& levelFile) {
+    buildVowelsLevel(world,
+                     readVowelsLevelFile(engine::platform::PlatformServices::of(world).folders().assets / levelFile));
+}
+
+void buildVowelsLevel(engine::World& world, const VowelsLevel& level) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, kVowels.theme, {.hearts = kVowelsHearts});
+    const GameFrame frame = buildGameFrame(world, level.background, {.hearts = level.hearts});
     const pictures::PictureCatalogue catalogue = pictures::PictureCatalogue::fromAssets(world);
 
     auto& hearts = *frame.heartsDisplay;
 
-    engine::GameObject& elf = characterLooks(world, Character::Elf, "Elf", kElfPlace, kElfHeight);
+    engine::GameObject& elf = characterLooks(world, level.character, "Elf", kElfPlace, kElfHeight);
     auto& elfLooks = elf.addComponent<VimoUtils::Visual::ObjectSequence>();
     for (engine::Transform* look : elf.transform().children()) elfLooks.children.emplace_back(look->gameObject());
 
     auto& spawner = world.createObject("VowelsSpawner").addComponent<VowelsSpawner>();
-    spawner.vowelsElementTemplate = &pictureTemplate(world, catalogue);
+    spawner.vowelsElementTemplate = &pictureTemplate(world, catalogue, level);
     spawner.ELEMENT_SPAWN_X = 0;
     spawner.ELEMENT_SPAWN_Y = kPictureSpawnY;
     spawner.ELEMENT_SCREEN_Y = kPictureRestY;
-    spawner.toAsk = kVowelsPicturesPerGame;
-    const float firstWandX = -kWandSpacing * (kVowelsWandCount - 1) / 2;
-    for (int n = 1; n <= kVowelsWandCount; ++n)
-        spawner.wands.emplace_back(wand(world, n, firstWandX + kWandSpacing * static_cast<float>(n - 1)));
+    spawner.toAsk = level.picturesAsked;
+    const float firstWandX = -kWandSpacing * static_cast<float>(level.wands - 1) / 2;
+    for (int n = 1; n <= level.wands; ++n)
+        spawner.wands.emplace_back(
+            wand(world, n, firstWandX + kWandSpacing * static_cast<float>(n - 1), level.wandMoveSeconds));
 
     auto& game = world.createObject("VowelsCountMain").addComponent<VowelsCountMain>();
     game.lifeHud = &hearts;
     game.elfSequence = &elfLooks;
     game.vowelsSpanwer = &spawner;
-    for (std::string_view name : kVowelsWords)
+    for (const std::string& name : level.words)
         if (auto clip = voices::loadVoice(world, name)) game.clips.push_back(*clip);
     game.elementGoodClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
     game.elementBadClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
-    auto& instruction = addGameInstruction(world, "atinge_bagheta", frame.relistenButton);
+    auto& instruction = addGameInstruction(world, level.instructionClip, frame.relistenButton);
     instruction.hold(game);
     askAgainWith(instruction, game);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Game 1 of the first chapter: count the vowels of the picture's word and tap the wand with that number.
-#include <array>
-#include <string_view>
+// A vowels scene: count the vowels of the picture's word and tap the wand with that number. Its
+// words, counts, clips and pace come from its level file (vowels_level.h).
+#include <filesystem>
+#include <string>
 
-#include "content/demo/games/game_table.h"
+#include "content/demo/games/vowels/vowels_level.h"
 
 namespace engine {
 class World;
@@ -11,16 +12,10 @@ class World;
 
 namespace demo::games::vowels {
 
-// The catalogue words the game asks about: one to four vowels, each vowel its own syllable, so the
-// count a child hears is the count of letters.
-inline constexpr std::array<std::string_view, 23> kVowelsWords{
-    "mar",   "melc",   "cal",        "lup",      "urs",      "tren",      "vulpe",    "vaca",
-    "balon", "casa",   "luna",       "morcov",   "banana",   "pisica",    "elefant",  "masina",
-    "avion", "salata", "castravete", "buburuza", "veverita", "televizor", "bicicleta"};
-inline constexpr int kVowelsPicturesPerGame = 5;
-inline constexpr int kVowelsHearts = 3;
-inline constexpr int kVowelsWandCount = 4;
-
-void buildVowelsScene(engine::World& world);
+// `level`: the level file, relative to the pack folder (the world's assets).
+void buildVowelsScene(engine::World& world, const std::string& level);
+void buildVowelsLevel(engine::World& world, const VowelsLevel& level);
+// Throws std::runtime_error naming the file and its first fault.
+VowelsLevel readVowelsLevelFile(const std::filesystem::path& file);
 
 }  // namespace demo::games::vowels

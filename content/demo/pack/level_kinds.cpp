@@ -1,0 +1,25 @@
+#include "content/demo/pack/level_kinds.h"
+
+#include "content/demo/games/leaves/leaves_level.h"
+#include "content/demo/games/letters/letter_choose_level.h"
+#include "content/demo/games/letters/letter_sort_level.h"
+#include "content/demo/games/vowels/vowels_level.h"
+
+namespace demo::pack {
+
+namespace {
+constexpr LevelKind kLevelKinds[] = {
+    {"vowels", games::vowels::checkVowelsLevel},
+    {"letter_choose", games::letters::checkLetterChooseLevel},
+    {"letter_sort", games::letters::checkLetterSortLevel},
+    {"leaves", games::leaves::checkLeavesLevel},
+};
+}  // namespace
+
+const LevelKind* levelKind(std::string_view kind) {
+    for (const LevelKind& k : kLevelKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+}  // namespace demo::pack

@@ -1,0 +1,47 @@
+#pragma once
+// The JSON text of a pack's file, parsed without exceptions and with a bound on nesting, and the typed
+// reads of its fields, each fault recorded with its pointer.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/demo/pack/pack_fault.h"
+
+namespace demo::pack {
+
+// The byte (counted from 1) of the first bracket that opens nesting level `depth`; none when the text
+// stays shallower.
+std::optional<std::size_t> byteOpeningDepth(const std::string& text, std::size_t depth);
+
+// A member name as one step of a JSON pointer ("/" and "~" escaped).
+std::string pointerToken(const std::string& name);
+
+// Null (and a fault) when the text is no JSON object.
+std::optional<nlohmann::json> parsePackJson(const std::string& text, const std::string& file, PackFaults& faults);
+
+// Reads one file's fields; a wrong or missing field is a fault and the read gives nothing.
+class FieldReader {
+public:
+    FieldReader(const nlohmann::json& root, std::string file, PackFaults& faults)
+        : root_(root), file_(std::move(file)), faults_(faults) {}
+
+    void fault(const std::string& pointer, const std::string& reason) const;
+    // The value at `pointer`, or null with "is missing" when `required`.
+    const nlohmann::json* at(const std::string& pointer, bool required = true) const;
+    std::optional<std::string> text(const std::string& pointer, bool required = true) const;
+    std::optional<int> whole(const std::string& pointer, int least, int most, bool required = true) const;
+    std::optional<double> seconds(const std::string& pointer, double least, double most, bool required = true) const;
+    // A list of 1 to `most` texts that are not empty (picture or clip names).
+    std::vector<std::string> names(const std::string& pointer, std::size_t most) const;
+    // The file's "formatVersion" is `version`.
+    bool version(int version) const;
+    const std::string& file() const { return file_; }
+
+private:
+    const nlohmann::json& root_;
+    std::string file_;
+    PackFaults& faults_;
+};
+
+}  // namespace demo::pack

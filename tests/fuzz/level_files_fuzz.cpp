@@ -1,0 +1,49 @@
+// The level readers: any text is a level a child can play or faults, never a crash or a level that
+// breaks its scene (no words, more asked than there are, no wand, a set that cannot be dealt).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "content/demo/games/leaves/leaves_level.h"
+#include "content/demo/games/letters/letter_choose_level.h"
+#include "content/demo/games/letters/letter_sort_level.h"
+#include "content/demo/games/vowels/vowels_level.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    demo::pack::PackFaults faults;
+    if (const auto level = demo::games::vowels::readVowelsLevel(text, "levels/v.json", faults)) {
+        vimo_fuzz::require(faults.empty(), "a level read has no fault");
+        vimo_fuzz::require(level->picturesAsked >= 1 && level->picturesAsked <= static_cast<int>(level->words.size()),
+                           "the pictures asked are among the words");
+        vimo_fuzz::require(level->wands >= 1 && level->wands <= demo::games::vowels::kMostWands, "wands fit");
+        vimo_fuzz::require(level->hearts >= 1 && level->pictureSlideSeconds > 0 && level->wandMoveSeconds > 0,
+                           "a level has hearts and a pace");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::letters::readLetterChooseLevel(text, "levels/l.json", faults)) {
+        vimo_fuzz::require(level->cards >= 1 && level->cards <= demo::games::letters::kMostCards, "cards fit");
+        vimo_fuzz::require(!level->rightWords.empty() && static_cast<int>(level->wrongWords.size()) >= level->cards - 1,
+                           "every set can be dealt");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::letters::readLetterSortLevel(text, "levels/s.json", faults)) {
+        vimo_fuzz::require(level->picturesAsked >= 1 && level->rightWords.size() >= 9 && level->wrongWords.size() >= 5,
+                           "the sorting order can be dealt");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::leaves::readLeavesLevel(text, "levels/f.json", faults)) {
+        vimo_fuzz::require(!level->leafPictures.empty() && level->leavesToCatch >= 1 && level->fallSeconds > 0,
+                           "leaves fall and can be caught");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    return 0;
+}
