@@ -3,7 +3,7 @@
 // game of the first chapter shows the picture of its game menu button; a lesson shows a screen.
 #include <string>
 
-#include "src/interface/capitol/ielement.h"
+#include "src/interface/product_record/ielement.h"
 
 namespace demo {
 

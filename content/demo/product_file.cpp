@@ -8,7 +8,7 @@
 #include "engine/platform/regular_file.h"
 #include "src/common/exceptions.h"
 #include "src/data/plain_file_name.h"
-#include "src/interface/startup/product_config.h"
+#include "src/interface/product_record/product_record.h"
 
 namespace demo {
 
@@ -322,7 +322,7 @@ ProductFile ProductFile::parse(std::string text, std::string_view source) {
 }
 
 // The text was checked on the way in, so the reads below cannot fail on its shape.
-void ProductFile::applyTo(VimoUtils::Interface::ProductConfig& config) const {
+void ProductFile::applyTo(VimoUtils::Interface::ProductRecord& config) const {
     const auto j = Json::parse(json);
     auto text = [&](const char* key, std::string& field) {
         if (j.contains(key)) field = j[key].get<std::string>();

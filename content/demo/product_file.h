@@ -12,7 +12,7 @@
 #include "src/net/connectivity_settings.h"
 
 namespace VimoUtils::Interface {
-class ProductConfig;
+struct ProductRecord;
 }
 
 namespace demo {
@@ -40,7 +40,7 @@ struct ProductFile {
     static ProductFile load(const std::filesystem::path& file);
     // The same check for text; `source` names it in the messages.
     static ProductFile parse(std::string text, std::string_view source);
-    void applyTo(VimoUtils::Interface::ProductConfig& config) const;
+    void applyTo(VimoUtils::Interface::ProductRecord& config) const;
     DeploymentSettings deployment() const;
 };
 

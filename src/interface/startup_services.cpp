@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/process_reset.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface {
 

@@ -20,7 +20,7 @@
 #include "src/interface/game/product_main_game_script.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
-#include "src/interface/playlist/virtual_element.h"
+#include "src/interface/product_record/virtual_element.h"
 #include "src/video/movie_config.h"
 #include "tests/interface/game/support/game_fixture.h"
 

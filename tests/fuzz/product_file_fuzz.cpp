@@ -1,13 +1,11 @@
-// The product file: a file the check accepts is applied to the product configuration and yields its
+// The product file: a file the check accepts is applied to the product record and yields its
 // deployment settings without any later failure, and a refused one is refused with a one-line message.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "content/demo/product_file.h"
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "src/interface/startup/product_config.h"
+#include "src/interface/product_record/product_record.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,10 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vimo_fuzz::require(message.find_first_of("\r\n") == std::string::npos, "a refusal is one line");
         return 0;
     }
-    engine::World world;
-    auto& config = world.createObject("ProductConfig").addComponent<VimoUtils::Interface::ProductConfig>();
+    VimoUtils::Interface::ProductRecord record;
     try {
-        file.applyTo(config);
+        file.applyTo(record);
         const demo::DeploymentSettings deployment = file.deployment();
         vimo_fuzz::require(deployment.saveFileKey.size() == 8, "an accepted file has a usable save-file key");
     } catch (const std::exception& late) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/common/exceptions.h"
-#include "src/interface/progress/result_history.h"
+#include "src/interface/results/result_history.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

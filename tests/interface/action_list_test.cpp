@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "src/interface/playlist/interface_action_name_parser.h"
-#include "src/interface/playlist/virtual_element.h"
+#include "src/interface/product_record/interface_action_name_parser.h"
+#include "src/interface/product_record/virtual_element.h"
 #include "tests/interface/support/interface_fixture.h"
 
 namespace {

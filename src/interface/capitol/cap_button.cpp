@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "src/events/mouse_event_proccessor.h"
 #include "src/events/mouse_event_system.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"

@@ -7,7 +7,7 @@
 #include "src/events/pointer_subscription.h"
 #include "src/interface/capitol/element.h"
 #include "src/interface/capitol/indicator.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/scene_names.h"

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "src/events/mouse_event_type.h"
-#include "src/interface/capitol/ielement.h"
+#include "src/interface/product_record/ielement.h"
 
 namespace VimoUtils::Interface::CapitolInterface {
 

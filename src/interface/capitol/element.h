@@ -1,7 +1,7 @@
 #pragma once
 // A clickable lesson or game on the chapter screen.
 #include "engine/core/component.h"
-#include "src/interface/capitol/ielement.h"
+#include "src/interface/product_record/ielement.h"
 
 namespace VimoUtils::Interface::CapitolInterface {
 

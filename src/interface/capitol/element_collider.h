@@ -1,6 +1,6 @@
 #pragma once
 // The hit area of a chapter element: a box for a lesson, a circle for a game.
-#include "src/interface/capitol/ielement.h"
+#include "src/interface/product_record/ielement.h"
 
 namespace engine {
 class GameObject;

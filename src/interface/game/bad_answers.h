@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface {
 

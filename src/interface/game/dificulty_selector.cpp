@@ -3,7 +3,7 @@
 #include "engine/core/process_reset.h"
 #include "src/events/pointer_subscription.h"
 #include "src/interface/game/dificulty_level.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
 

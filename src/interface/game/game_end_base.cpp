@@ -7,7 +7,7 @@
 #include "src/gameutil/life_hud.h"
 #include "src/interface/game/debug/debug_build_game_end_state.h"
 #include "src/interface/game/game_scene_name.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/sound/sound_manager.h"
 

@@ -6,7 +6,7 @@
 #include "src/interface/game/game_control.h"
 #include "src/interface/game/game_scene_name.h"
 #include "src/interface/game/stars_score_helper.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/scene_names.h"
 

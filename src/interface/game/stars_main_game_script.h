@@ -4,7 +4,7 @@
 #include "src/interface/game/bad_answers.h"
 #include "src/interface/game/main_game_script.h"
 #include "src/interface/game/stars_game_end.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface {
 

@@ -13,8 +13,8 @@
 #include "engine/ui/ui_builder.h"
 #include "src/common/exceptions.h"
 #include "src/interface/gate/parent_gate_lockout.h"
-#include "src/interface/interface_log.h"
 #include "src/interface/language/language_provider.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/menu/menu_pointer.h"
 
 namespace VimoUtils::Interface::Gate {

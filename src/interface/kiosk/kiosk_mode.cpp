@@ -4,7 +4,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/render/screen.h"
 #include "src/interface/gate/parent_gate.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface::Kiosk {
 

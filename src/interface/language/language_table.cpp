@@ -1,6 +1,6 @@
 #include "src/interface/language/language_table.h"
 
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface {
 

@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "src/common/exceptions.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Visual::FadeScreen {
 

@@ -5,8 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/sprite_renderer.h"
-#include "src/interface/interface_log.h"
 #include "src/interface/kiosk/kiosk_mode.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/menu/menu_pointer.h"
 
 namespace VimoUtils::Interface {

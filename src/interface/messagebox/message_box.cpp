@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/menu/menu_pointer.h"
 
 namespace VimoUtils::Interface::UI {

@@ -4,7 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigation_event_manager.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/playback_failures.h"

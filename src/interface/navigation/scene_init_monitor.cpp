@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "src/common/exceptions.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface::Navigation {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/process_reset.h"
 #include "engine/core/world.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigation_event_system.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/scene_names.h"

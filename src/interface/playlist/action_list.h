@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "src/interface/capitol/ielement.h"
-#include "src/interface/playlist/interface_action.h"
+#include "src/interface/product_record/ielement.h"
+#include "src/interface/product_record/interface_action.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

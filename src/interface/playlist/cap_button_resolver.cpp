@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "src/interface/capitol/element.h"
 #include "src/interface/capitol/element_collider.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

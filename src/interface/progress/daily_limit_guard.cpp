@@ -5,7 +5,7 @@
 #include "engine/platform/preferences_store.h"
 #include "src/interface/game/game_end_base.h"
 #include "src/interface/game/game_scene_name.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/progress/progress_recorder.h"
 
 namespace VimoUtils::Interface::Progress {

@@ -7,7 +7,7 @@
 #include "src/data/plain_file_name.h"
 #include "src/data/save_file.h"
 #include "src/data/settings_services.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/startup/product_config.h"
 
 namespace VimoUtils::Interface::Progress {

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "src/common/exceptions.h"
-#include "src/interface/progress/result_history.h"
+#include "src/interface/results/result_history.h"
 
 namespace VimoUtils::Interface::Progress {
 

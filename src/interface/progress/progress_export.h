@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/interface/progress/game_result.h"
+#include "src/interface/results/game_result.h"
 
 namespace VimoUtils::Interface::Progress {
 

@@ -9,7 +9,7 @@
 #include "src/gameutil/life_hud.h"
 #include "src/interface/game/game_end_base.h"
 #include "src/interface/game/scorekeeping/score_keeper.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface::Progress {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "src/interface/progress/result_history.h"
+#include "src/interface/results/result_history.h"
 
 namespace engine {
 class World;

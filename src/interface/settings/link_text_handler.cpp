@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/text.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface::UI {
 

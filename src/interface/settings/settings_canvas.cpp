@@ -11,7 +11,7 @@
 #include "engine/ui/slider.h"
 #include "src/data/i_settings.h"
 #include "src/data/settings_factory.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/menu/menu_pointer.h"
 
 namespace VimoUtils::Interface::UI {

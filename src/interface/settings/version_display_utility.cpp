@@ -12,7 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/startup/product_config.h"
 
 namespace VimoUtils::Interface::UI {

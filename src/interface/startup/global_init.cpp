@@ -2,7 +2,7 @@
 
 #include "src/common/logging/vimo_logger.h"
 #include "src/data/io_utility.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/scene_names.h"
 #include "src/interface/startup/services_init.h"

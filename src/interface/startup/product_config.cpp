@@ -6,7 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/playlist/action_list.h"
 #include "src/interface/startup_services.h"
 

@@ -1,20 +1,18 @@
 #pragma once
-// The product's configuration record, set in the start-up scene and read by everybody afterwards.
+// The product's configuration record as a component: set in the start-up scene and read by everybody
+// afterwards; awake() hands its chapters to the playlist and its mixer to the start-up services.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
-#include "src/interface/settings/version_display_alignment.h"
-#include "src/interface/startup/capitol_list.h"
+#include "src/interface/product_record/product_record.h"
 
 namespace VimoUtils::Interface {
 
-class ProductConfig : public engine::Component {
+class ProductConfig : public engine::Component, public ProductRecord {
 public:
-    static constexpr const char* UNDEFINED = "UNDEFINED";
-
     static ProductConfig* getInstance() { return instance; }
 
     bool isDebugConfig() const { return _isDebugConfig; }
@@ -23,22 +21,6 @@ public:
     static std::optional<std::string> GetUpdatePackageSuffix(std::optional<std::string_view> suffix);
     // Handler of the sound manager's creation: the layers get the settings' volumes.
     void SoundManagerCreated();
-
-    std::string PRODUCT_NAME = UNDEFINED;
-    std::string PACKAGE_NAME = UNDEFINED;
-    std::string PRODUCT_ID = UNDEFINED;
-    std::string VERSION_STRING = UNDEFINED;
-    std::string SAVEFILE_FOLDER_NAME = UNDEFINED;
-    std::string SETTINGS_FILE_NAME = UNDEFINED;
-    std::string STREAMING_URL_BASE = UNDEFINED;
-    std::string DOWNLOAD_URL_BASE = UNDEFINED;
-    std::string CRASH_REPORTING_UUID = UNDEFINED;
-    std::string defaultAudioMixer;  // the mixer's name until the audio mixer asset exists
-    std::vector<CapitolList> chapters;
-    bool _isDebugConfig = false;
-    std::string UPDATER_PACKAGE_SUFFIX = UNDEFINED;
-    bool showVersionText = true;
-    UI::VersionDisplayAlignment versionDisplayAlignment = UI::VersionDisplayAlignment::BottomRight;
 
 protected:
     void awake() override;

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/startup_services.h"
 
 namespace VimoUtils::Interface {

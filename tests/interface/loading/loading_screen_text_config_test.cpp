@@ -1,4 +1,4 @@
-#include "src/interface/loading/loading_screen_text_config.h"
+#include "src/interface/loading_text/loading_screen_text_config.h"
 
 #include <gtest/gtest.h>
 

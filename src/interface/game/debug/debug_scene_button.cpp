@@ -6,7 +6,7 @@
 #include "engine/render/text_block.h"
 #include "src/events/mouse_event_system.h"
 #include "src/interface/game/debug/debug_build_game_end_state.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface::DebugUtils {
 

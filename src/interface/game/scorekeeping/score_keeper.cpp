@@ -8,7 +8,7 @@
 #include "src/data/save_file.h"
 #include "src/data/settings_services.h"
 #include "src/interface/game/scorekeeping/default_scene_name_handler.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 #include "src/interface/startup/product_config.h"
 
 namespace VimoUtils::Interface::Scorekeeping {

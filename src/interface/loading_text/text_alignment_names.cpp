@@ -1,4 +1,4 @@
-#include "src/interface/loading/text_alignment_names.h"
+#include "src/interface/loading_text/text_alignment_names.h"
 
 #include <array>
 #include <utility>

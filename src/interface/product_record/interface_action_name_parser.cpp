@@ -1,12 +1,12 @@
-#include "src/interface/playlist/interface_action_name_parser.h"
+#include "src/interface/product_record/interface_action_name_parser.h"
 
 #include <cctype>
 #include <charconv>
 #include <string>
 #include <string_view>
 
-#include "src/interface/playlist/interface_action.h"
-#include "src/interface/playlist/virtual_element.h"
+#include "src/interface/product_record/interface_action.h"
+#include "src/interface/product_record/virtual_element.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

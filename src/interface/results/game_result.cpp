@@ -1,4 +1,4 @@
-#include "src/interface/progress/game_result.h"
+#include "src/interface/results/game_result.h"
 
 namespace VimoUtils::Interface::Progress {
 

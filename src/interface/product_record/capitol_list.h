@@ -2,7 +2,7 @@
 // One chapter of the product configuration: its actions in playlist order.
 #include <vector>
 
-#include "src/interface/playlist/interface_action.h"
+#include "src/interface/product_record/interface_action.h"
 
 namespace VimoUtils::Interface {
 

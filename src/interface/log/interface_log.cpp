@@ -1,4 +1,4 @@
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "src/interface/progress/result_history.h"
+#include "src/interface/results/result_history.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -8,7 +8,7 @@
 #include "src/common/exceptions.h"
 #include "src/data/plain_file_name.h"
 #include "src/data/text_file.h"
-#include "src/interface/interface_log.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface::Progress {
 

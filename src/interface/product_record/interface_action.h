@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "src/interface/capitol/ielement.h"
-#include "src/interface/playlist/action_type.h"
+#include "src/interface/product_record/action_type.h"
+#include "src/interface/product_record/ielement.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

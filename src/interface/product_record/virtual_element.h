@@ -1,6 +1,6 @@
 #pragma once
 // An element described by a playlist entry, without a scene object.
-#include "src/interface/capitol/ielement.h"
+#include "src/interface/product_record/ielement.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

@@ -3,7 +3,7 @@
 // entry's type, the number from the end of its target name.
 #include <memory>
 
-#include "src/interface/capitol/ielement.h"
+#include "src/interface/product_record/ielement.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

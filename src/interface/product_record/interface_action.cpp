@@ -1,6 +1,6 @@
-#include "src/interface/playlist/interface_action.h"
+#include "src/interface/product_record/interface_action.h"
 
-#include "src/interface/playlist/interface_action_name_parser.h"
+#include "src/interface/product_record/interface_action_name_parser.h"
 
 namespace VimoUtils::Interface::InterfacePlayList {
 

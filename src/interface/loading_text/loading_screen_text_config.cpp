@@ -1,4 +1,4 @@
-#include "src/interface/loading/loading_screen_text_config.h"
+#include "src/interface/loading_text/loading_screen_text_config.h"
 
 #include <limits>
 #include <memory>
@@ -8,8 +8,8 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
-#include "src/interface/interface_log.h"
-#include "src/interface/loading/text_alignment_names.h"
+#include "src/interface/loading_text/text_alignment_names.h"
+#include "src/interface/log/interface_log.h"
 
 namespace VimoUtils::Interface {
 
