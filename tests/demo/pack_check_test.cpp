@@ -37,6 +37,7 @@ const char* const kFiles[] = {"pack.json",
                               "levels/cap1game6.json",
                               "levels/cap1game8.json",
                               "levels/cap1game11.json",
+                              "levels/cap1game12.json",
                               "levels/cap1game13.json",
                               "levels/cap1game14.json"};
 
@@ -124,6 +125,19 @@ TEST(PackCheck, EachDamageIsNamedByFileFieldAndReason) {
          "levels/cap1game14.json /gardens/0: must be a list of 3 beds"},
         {"a bed without its flower", [](Files& f) { f["levels/cap1game14.json"]["gardens"][1][2].erase("flower"); },
          "levels/cap1game14.json /gardens/1/2/flower: is missing"},
+        {"a question where no mouse hides",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][2]["questions"][1]["place"] = "în coș"; },
+         "levels/cap1game12.json /rooms/2/questions/1/place: 'în coș' is no place of /furniture where the mouse "
+         "hides"},
+        {"a question without its clip",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][1]["questions"][0].erase("clip"); },
+         "levels/cap1game12.json /rooms/1/questions/0/clip: is missing"},
+        {"a room without questions",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][0]["questions"] = Json::array(); },
+         "levels/cap1game12.json /rooms/0/questions: must be a list of 1 to 6"},
+        {"furniture out of the room",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][0]["furniture"][1]["x"] = 30; },
+         "levels/cap1game12.json /rooms/0/furniture/1/x: is 30, must be from -9.6 to 9.6"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);

@@ -10,6 +10,7 @@
 #include "content/demo/games/letters/letter_choose_level.h"
 #include "content/demo/games/letters/letter_sort_level.h"
 #include "content/demo/games/matching/matching_level.h"
+#include "content/demo/games/mouse/mouse_game_level.h"
 #include "content/demo/games/vowels/vowels_level.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -71,6 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& garden : level->gardens) beds = beds && garden.size() == demo::games::garden::kBedsInGarden;
         vimo_fuzz::require(beds && !level->cans.empty() && level->flowersAsked >= 1 && level->canSecondsPerUnit > 0,
                            "every garden has its beds, every flower a can");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::mouse::readMouseLevel(text, "levels/h.json", faults)) {
+        bool askable = !level->rooms.empty();
+        for (const auto& room : level->rooms) askable = askable && !room.questions.empty() && !room.furniture.empty();
+        vimo_fuzz::require(askable && !level->refusalClips.empty() && level->popSeconds > 0,
+                           "every room asks about its furniture");
     } else {
         vimo_fuzz::require(!faults.empty(), "a refused level says why");
     }

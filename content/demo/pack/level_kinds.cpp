@@ -6,6 +6,7 @@
 #include "content/demo/games/letters/letter_choose_level.h"
 #include "content/demo/games/letters/letter_sort_level.h"
 #include "content/demo/games/matching/matching_level.h"
+#include "content/demo/games/mouse/mouse_game_level.h"
 #include "content/demo/games/vowels/vowels_level.h"
 
 namespace demo::pack {
@@ -15,7 +16,7 @@ constexpr LevelKind kLevelKinds[] = {
     {"vowels", games::vowels::checkVowelsLevel},           {"letter_choose", games::letters::checkLetterChooseLevel},
     {"letter_sort", games::letters::checkLetterSortLevel}, {"leaves", games::leaves::checkLeavesLevel},
     {"fairy_way", games::fairy_way::checkFairyWayLevel},   {"matching", games::matching::checkMatchingLevel},
-    {"garden", games::garden::checkGardenLevel},
+    {"garden", games::garden::checkGardenLevel},           {"mouse", games::mouse::checkMouseLevel},
 };
 }  // namespace
 

@@ -32,6 +32,9 @@ public:
     std::optional<std::string> text(const std::string& pointer, bool required = true) const;
     std::optional<int> whole(const std::string& pointer, int least, int most, bool required = true) const;
     std::optional<double> seconds(const std::string& pointer, double least, double most, bool required = true) const;
+    // A number of the view's units (a place or a size).
+    std::optional<double> number(const std::string& pointer, double least, double most, bool required = true) const;
+    std::optional<bool> flag(const std::string& pointer, bool required = true) const;
     // A list of 1 to `most` texts that are not empty (picture or clip names).
     std::vector<std::string> names(const std::string& pointer, std::size_t most) const;
     // The file's "formatVersion" is `version`.
@@ -39,6 +42,9 @@ public:
     const std::string& file() const { return file_; }
 
 private:
+    std::optional<double> ranged(const std::string& pointer, double least, double most, const std::string& unit,
+                                 bool required) const;
+
     const nlohmann::json& root_;
     std::string file_;
     PackFaults& faults_;
