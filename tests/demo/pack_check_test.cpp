@@ -134,7 +134,7 @@ TEST(PackCheck, EachDamageIsNamedByFileFieldAndReason) {
          "levels/cap1game12.json /rooms/1/questions/0/clip: is missing"},
         {"a room without questions",
          [](Files& f) { f["levels/cap1game12.json"]["rooms"][0]["questions"] = Json::array(); },
-         "levels/cap1game12.json /rooms/0/questions: must be a list of 1 to 6"},
+         "levels/cap1game12.json /rooms/0/questions: must be a list of 1 to 6 questions"},
         {"furniture out of the room",
          [](Files& f) { f["levels/cap1game12.json"]["rooms"][0]["furniture"][1]["x"] = 30; },
          "levels/cap1game12.json /rooms/0/furniture/1/x: is 30, must be from -9.6 to 9.6"},

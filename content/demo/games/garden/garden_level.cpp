@@ -25,13 +25,8 @@ std::vector<GardenBed> readGarden(const pack::FieldReader& read, const std::stri
 }
 
 void fillGarden(const pack::FieldReader& read, GardenLevel& level) {
-    if (const nlohmann::json* gardens = read.at("/gardens")) {
-        if (!gardens->is_array() || gardens->empty() || gardens->size() > kMostGardens)
-            read.fault("/gardens", "must be a list of 1 to " + std::to_string(kMostGardens) + " gardens");
-        else
-            for (std::size_t g = 0; g < gardens->size(); ++g)
-                level.gardens.push_back(readGarden(read, "/gardens/" + std::to_string(g)));
-    }
+    level.gardens =
+        read.list("/gardens", kMostGardens, "gardens", [&](const std::string& at) { return readGarden(read, at); });
     level.flowersAsked = read.whole("/flowersAsked", 1, 20).value_or(0);
     level.cans = read.names("/cans", kMostCans);
     // A flower whose owner has no can cannot be watered: the garden never ends.

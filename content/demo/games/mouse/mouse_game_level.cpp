@@ -16,20 +16,6 @@ float numberAt(const pack::FieldReader& read, const std::string& pointer, double
     return static_cast<float>(read.number(pointer, least, most).value_or(0));
 }
 
-// A list at `pointer` of 1 to `most` entries, each read by `entry`.
-template <class Entry, class Read>
-std::vector<Entry> readList(const pack::FieldReader& read, const std::string& pointer, std::size_t most, Read entry) {
-    std::vector<Entry> out;
-    const nlohmann::json* list = read.at(pointer);
-    if (!list) return out;
-    if (!list->is_array() || list->empty() || list->size() > most) {
-        read.fault(pointer, "must be a list of 1 to " + std::to_string(most));
-        return out;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i) out.push_back(entry(pointer + "/" + std::to_string(i)));
-    return out;
-}
-
 Furniture readFurniture(const pack::FieldReader& read, const std::string& at) {
     Furniture piece;
     piece.picture = read.text(at + "/picture").value_or("");
@@ -50,9 +36,9 @@ MouseRoom readRoom(const pack::FieldReader& read, const std::string& at) {
     MouseRoom room;
     room.name = read.text(at + "/name").value_or("");
     room.background = pack::readBackground(read, at + "/background").value_or(room.background);
-    room.furniture = readList<Furniture>(read, at + "/furniture", kMostPieces,
-                                         [&](const std::string& p) { return readFurniture(read, p); });
-    room.questions = readList<MouseQuestion>(read, at + "/questions", kMostPieces, [&](const std::string& p) {
+    room.furniture = read.list(at + "/furniture", kMostPieces, "pieces",
+                               [&](const std::string& p) { return readFurniture(read, p); });
+    room.questions = read.list(at + "/questions", kMostPieces, "questions", [&](const std::string& p) {
         return MouseQuestion{read.text(p + "/place").value_or(""), read.text(p + "/clip").value_or("")};
     });
     // A question about a place where no mouse hides has no answer a child can find.
@@ -68,8 +54,7 @@ MouseRoom readRoom(const pack::FieldReader& read, const std::string& at) {
 }
 
 void fillMouse(const pack::FieldReader& read, MouseGameLevel& level) {
-    level.rooms =
-        readList<MouseRoom>(read, "/rooms", kMostRooms, [&](const std::string& p) { return readRoom(read, p); });
+    level.rooms = read.list("/rooms", kMostRooms, "rooms", [&](const std::string& p) { return readRoom(read, p); });
     level.hearts = read.whole("/hearts", 1, 10).value_or(0);
     level.instructionClip = read.text("/instructionClip").value_or("");
     level.refusalClips = read.names("/refusalClips", 10);
