@@ -31,8 +31,15 @@ void copyDemoPack(const fs::path& to) {
 
 // The pack's files by name, read from the copy, damaged, written back.
 using Files = std::map<std::string, Json>;
-const char* const kFiles[] = {"pack.json", "levels/cap1game1.json", "levels/cap1game5.json", "levels/cap1game6.json",
-                              "levels/cap1game13.json"};
+const char* const kFiles[] = {"pack.json",
+                              "levels/cap1game1.json",
+                              "levels/cap1game5.json",
+                              "levels/cap1game6.json",
+                              "levels/cap1game8.json",
+                              "levels/cap1game11.json",
+                              "levels/cap1game12.json",
+                              "levels/cap1game13.json",
+                              "levels/cap1game14.json"};
 
 struct Damage {
     const char* what;
@@ -95,6 +102,42 @@ TEST(PackCheck, EachDamageIsNamedByFileFieldAndReason) {
          "levels/cap1game13.json /otherLetters: holds the letter to catch, 'T'"},
         {"a leaf look not in the catalogue", [](Files& f) { f["levels/cap1game13.json"]["leafPictures"][1] = "brad"; },
          "levels/cap1game13.json /leafPictures/1: 'brad' is not a picture of the catalogue"},
+        {"the lesson's letter on a wrong signpost",
+         [](Files& f) { f["levels/cap1game8.json"]["otherLetters"][2] = "m"; },
+         "levels/cap1game8.json /otherLetters: holds the lesson's letter, 'm'"},
+        {"a map point without its picture", [](Files& f) { f["levels/cap1game8.json"]["pointPictures"].erase(6); },
+         "levels/cap1game8.json /pointPictures: has 6 pictures, the map has 7 points"},
+        {"more big pictures asked than there are", [](Files& f) { f["levels/cap1game11.json"]["picturesAsked"] = 9; },
+         "levels/cap1game11.json /picturesAsked: is 9, more than the 8 pictures of /pictures"},
+        {"fewer pictures than cards",
+         [](Files& f) {
+             f["levels/cap1game11.json"]["pictures"] = {"pisica", "caine", "leu"};
+         },
+         "levels/cap1game11.json /pictures: has 3 pictures, fewer than the 4 cards"},
+        {"two cards alike", [](Files& f) { f["levels/cap1game11.json"]["pictures"][3] = "pisica"; },
+         "levels/cap1game11.json /pictures/3: 'pisica' stands twice"},
+        {"a flower whose owner has no can",
+         [](Files& f) {
+             f["levels/cap1game14.json"]["cans"] = {"elf", "zana", "urs"};
+         },
+         "levels/cap1game14.json /gardens/1/0/owner: 'soarece' has no can in /cans"},
+        {"a garden of two beds", [](Files& f) { f["levels/cap1game14.json"]["gardens"][0].erase(2); },
+         "levels/cap1game14.json /gardens/0: must be a list of 3 beds"},
+        {"a bed without its flower", [](Files& f) { f["levels/cap1game14.json"]["gardens"][1][2].erase("flower"); },
+         "levels/cap1game14.json /gardens/1/2/flower: is missing"},
+        {"a question where no mouse hides",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][2]["questions"][1]["place"] = "în coș"; },
+         "levels/cap1game12.json /rooms/2/questions/1/place: 'în coș' is no place of /furniture where the mouse "
+         "hides"},
+        {"a question without its clip",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][1]["questions"][0].erase("clip"); },
+         "levels/cap1game12.json /rooms/1/questions/0/clip: is missing"},
+        {"a room without questions",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][0]["questions"] = Json::array(); },
+         "levels/cap1game12.json /rooms/0/questions: must be a list of 1 to 6 questions"},
+        {"furniture out of the room",
+         [](Files& f) { f["levels/cap1game12.json"]["rooms"][0]["furniture"][1]["x"] = 30; },
+         "levels/cap1game12.json /rooms/0/furniture/1/x: is 30, must be from -9.6 to 9.6"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);

@@ -8,6 +8,7 @@
 
 #include "content/demo/games/garden/garden_driver.h"
 #include "content/demo/games/garden/garden_scene.h"
+#include "engine/platform/platform_services.h"
 #include "src/games/garden/can_holder.h"
 #include "src/games/garden/flower.h"
 #include "src/games/garden/flower_membership.h"
@@ -18,6 +19,13 @@
 namespace {
 
 using demo::games::garden::GardenPlay;
+
+// The demo pack's level of the game.
+const demo::games::garden::GardenLevel& demoLevel(engine::World& world) {
+    static const auto level = demo::games::garden::readGardenLevelFile(
+        engine::platform::PlatformServices::of(world).folders().assets / "levels/cap1game14.json");
+    return level;
+}
 
 struct GamePlayed : e2etest::GameEnd {
     int gardensShown = 0;
@@ -64,14 +72,15 @@ private:
 
 TEST_F(GardenE2E, TheRightCansWinAcrossTwoGardens) {
     GamePlayed game = play({});
-    constexpr int kFlowers = demo::games::garden::kGardens * (demo::games::garden::kGardenFlowersAfterFirst + 1);
-    EXPECT_EQ(game.gardensShown, demo::games::garden::kGardens);
-    EXPECT_EQ(game.flightsHome, kFlowers);
+    const int gardens = static_cast<int>(demoLevel(*world).gardens.size());
+    const int flowers = gardens * demoLevel(*world).flowersAsked;
+    EXPECT_EQ(game.gardensShown, gardens);
+    EXPECT_EQ(game.flightsHome, flowers);
     EXPECT_EQ(game.flowersPerGarden, (std::vector<int>{3, 3})) << "toAsk 2: three flowers, then the next garden";
-    EXPECT_EQ(soundStarts("good"), kFlowers);
+    EXPECT_EQ(soundStarts("good"), flowers);
     EXPECT_EQ(soundStarts("bad"), 0);
     EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME GOOD!"), 1);
-    EXPECT_EQ(game.heartsLeft, demo::games::garden::kGardenHearts);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts);
     EXPECT_EQ(game.endVideo, "c1o14g.mp4");
     ASSERT_FALSE(game.scenesAfter.empty());
     EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
@@ -82,7 +91,7 @@ TEST_F(GardenE2E, ATapDuringAFlightIsIgnored) {
     GamePlayed game = play({.tapsDuringFlight = 3});
     EXPECT_EQ(soundStarts("bad"), 0);
     EXPECT_EQ(log.count(engine::LogKind::Log, "Bad!"), 0);
-    EXPECT_EQ(game.heartsLeft, demo::games::garden::kGardenHearts);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts);
     EXPECT_EQ(game.endVideo, "c1o14g.mp4");
 }
 
@@ -90,12 +99,12 @@ TEST_F(GardenE2E, TheSameWrongCanTwiceCostsOneLife) {
     GamePlayed game = play({.wrongCans = 2, .sameWrongAgain = 1});
     EXPECT_EQ(soundStarts("bad"), 2) << "the repeated tap is silent";
     EXPECT_EQ(log.count(engine::LogKind::Log, "Bad!"), 2);
-    EXPECT_EQ(game.heartsLeft, demo::games::garden::kGardenHearts - 2);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts - 2);
     EXPECT_EQ(game.endVideo, "c1o14g.mp4");
 }
 
 TEST_F(GardenE2E, WrongCansUseUpTheLives) {
-    GamePlayed game = play({.wrongCans = demo::games::garden::kGardenHearts});
+    GamePlayed game = play({.wrongCans = demoLevel(*world).hearts});
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
     EXPECT_EQ(game.endVideo, "c1o14b.mp4");

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/games/game_table.h"
 #include "content/demo/games/matching/matching_driver.h"
 #include "content/demo/games/matching/matching_scene.h"
 #include "content/demo/tap.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/games/matching/clickable_object_gameplay_manager.h"
 #include "src/games/matching/clickable_object_sequence.h"
@@ -22,6 +24,13 @@ namespace {
 
 namespace matching = demo::games::matching;
 using VimoUtils::Visual::VIMOGrayscale;
+
+// The demo pack's level of the game.
+const matching::MatchingLevel& demoLevel(engine::World& world) {
+    static const auto level = matching::readMatchingLevelFile(
+        engine::platform::PlatformServices::of(world).folders().assets / "levels/cap1game11.json");
+    return level;
+}
 
 class MatchingE2E : public e2etest::GameRoad {
 protected:
@@ -57,12 +66,12 @@ TEST_F(MatchingE2E, EveryRightCardWinsAfterToAskPictures) {
     ASSERT_TRUE(enter());
     EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
     e2etest::GameEnd game = finish({});
-    EXPECT_EQ(log.count(engine::LogKind::Log, "Good answer!"), matching::kMatchingQuestions);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good answer!"), demoLevel(*world).picturesAsked);
     EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 1);
-    EXPECT_EQ(soundStarts("good"), matching::kMatchingQuestions);
+    EXPECT_EQ(soundStarts("good"), demoLevel(*world).picturesAsked);
     EXPECT_EQ(soundStarts("bad"), 0);
     EXPECT_EQ(soundStarts("gaseste_la_fel"), 1);
-    EXPECT_EQ(game.heartsLeft, matching::kMatchingHearts);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts);
     EXPECT_EQ(game.endVideo, "c1o11g.mp4");
     ASSERT_FALSE(game.scenesAfter.empty());
     EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
@@ -80,7 +89,7 @@ TEST_F(MatchingE2E, TheCharBlocksTapsAndAWrongCardStaysGreyUntilTheCardsFlyOut) 
     settle();
     EXPECT_EQ(log.count(engine::LogKind::Log, "answer!"), 0);
     EXPECT_EQ(soundStarts("good") + soundStarts("bad"), 0);
-    EXPECT_EQ(lives(), matching::kMatchingHearts);
+    EXPECT_EQ(lives(), demoLevel(*world).hearts);
     for (const auto& card : cards().clickableObjects) EXPECT_TRUE(card->CanClick);
 
     ClickableObjectSequence* wrong = matching::wrongCard(*world);
@@ -88,13 +97,13 @@ TEST_F(MatchingE2E, TheCharBlocksTapsAndAWrongCardStaysGreyUntilTheCardsFlyOut) 
     ASSERT_TRUE(matching::tapCard(*world, *wrong));
     settle();
     EXPECT_EQ(soundStarts("bad"), 1);
-    EXPECT_EQ(lives(), matching::kMatchingHearts - 1);
+    EXPECT_EQ(lives(), demoLevel(*world).hearts - 1);
     EXPECT_FLOAT_EQ(greyOf(*wrong), 1);
     EXPECT_FALSE(wrong->overlay->activeSelf()) << "the first tap takes the shine off";
     ASSERT_TRUE(matching::tapCard(*world, *wrong));
     settle();
     EXPECT_EQ(soundStarts("bad"), 1) << "a judged card takes no second tap";
-    EXPECT_EQ(lives(), matching::kMatchingHearts - 1);
+    EXPECT_EQ(lives(), demoLevel(*world).hearts - 1);
 
     ASSERT_TRUE(matching::tapCard(*world, *matching::rightCard(*world)));
     settle();
@@ -106,18 +115,18 @@ TEST_F(MatchingE2E, TheCharBlocksTapsAndAWrongCardStaysGreyUntilTheCardsFlyOut) 
         for (const auto& picture : card->children) EXPECT_EQ(picture->getComponent<VIMOGrayscale>(), nullptr);
 
     e2etest::GameEnd game = finish({});
-    EXPECT_EQ(game.heartsLeft, matching::kMatchingHearts - 1);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts - 1);
     EXPECT_EQ(game.endVideo, "c1o11g.mp4");
 }
 
 TEST_F(MatchingE2E, AWrongCardOnEveryPictureLosesTheGame) {
     ASSERT_TRUE(enter());
-    e2etest::GameEnd game = finish({.wrongCards = matching::kMatchingHearts});
+    e2etest::GameEnd game = finish({.wrongCards = demoLevel(*world).hearts});
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(game.endVideo, "c1o11b.mp4");
     EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Log, "GAME DONE!"), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Log, "Good answer!"), matching::kMatchingHearts - 1);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good answer!"), demoLevel(*world).hearts - 1);
 }
 
 }  // namespace

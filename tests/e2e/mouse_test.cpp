@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/games/game_table.h"
 #include "content/demo/games/mouse/mouse_driver.h"
 #include "content/demo/games/mouse/mouse_scene.h"
 #include "content/demo/tap.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/animator.h"
+#include "engine/platform/platform_services.h"
 #include "src/games/mouse/clickable_object.h"
 #include "src/games/mouse/mouse_level.h"
 #include "src/games/mouse/mouse_level_controller.h"
@@ -21,6 +23,13 @@
 namespace {
 
 namespace mouse = demo::games::mouse;
+
+// The demo pack's level of the game.
+const mouse::MouseGameLevel& demoLevel(engine::World& world) {
+    static const auto level = mouse::readMouseLevelFile(engine::platform::PlatformServices::of(world).folders().assets /
+                                                        "levels/cap1game12.json");
+    return level;
+}
 
 const std::vector<std::string> kRefusals{"nu_e_aici", "mai_cauta", "aici_nu_este"};
 
@@ -67,13 +76,13 @@ TEST_F(MouseE2E, TheRightPlaceInEveryRoomWinsAfterTheLastRoom) {
     EXPECT_EQ(scenes[scenes.size() - 2], "VideoPlayer") << "the introduction came first";
     GamePlayed game = finish({});
     EXPECT_EQ(game.rooms, (std::vector<std::string>{"Dormitor", "Sufragerie", "Curte"}));
-    EXPECT_EQ(log.count(engine::LogKind::Log, "Asking for: "), mouse::kMouseRooms);
-    EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), mouse::kMouseRooms);
-    EXPECT_EQ(soundStarts("good"), mouse::kMouseRooms);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Asking for: "), static_cast<int>(demoLevel(*world).rooms.size()));
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), static_cast<int>(demoLevel(*world).rooms.size()));
+    EXPECT_EQ(soundStarts("good"), static_cast<int>(demoLevel(*world).rooms.size()));
     // The move after the last room ends the game, and the end silences its sound at once.
-    EXPECT_EQ(soundStarts("chit_chit"), mouse::kMouseRooms);
+    EXPECT_EQ(soundStarts("chit_chit"), static_cast<int>(demoLevel(*world).rooms.size()));
     EXPECT_EQ(refusals(), 0);
-    EXPECT_EQ(game.heartsLeft, mouse::kMouseHearts);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts);
     EXPECT_EQ(game.endVideo, "c1o12g.mp4");
     ASSERT_FALSE(game.scenesAfter.empty());
     EXPECT_EQ(game.scenesAfter.front(), "VideoPlayer");
@@ -119,12 +128,12 @@ TEST_F(MouseE2E, TheSameWrongPlaceTwiceCostsOneLifeAndRelistenIsSilentAfterTheRi
     ASSERT_TRUE(mouse::tapPlace(*world, *wrong));
     settle();
     EXPECT_EQ(refusals(), 1);
-    EXPECT_EQ(lives(), mouse::kMouseHearts - 1);
+    EXPECT_EQ(lives(), demoLevel(*world).hearts - 1);
     settle(2);
     ASSERT_TRUE(mouse::tapPlace(*world, *wrong));
     settle();
     EXPECT_EQ(refusals(), 1);
-    EXPECT_EQ(lives(), mouse::kMouseHearts - 1);
+    EXPECT_EQ(lives(), demoLevel(*world).hearts - 1);
 
     // Relisten: the game's task, then the question.
     ASSERT_TRUE(demo::tapObject(*world, "Relisten"));
@@ -142,18 +151,18 @@ TEST_F(MouseE2E, TheSameWrongPlaceTwiceCostsOneLifeAndRelistenIsSilentAfterTheRi
     EXPECT_EQ(game()->askedSoundClip, nullptr);
 
     GamePlayed game = finish({});
-    EXPECT_EQ(game.heartsLeft, mouse::kMouseHearts - 1);
+    EXPECT_EQ(game.heartsLeft, demoLevel(*world).hearts - 1);
     EXPECT_EQ(game.endVideo, "c1o12g.mp4");
 }
 
 TEST_F(MouseE2E, AWrongPlaceInEveryRoomLosesInTheLastRoom) {
     ASSERT_TRUE(enter());
-    GamePlayed game = finish({.wrongPlaces = mouse::kMouseHearts});
+    GamePlayed game = finish({.wrongPlaces = demoLevel(*world).hearts});
     EXPECT_EQ(game.rooms.size(), 3u);
     EXPECT_EQ(game.heartsLeft, 0);
     EXPECT_EQ(game.endVideo, "c1o12b.mp4");
     EXPECT_EQ(log.count(engine::LogKind::Log, "End game bad!"), 1);
-    EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), mouse::kMouseRooms - 1);
+    EXPECT_EQ(log.count(engine::LogKind::Log, "Good!"), static_cast<int>(demoLevel(*world).rooms.size()) - 1);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The level readers: any text is a level a child can play or faults, never a crash or a level that
-// breaks its scene (no words, more asked than there are, no wand, a set that cannot be dealt).
+// breaks its scene (no words, more asked than there are, no wand, a set or round that cannot be dealt).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "content/demo/games/fairy_way/fairy_way_level.h"
+#include "content/demo/games/garden/garden_level.h"
 #include "content/demo/games/leaves/leaves_level.h"
 #include "content/demo/games/letters/letter_choose_level.h"
 #include "content/demo/games/letters/letter_sort_level.h"
+#include "content/demo/games/matching/matching_level.h"
+#include "content/demo/games/mouse/mouse_game_level.h"
 #include "content/demo/games/vowels/vowels_level.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -42,6 +46,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto level = demo::games::leaves::readLeavesLevel(text, "levels/f.json", faults)) {
         vimo_fuzz::require(!level->leafPictures.empty() && level->leavesToCatch >= 1 && level->fallSeconds > 0,
                            "leaves fall and can be caught");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::fairy_way::readFairyWayLevel(text, "levels/w.json", faults)) {
+        vimo_fuzz::require(level->pointPictures.size() == demo::games::fairy_way::kMapPoints &&
+                               !level->otherLetters.empty() && level->flightSeconds > 0,
+                           "every map point has its picture, a wrong signpost its letter, the fairy a pace");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::matching::readMatchingLevel(text, "levels/p.json", faults)) {
+        const auto pictures = static_cast<int>(level->pictures.size());
+        vimo_fuzz::require(pictures >= demo::games::matching::kMatchingCards && level->picturesAsked >= 1 &&
+                               level->picturesAsked <= pictures,
+                           "every round can be dealt");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::garden::readGardenLevel(text, "levels/g.json", faults)) {
+        bool beds = !level->gardens.empty();
+        for (const auto& garden : level->gardens) beds = beds && garden.size() == demo::games::garden::kBedsInGarden;
+        vimo_fuzz::require(beds && !level->cans.empty() && level->flowersAsked >= 1 && level->canSecondsPerUnit > 0,
+                           "every garden has its beds, every flower a can");
+    } else {
+        vimo_fuzz::require(!faults.empty(), "a refused level says why");
+    }
+    faults.clear();
+    if (const auto level = demo::games::mouse::readMouseLevel(text, "levels/h.json", faults)) {
+        bool askable = !level->rooms.empty();
+        for (const auto& room : level->rooms) askable = askable && !room.questions.empty() && !room.furniture.empty();
+        vimo_fuzz::require(askable && !level->refusalClips.empty() && level->popSeconds > 0,
+                           "every room asks about its furniture");
     } else {
         vimo_fuzz::require(!faults.empty(), "a refused level says why");
     }

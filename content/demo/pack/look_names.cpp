@@ -43,7 +43,9 @@ std::optional<Value> readNamed(const FieldReader& read, const std::string& point
 }
 }  // namespace
 
-std::optional<GameTheme> readBackground(const FieldReader& read) { return readNamed(read, "/background", kThemes); }
+std::optional<GameTheme> readBackground(const FieldReader& read, const std::string& pointer) {
+    return readNamed(read, pointer, kThemes);
+}
 std::optional<Character> readCharacter(const FieldReader& read) { return readNamed(read, "/character", kCharacters); }
 
 std::optional<GameTheme> gameThemeNamed(std::string_view name) { return named(kThemes, name); }

@@ -13,8 +13,8 @@ std::optional<games::GameTheme> gameThemeNamed(std::string_view name);
 std::optional<games::Character> characterNamed(std::string_view name);
 class FieldReader;
 
-// "/background" and "/character" of a level file; a fault when the name is unknown.
-std::optional<games::GameTheme> readBackground(const FieldReader& read);
+// "/background" (or another pointer's) and "/character" of a level file; a fault when the name is unknown.
+std::optional<games::GameTheme> readBackground(const FieldReader& read, const std::string& pointer = "/background");
 std::optional<games::Character> readCharacter(const FieldReader& read);
 
 // "Meadow, Kitchen, ..." for a message.

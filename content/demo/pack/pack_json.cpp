@@ -109,11 +109,30 @@ std::optional<int> FieldReader::whole(const std::string& pointer, int least, int
 }
 
 std::optional<double> FieldReader::seconds(const std::string& pointer, double least, double most, bool required) const {
+    return ranged(pointer, least, most, " seconds", required);
+}
+
+std::optional<double> FieldReader::number(const std::string& pointer, double least, double most, bool required) const {
+    return ranged(pointer, least, most, "", required);
+}
+
+std::optional<bool> FieldReader::flag(const std::string& pointer, bool required) const {
     const Json* value = at(pointer, required);
     if (!value) return std::nullopt;
-    const std::string range = "from " + decimal(least) + " to " + decimal(most) + " seconds";
+    if (!value->is_boolean()) {
+        fault(pointer, "must be true or false");
+        return std::nullopt;
+    }
+    return value->get<bool>();
+}
+
+std::optional<double> FieldReader::ranged(const std::string& pointer, double least, double most,
+                                          const std::string& unit, bool required) const {
+    const Json* value = at(pointer, required);
+    if (!value) return std::nullopt;
+    const std::string range = "from " + decimal(least) + " to " + decimal(most) + unit;
     if (!value->is_number()) {
-        fault(pointer, "must be a number of seconds " + range);
+        fault(pointer, "must be a number " + range);
         return std::nullopt;
     }
     const double number = value->get<double>();

@@ -32,13 +32,34 @@ public:
     std::optional<std::string> text(const std::string& pointer, bool required = true) const;
     std::optional<int> whole(const std::string& pointer, int least, int most, bool required = true) const;
     std::optional<double> seconds(const std::string& pointer, double least, double most, bool required = true) const;
+    // A number of the view's units (a place or a size).
+    std::optional<double> number(const std::string& pointer, double least, double most, bool required = true) const;
+    std::optional<bool> flag(const std::string& pointer, bool required = true) const;
     // A list of 1 to `most` texts that are not empty (picture or clip names).
     std::vector<std::string> names(const std::string& pointer, std::size_t most) const;
+    // The list at `pointer` of 1 to `most` entries (`what`: "rooms"), each read by `entry` from its own
+    // pointer ("/rooms/0"); nothing (and a fault) when it is no such list.
+    template <class Read>
+    auto list(const std::string& pointer, std::size_t most, const std::string& what, Read entry) const
+        -> std::vector<decltype(entry(pointer))> {
+        std::vector<decltype(entry(pointer))> out;
+        const nlohmann::json* value = at(pointer);
+        if (!value) return out;
+        if (!value->is_array() || value->empty() || value->size() > most) {
+            fault(pointer, "must be a list of 1 to " + std::to_string(most) + " " + what);
+            return out;
+        }
+        for (std::size_t i = 0; i < value->size(); ++i) out.push_back(entry(pointer + "/" + std::to_string(i)));
+        return out;
+    }
     // The file's "formatVersion" is `version`.
     bool version(int version) const;
     const std::string& file() const { return file_; }
 
 private:
+    std::optional<double> ranged(const std::string& pointer, double least, double most, const std::string& unit,
+                                 bool required) const;
+
     const nlohmann::json& root_;
     std::string file_;
     PackFaults& faults_;

@@ -24,6 +24,12 @@
 
 namespace {
 
+// The demo pack's level of the game.
+const demo::games::fairy_way::FairyWayLevel& demoLevel() {
+    static const auto level = demo::games::fairy_way::readFairyWayLevelFile(VIMO_DEMO_PACK "/levels/cap1game8.json");
+    return level;
+}
+
 engine::AudioClip silence(const std::string& name) {
     return engine::AudioClip(name, engine::PcmBuffer{22050, 1, std::vector<float>(2205, 0.f)});
 }
@@ -32,7 +38,7 @@ class FairyWayRules : public testsupport::SteppedWorldFixture {
 protected:
     void SetUp() override {
         VimoUtils::Sound::SoundManager::reset();
-        demo::games::fairy_way::buildFairyWayScene(world);
+        demo::games::fairy_way::buildFairyWayLevel(world, demoLevel());
         game = world.findObjectOfType<I_FairyStart>();
         ASSERT_NE(game, nullptr);
         game->goodFXClip = silence("good");
@@ -73,13 +79,15 @@ protected:
 };
 
 TEST_F(FairyWayRules, TheRightSignpostShowsTheLessonsLetterAndTheOtherAnother) {
+    const auto lesson = static_cast<std::uint32_t>(demo::games::fairy_way::lessonLetterIndex(demoLevel()));
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         engine::Random::seed(seed);
         point->ActivatePoint(*game->_fairy);
-        EXPECT_EQ(arrow(*point, true).CurrentChildIndex(), demo::games::fairy_way::kFairyWayLessonLetter);
-        EXPECT_NE(arrow(*point, false).CurrentChildIndex(), demo::games::fairy_way::kFairyWayLessonLetter)
-            << "seed " << seed;
-        EXPECT_LT(arrow(*point, false).CurrentChildIndex(), demo::games::fairy_way::kFairyWayLetters.size());
+        EXPECT_EQ(arrow(*point, true).CurrentChildIndex(), lesson);
+        EXPECT_EQ(arrow(*point, true).children[lesson]->name(),
+                  "Point2Arrow" + std::to_string(point->RightArrowIndex() + 1) + "Letter" + demoLevel().letter);
+        EXPECT_NE(arrow(*point, false).CurrentChildIndex(), lesson) << "seed " << seed;
+        EXPECT_LT(arrow(*point, false).CurrentChildIndex(), demoLevel().otherLetters.size());
     }
 }
 

@@ -22,6 +22,12 @@
 
 namespace {
 
+// The demo pack's level of the game.
+const demo::games::garden::GardenLevel& demoLevel() {
+    static const auto level = demo::games::garden::readGardenLevelFile(VIMO_DEMO_PACK "/levels/cap1game14.json");
+    return level;
+}
+
 using VimoUtils::Events::MouseEventType;
 
 class GardenRules : public ::testing::Test {
@@ -29,7 +35,7 @@ protected:
     void SetUp() override {
         engine::Random::seed(4);
         VimoUtils::Sound::SoundManager::reset();
-        demo::games::garden::buildGardenScene(world);
+        demo::games::garden::buildGardenLevel(world, demoLevel());
         runner.step();
         game = world.findObjectOfType<FlowerMembership>();
         ASSERT_NE(game, nullptr);
@@ -113,11 +119,11 @@ TEST_F(GardenRules, WrongCansCostALifeEachButTheSameOneTwiceInARowOnlyOnce) {
         if (can->charName != owner) (wrong[0] ? wrong[1] : wrong[0]) = can.get();
     tap(*wrong[0]);
     tap(*wrong[0]);
-    EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::garden::kGardenHearts - 1);
+    EXPECT_EQ(game->lifeHud->currentLifes(), demoLevel().hearts - 1);
     tap(*wrong[1]);
-    EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::garden::kGardenHearts - 2);
+    EXPECT_EQ(game->lifeHud->currentLifes(), demoLevel().hearts - 2);
     tap(*wrong[0]);
-    EXPECT_EQ(game->lifeHud->currentLifes(), demo::games::garden::kGardenHearts - 3);
+    EXPECT_EQ(game->lifeHud->currentLifes(), demoLevel().hearts - 3);
     EXPECT_TRUE(game->gameIsDead);
     EXPECT_EQ(log.count(engine::LogKind::Log, "END GAME BAD!"), 1);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/demo/games/game_table.h"
 #include "content/demo/games/matching/matching_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -16,6 +17,12 @@
 namespace {
 
 namespace matching = demo::games::matching;
+
+// The demo pack's level of the game.
+const matching::MatchingLevel& demoLevel() {
+    static const auto level = matching::readMatchingLevelFile(VIMO_DEMO_PACK "/levels/cap1game11.json");
+    return level;
+}
 
 struct SetupCase {
     const char* name;
@@ -35,7 +42,7 @@ TEST_P(MatchingSetupTest, AMissingPieceFailsWithItsMessage) {
     const SetupCase& c = GetParam();
     engine::Random::seed(3);
     enterScene(matching::kMatching.scene, [&](engine::World& w) {
-        matching::buildMatchingScene(w);
+        matching::buildMatchingLevel(w, demoLevel());
         if (c.spoil) c.spoil(*w.findObjectOfType<ClickableObjectGameplayManager>(true));
     });
     runner->step(2);

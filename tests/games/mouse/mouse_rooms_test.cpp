@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/demo/games/game_instruction.h"
+#include "content/demo/games/game_table.h"
 #include "content/demo/games/mouse/mouse_driver.h"
 #include "content/demo/games/mouse/mouse_scene.h"
 #include "engine/core/console_log.h"
@@ -21,6 +22,12 @@ namespace {
 
 using VimoUtils::Interface::Video::MovieConfig;
 namespace mouse = demo::games::mouse;
+
+// The demo pack's level of the game.
+const mouse::MouseGameLevel& demoLevel() {
+    static const auto level = mouse::readMouseLevelFile(VIMO_DEMO_PACK "/levels/cap1game12.json");
+    return level;
+}
 
 class MouseRoomsTest : public gametest::GameFixture {
 protected:
@@ -43,7 +50,7 @@ TEST_P(MouseStartTest, EveryRoomAfterTheStartValueIsPlayedOnceAndTheMoveAfterThe
     const StartCase& c = GetParam();
     engine::Random::seed(5);
     enterScene(mouse::kMouse.scene, [&](engine::World& w) {
-        mouse::buildMouseScene(w);
+        mouse::buildMouseLevel(w, demoLevel());
         auto* controller = w.findObjectOfType<MouseLevelController>(true);
         controller->levelIndex = c.startIndex;
         if (c.startRoomShown)
@@ -78,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(StartValues, MouseStartTest,
 
 TEST_F(MouseRoomsTest, ARoomWithoutQuestionsIsRefusedWhenItIsAsked) {
     enterScene(mouse::kMouse.scene, [](engine::World& w) {
-        mouse::buildMouseScene(w);
+        mouse::buildMouseLevel(w, demoLevel());
         w.findObjectOfType<MouseLevel>(true)->questions.clear();
     });
     ASSERT_TRUE(runner->runUntil([&] { return demo::games::taskSaid(*world); }, 10));

@@ -1,9 +1,9 @@
 #include "content/demo/games/fairy_way/fairy_way_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/demo/demo_sprites.h"
@@ -12,12 +12,14 @@
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/letter_pair.h"
+#include "content/demo/pack/level_file.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -39,21 +41,20 @@ constexpr engine::Color kLetterInk{1, 1, 1, 1};
 constexpr engine::Color kLessonTile{0.85f, 0.3f, 0.55f, 1};
 
 struct MapPoint {
-    std::string_view picture;
     engine::Vec3 place;
     std::array<int, 2> leadsTo;  // map points; -1 for the goal
     float spread = 0;            // both signposts lead to the same point: one flies above the way, one below
 };
 
 // Two first points on the left, two columns of two, the castle on the right.
-constexpr std::array<MapPoint, 7> kMap{{
-    {"copac", {-5.0f, 1.6f, 0}, {2, 3}},
-    {"floare", {-5.0f, -2.6f, 0}, {2, 3}},
-    {"casa", {-1.6f, 1.6f, 0}, {4, 5}},
-    {"ciuperca", {-1.6f, -2.6f, 0}, {4, 5}},
-    {"curcubeu", {1.9f, 1.6f, 0}, {6, 6}, 0.95f},
-    {"cort", {1.9f, -2.6f, 0}, {6, 6}, 0.95f},
-    {"castel", {5.2f, -0.6f, 0}, {-1, -1}},
+constexpr std::array<MapPoint, kMapPoints> kMap{{
+    {{-5.0f, 1.6f, 0}, {2, 3}},
+    {{-5.0f, -2.6f, 0}, {2, 3}},
+    {{-1.6f, 1.6f, 0}, {4, 5}},
+    {{-1.6f, -2.6f, 0}, {4, 5}},
+    {{1.9f, 1.6f, 0}, {6, 6}, 0.95f},
+    {{1.9f, -2.6f, 0}, {6, 6}, 0.95f},
+    {{5.2f, -0.6f, 0}, {-1, -1}},
 }};
 constexpr int kGoal = 6;
 constexpr float kPointPicture = 1.3f, kGoalPicture = 1.9f;
@@ -93,7 +94,15 @@ engine::TexturePtr arrowPicture() {
         "signpost");
 }
 
-I_ArrowSequence& signpost(engine::World& world, const std::string& name, engine::Transform& point) {
+// The signposts' letters: the others, then the lesson's letter (the child of index `lessonLetterIndex`).
+std::vector<std::string> signpostLetters(const FairyWayLevel& level) {
+    std::vector<std::string> letters = level.otherLetters;
+    letters.push_back(level.letter);
+    return letters;
+}
+
+I_ArrowSequence& signpost(engine::World& world, const std::string& name, engine::Transform& point,
+                          const std::vector<std::string>& letterNames) {
     engine::SpriteRenderer& board = spriteObject(world, name, arrowPicture(), {}, &point, kArrowOrder);
     engine::GameObject& object = board.gameObject();
     object.addComponent<engine::BoxCollider2D>().setSize(kSignpostHit);
@@ -101,7 +110,7 @@ I_ArrowSequence& signpost(engine::World& world, const std::string& name, engine:
     engine::GameObject& letters = world.createObject(name + "Letters", &object.transform());
     letters.transform().setLocalPosition({-0.1f, 0, -0.01f});
     letters.addComponent<KeepUpright>();
-    for (const char* letter : kFairyWayLetters) {
+    for (const std::string& letter : letterNames) {
         engine::TextMesh& text =
             label(world, name + "Letter" + letter, letterPair(letter), {}, 7, kLetterInk, &letters.transform());
         text.setSortingOrder(kArrowOrder + 1);
@@ -120,30 +129,40 @@ void trail(engine::World& world, engine::Vec3 from, engine::Vec3 to, engine::Tra
     }
 }
 
-I_Fairy& fairy(engine::World& world) {
+I_Fairy& fairy(engine::World& world, const FairyWayLevel& level) {
     engine::GameObject& object = world.createObject("Fairy");
     object.transform().setPosition(kFairyEntry);
-    pictures::pictureObject(world, characterPictureName(Character::Fairy), "FairyLook", {0, kFairyHeight * 0.4f, -0.2f},
+    pictures::pictureObject(world, characterPictureName(level.character), "FairyLook", {0, kFairyHeight * 0.4f, -0.2f},
                             kFairyHeight, &object.transform(), kFairyOrder);
     auto& fairy = object.addComponent<I_Fairy>();
-    fairy.moveSpeed = kFairyFlightSeconds;
+    fairy.moveSpeed = level.flightSeconds;
     return fairy;
 }
 
 // The lesson's letter on a board in the corner, so the child knows what to look for.
-void lessonBoard(engine::World& world) {
-    spriteObject(world, "LessonLetter",
-                 engine::shapes::letterTile(letterPair(kFairyWayLetters[kFairyWayLessonLetter]), 140, kLessonTile),
+void lessonBoard(engine::World& world, const FairyWayLevel& level) {
+    spriteObject(world, "LessonLetter", engine::shapes::letterTile(letterPair(level.letter), 140, kLessonTile),
                  kLessonPlace, nullptr, kPointOrder);
-    pictures::pictureObject(world, "sparkles", "LessonSparkles", kLessonPlace + engine::Vec3{0.65f, 0.6f, -0.01f}, 0.6f,
-                            nullptr, kPointOrder + 1);
+    pictures::pictureObject(world, level.boardPicture, "LessonSparkles",
+                            kLessonPlace + engine::Vec3{0.65f, 0.6f, -0.01f}, 0.6f, nullptr, kPointOrder + 1);
 }
 
 }  // namespace
 
-void buildFairyWayScene(engine::World& world) {
+FairyWayLevel readFairyWayLevelFile(const std::filesystem::path& file) {
+    return pack::readLevelFile(file, readFairyWayLevel);
+}
+
+void buildFairyWayScene(engine::World& world, const std::string& levelFile) {
+    buildFairyWayLevel(
+        world, readFairyWayLevelFile(engine::platform::PlatformServices::of(world).folders().assets / levelFile));
+}
+
+void buildFairyWayLevel(engine::World& world, const FairyWayLevel& level) {
     createSceneCamera(world, kNight);
-    const GameFrame frame = buildGameFrame(world, kFairyWay.theme);
+    const GameFrame frame = buildGameFrame(world, level.background, {.hearts = level.hearts});
+    const std::vector<std::string> letters = signpostLetters(level);
+    const int lessonLetter = lessonLetterIndex(level);
 
     auto& lifeHud = *frame.heartsDisplay;
 
@@ -156,10 +175,10 @@ void buildFairyWayScene(engine::World& world) {
         engine::GameObject& object =
             spriteObject(world, name, stone, spot.place, &map.transform(), kPointOrder).gameObject();
         const float height = static_cast<int>(i) == kGoal ? kGoalPicture : kPointPicture;
-        pictures::pictureObject(world, spot.picture, name + "Picture", {0, 0, -0.01f}, height, &object.transform(),
-                                kPointOrder + 1);
+        pictures::pictureObject(world, level.pointPictures[i], name + "Picture", {0, 0, -0.01f}, height,
+                                &object.transform(), kPointOrder + 1);
         auto& point = object.addComponent<I_ConnectionPoint>();
-        point._requiredLetterIndex = kFairyWayLessonLetter;
+        point._requiredLetterIndex = lessonLetter;
         point.isLastPoint = static_cast<int>(i) == kGoal;
         points.push_back(&point);
     }
@@ -173,20 +192,20 @@ void buildFairyWayScene(engine::World& world) {
             engine::Vec3 at = engine::lerp(spot.place, next.place, 0.5f);
             at.y += k == 0 ? spot.spread : -spot.spread;
             point._referencePositions[k] = at;
-            point._referenceArrows[k].reset(
-                &signpost(world, "Point" + std::to_string(i + 1) + "Arrow" + std::to_string(k + 1), point.transform()));
+            point._referenceArrows[k].reset(&signpost(
+                world, "Point" + std::to_string(i + 1) + "Arrow" + std::to_string(k + 1), point.transform(), letters));
             if (k == 0 || spot.leadsTo[0] != spot.leadsTo[1]) trail(world, spot.place, next.place, map.transform());
         }
     }
-    lessonBoard(world);
+    lessonBoard(world, level);
 
     auto& game = world.createObject("FairyWay").addComponent<I_FairyStart>();
     game.lifeHud = &lifeHud;
-    game._fairy = &fairy(world);
+    game._fairy = &fairy(world, level);
     game._firstConnectionPoints = {points[0], points[1]};
     game.goodFXClip = voices::gameSoundOrSilence(world, voices::GameSound::Good);
     game.badFXClip = voices::gameSoundOrSilence(world, voices::GameSound::Bad);
-    addGameInstruction(world, "drumul_zanei", frame.relistenButton);
+    addGameInstruction(world, level.instructionClip, frame.relistenButton);
 }
 
 }  // namespace demo::games::fairy_way

@@ -8,6 +8,7 @@
 #include "content/demo/games/game_frame.h"
 #include "content/demo/games/game_instruction.h"
 #include "content/demo/games/star_burst.h"
+#include "content/demo/pack/level_file.h"
 #include "content/demo/pictures/picture_library.h"
 #include "content/demo/scene_parts.h"
 #include "content/demo/voices/voice_clips.h"
@@ -15,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/games/matching/clickable_object_gameplay_manager.h"
@@ -87,9 +89,9 @@ private:
     std::uint32_t current_ = 0;
 };
 
-engine::GameObject& picturesOf(engine::World& world, const std::string& name, float height, engine::Transform& parent,
-                               int order, ObjectSequence& sequence) {
-    for (const char* picture : kMatchingPictures) {
+engine::GameObject& picturesOf(engine::World& world, const MatchingLevel& level, const std::string& name, float height,
+                               engine::Transform& parent, int order, ObjectSequence& sequence) {
+    for (const std::string& picture : level.pictures) {
         engine::SpriteRenderer& sprite =
             pictures::pictureObject(world, picture, name + "_" + picture, {0, 0, -0.01f}, height, &parent, order);
         sequence.children.emplace_back(sprite.gameObject());
@@ -97,7 +99,7 @@ engine::GameObject& picturesOf(engine::World& world, const std::string& name, fl
     return parent.gameObject();
 }
 
-ClickableObjectSequence& card(engine::World& world, int index, engine::Vec3 landing) {
+ClickableObjectSequence& card(engine::World& world, const MatchingLevel& level, int index, engine::Vec3 landing) {
     const std::string name = "Card" + std::to_string(index + 1);
     const engine::Vec3 home{landing.x < 0 ? -kCardHome : kCardHome, landing.y, 0};
     const int pixels = static_cast<int>(kCardSize * 100);
@@ -107,20 +109,20 @@ ClickableObjectSequence& card(engine::World& world, int index, engine::Vec3 land
     object.setActive(false);
     object.addComponent<engine::BoxCollider2D>().setSize({kCardSize, kCardSize});
     auto& sequence = object.addComponent<ClickableObjectSequence>();
-    picturesOf(world, name, kCardPicture, object.transform(), kCardOrder + 1, sequence);
-    engine::SpriteRenderer& shine =
-        pictures::pictureObject(world, "sparkles", name + "Shine", {kCardSize * 0.38f, kCardSize * 0.38f, -0.02f},
-                                kCardSize * 0.3f, &object.transform(), kCardOrder + 2);
+    picturesOf(world, level, name, kCardPicture, object.transform(), kCardOrder + 1, sequence);
+    engine::SpriteRenderer& shine = pictures::pictureObject(world, level.cardShinePicture, name + "Shine",
+                                                            {kCardSize * 0.38f, kCardSize * 0.38f, -0.02f},
+                                                            kCardSize * 0.3f, &object.transform(), kCardOrder + 2);
     sequence.overlay = &shine.gameObject();
     object.setActive(true);
     return sequence;
 }
 
-// The elf stands over a corner of the bottom left card; a tap on him is not a tap on the card.
-void elf(engine::World& world) {
+// The character stands over a corner of the bottom left card; a tap on them is not a tap on the card.
+void cornerCharacter(engine::World& world, Character character) {
     engine::SpriteRenderer& elf =
-        pictures::pictureObject(world, characterPictureName(Character::Elf),
-                                ClickableObjectSequence::CHAR_COLLIDER_NAME, kElfPlace, kElfHeight, nullptr, kElfOrder);
+        pictures::pictureObject(world, characterPictureName(character), ClickableObjectSequence::CHAR_COLLIDER_NAME,
+                                kElfPlace, kElfHeight, nullptr, kElfOrder);
     // Collider sizes are in the picture's own units.
     const float scale = elf.transform().localScale().x;
     elf.gameObject().addComponent<engine::BoxCollider2D>().setSize(
@@ -129,9 +131,18 @@ void elf(engine::World& world) {
 
 }  // namespace
 
-void buildMatchingScene(engine::World& world) {
+MatchingLevel readMatchingLevelFile(const std::filesystem::path& file) {
+    return pack::readLevelFile(file, readMatchingLevel);
+}
+
+void buildMatchingScene(engine::World& world, const std::string& levelFile) {
+    buildMatchingLevel(
+        world, readMatchingLevelFile(engine::platform::PlatformServices::of(world).folders().assets / levelFile));
+}
+
+void buildMatchingLevel(engine::World& world, const MatchingLevel& level) {
     createSceneCamera(world, kSky);
-    const GameFrame frame = buildGameFrame(world, kMatching.theme, {.hearts = kMatchingHearts});
+    const GameFrame frame = buildGameFrame(world, level.background, {.hearts = level.hearts});
 
     auto& hearts = *frame.heartsDisplay;
 
@@ -149,25 +160,26 @@ void buildMatchingScene(engine::World& world) {
     mainObject.transform().setPosition(kMainPlace);
     mainObject.transform().setLocalScale({0, 0, 1});
     auto& main = mainObject.addComponent<ObjectSequence>();
-    picturesOf(world, "Main", kMainPicture, mainObject.transform(), kMainOrder, main);
+    picturesOf(world, level, "Main", kMainPicture, mainObject.transform(), kMainOrder, main);
 
     auto& manager = game.addComponent<ClickableObjectGameplayManager>();
     manager.mainSpriteObject = &main;
-    manager.toAsk = kMatchingQuestions;
+    manager.toAsk = level.picturesAsked;
     manager.screenPositions = {
         {-kCardX, kTopCardY, 0}, {kCardX, kTopCardY, 0}, {-kCardX, kBottomCardY, 0}, {kCardX, kBottomCardY, 0}};
     for (int i = 0; i < static_cast<int>(manager.screenPositions.size()); ++i)
-        manager.clickableObjects.emplace_back(&card(world, i, manager.screenPositions[static_cast<std::size_t>(i)]));
+        manager.clickableObjects.emplace_back(
+            &card(world, level, i, manager.screenPositions[static_cast<std::size_t>(i)]));
     manager.starsFXEffect = &starBurstTemplate(world, "StarsFX", {.stars = 12, .radius = 2.2f, .duration = 0.8f});
     controller.clickableManager = &manager;
-    elf(world);
+    cornerCharacter(world, level.character);
 
     auto& words = game.addComponent<SaysPictureWord>();
     words.picture = &main;
-    auto& instruction = addGameInstruction(world, "gaseste_la_fel", frame.relistenButton);
+    auto& instruction = addGameInstruction(world, level.instructionClip, frame.relistenButton);
     words.instruction = &instruction;
     askAgainWith(instruction, words);
-    for (const char* picture : kMatchingPictures) words.words.push_back(voices::voiceOrSilence(world, picture));
+    for (const std::string& picture : level.pictures) words.words.push_back(voices::voiceOrSilence(world, picture));
     game.setActive(true);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Game 11 of the demo, picture matching: an animal grows in the middle while four cards fly to the
-// corners; the child taps the card with the same animal. The elf stands over one corner card.
-#include <array>
+// A picture matching scene: a picture grows in the middle while four cards fly to the corners; the
+// child taps the card with the same picture. A character stands over one corner card. Its pictures,
+// counts and what is said come from its level file (matching_level.h).
+#include <filesystem>
+#include <string>
 
-#include "content/demo/games/game_table.h"
+#include "content/demo/games/matching/matching_level.h"
 
 namespace engine {
 class World;
@@ -11,12 +13,10 @@ class World;
 
 namespace demo::games::matching {
 
-inline constexpr int kMatchingHearts = 3;
-inline constexpr int kMatchingQuestions = 4;  // `toAsk`
-// The pictures of the cards and of the big picture, in the same order.
-inline constexpr std::array kMatchingPictures{"pisica", "caine",   "iepure", "vulpe",
-                                              "leu",    "elefant", "girafa", "pinguin"};
-
-void buildMatchingScene(engine::World& world);
+// `level`: the level file, relative to the pack folder (the world's assets).
+void buildMatchingScene(engine::World& world, const std::string& level);
+void buildMatchingLevel(engine::World& world, const MatchingLevel& level);
+// Throws std::runtime_error naming the file and its first fault.
+MatchingLevel readMatchingLevelFile(const std::filesystem::path& file);
 
 }  // namespace demo::games::matching
