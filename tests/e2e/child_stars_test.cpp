@@ -12,7 +12,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "src/interface/menu/stars_canvas.h"
 #include "tests/e2e/support/game_road.h"
@@ -31,14 +30,6 @@ protected:
         if (!std::filesystem::exists(demo::voices::voicePath(assets, demo::starTotalClip(0))))
             GTEST_SKIP() << "the demo media were not generated";
     }
-    // A finger's tap on a UI element, where its canvas lays it out.
-    void tapUi(const std::string& name) {
-        for (auto* canvas : world->findObjectsOfType<engine::ui::Canvas>()) canvas->updateLayout(true);
-        engine::GameObject* object = world->find(name);
-        ASSERT_NE(object, nullptr) << name;
-        pressUi(*object);
-        runner->runFor(0.5);
-    }
     // Taps the menu's star and returns what the panel says of the total.
     std::string openStars() {
         heard.voice.clear();
@@ -55,7 +46,8 @@ TEST_F(ChildStars, AWonGameShowsItsStarsOnItsTileAndInTheMenusStarPanel) {
     ASSERT_TRUE(stayingIn("Interface", 60));
     EXPECT_EQ(openStars(), "Încă nu ai stele. Joacă un joc!");
     EXPECT_EQ(heard.voice.back(), "stele_0") << "said when the panel opens";
-    tapUi("CloseButton");
+    pressUi("CloseButton");
+    runner->runFor(0.5);
     EXPECT_FALSE(world->findObjectOfType<StarsCanvas>()) << "closed";
 
     ASSERT_TRUE(demo::tapObject(*world, "cap1"));
@@ -74,7 +66,8 @@ TEST_F(ChildStars, AWonGameShowsItsStarsOnItsTileAndInTheMenusStarPanel) {
     ASSERT_TRUE(stayingIn("Interface", 60));
     EXPECT_EQ(openStars(), "Ai 3 stele!");
     EXPECT_EQ(heard.voice.back(), "stele_3");
-    tapUi("CloseButton");
+    pressUi("CloseButton");
+    runner->runFor(0.5);
     ASSERT_TRUE(demo::tapObject(*world, "cap1"));
     ASSERT_TRUE(settledIn("Interface_Capitol"));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(world->find("game1StarEarned" + std::to_string(i))) << i;

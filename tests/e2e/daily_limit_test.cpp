@@ -7,11 +7,9 @@
 #include <string>
 
 #include "content/demo/tap.h"
-#include "engine/backend/null/null_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
-#include "engine/render/graphics.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -36,7 +34,6 @@ protected:
     void SetUp() override {
         GameRoad::SetUp();
         if (HasFatalFailure()) return;
-        engine::Graphics::of(*world).setDevice(&device);
         ASSERT_TRUE(stayingIn("Interface", 60));
         folder = engine::platform::PlatformServices::of(*world).folders().persistentData;
         // 14 minutes 50 seconds played this morning, an hour yesterday.
@@ -70,7 +67,6 @@ protected:
         runner->runFor(1);
     }
 
-    engine::NullRenderer device;
     std::filesystem::path folder;
 };
 
@@ -91,7 +87,7 @@ TEST_F(DailyLimitRoad, TheGameInPlayEndsAsUsualThenTheNextSceneSaysGoodbyeUntilA
     ASSERT_TRUE(goodbyeShown()) << active();
     EXPECT_TRUE(std::count(heard.voice.begin(), heard.voice.end(), "gata_pe_azi")) << "said aloud";
 
-    pressUi(*world->find("ParentButton"), 0.1);
+    pressUi("ParentButton", 0.1);
     ParentGate* gate = ParentGate::Find(*world);
     ASSERT_NE(gate, nullptr);
     pressUi(gate->digitButton(gate->question().target).gameObject(), ParentGate::HOLD_SECONDS + 0.2);

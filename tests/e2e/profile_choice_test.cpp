@@ -5,10 +5,8 @@
 #include <string>
 
 #include "content/demo/tap.h"
-#include "engine/backend/null/null_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
-#include "engine/render/graphics.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -31,14 +29,7 @@ protected:
     void SetUp() override {
         GameRoad::SetUp();
         if (HasFatalFailure()) return;
-        // UI taps land where the canvas was last laid out for drawing.
-        engine::Graphics::of(*world).setDevice(&device);
         ASSERT_TRUE(stayingIn("Interface", 60));
-    }
-    void tapUi(const std::string& name) {
-        engine::GameObject* object = world->find(name);
-        ASSERT_NE(object, nullptr) << name;
-        pressUi(*object);
     }
     bool chooserOpen() {
         auto* panel = world->findObjectOfType<VimoUtils::Interface::UI::ProfileCanvas>();
@@ -54,12 +45,10 @@ protected:
         runner->runFor(0.5);
         auto* total = world->find("Total");
         const std::string text = total ? total->getComponent<engine::ui::Text>()->text() : "";
-        tapUi("CloseButton");
+        pressUi("CloseButton");
         runner->runFor(0.5);
         return text;
     }
-
-    engine::NullRenderer device;
 };
 
 TEST_F(ProfileChoice, AParentAddsAChildAndEachChildSeesOnlyTheirStars) {
@@ -68,32 +57,32 @@ TEST_F(ProfileChoice, AParentAddsAChildAndEachChildSeesOnlyTheirStars) {
     EXPECT_TRUE(world->find("Profile_copil"));
     EXPECT_FALSE(world->find("AddProfile")) << "adding is for a parent";
 
-    tapUi("ParentButton");
+    pressUi("ParentButton");
     ParentGate* gate = ParentGate::Find(*world);
     ASSERT_NE(gate, nullptr);
     pressUi(gate->digitButton(gate->question().target).gameObject(), ParentGate::HOLD_SECONDS + 0.2);
     ASSERT_TRUE(world->find("AddProfile"));
-    tapUi("DailyLimitMore");
-    tapUi("DailyLimitMore");
-    tapUi("DailyLimitLess");
+    pressUi("DailyLimitMore");
+    pressUi("DailyLimitMore");
+    pressUi("DailyLimitLess");
     EXPECT_EQ(DailyLimitGuard::of(*world).limit().minutes(), 15) << "the parent's daily limit, stored at once";
     EXPECT_EQ(world->find("DailyLimit")->getComponent<engine::ui::Text>()->text(), "Joacă pe zi: 15 minute");
     world->find("NewName")->getComponent<engine::ui::InputField>()->setText("Ana");
-    tapUi("AddProfile");
+    pressUi("AddProfile");
     ASSERT_TRUE(stayingIn("Interface", 30)) << "the menu comes back with the new child";
     ASSERT_EQ(ProfileStore::getInstance().profiles().size(), 2u);
     EXPECT_EQ(ProfileStore::getInstance().current().id, "copil") << "adding does not switch";
 
     openChooser();
     EXPECT_EQ(world->find("Name_copil2")->getComponent<engine::ui::Text>()->text(), "Ana");
-    tapUi("Profile_copil2");
+    pressUi("Profile_copil2");
     ASSERT_TRUE(stayingIn("Interface", 30));
     EXPECT_EQ(ProfileStore::getInstance().current().id, "copil2");
     EXPECT_EQ(ScoreKeeper::getInstance().profileName, "copil2");
     EXPECT_EQ(starTotal(), "Încă nu ai stele. Joacă un joc!");
 
     openChooser();
-    tapUi("Profile_copil");
+    pressUi("Profile_copil");
     ASSERT_TRUE(stayingIn("Interface", 30));
     EXPECT_EQ(starTotal(), "Ai 3 stele!");
 }

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/process_reset.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "src/interface/navigation/navigator.h"
 #include "src/interface/playlist/action_list.h"
@@ -76,12 +77,20 @@ bool GameRoad::stayingIn(const std::string& scene, double seconds) {
 void GameRoad::pressUi(const engine::GameObject& element, double seconds) {
     // A finger of its own, apart from those the games' drivers use.
     constexpr int kFinger = 9;
+    // Headless, nothing draws, so the canvases are laid out here for the element's place.
+    for (auto* canvas : world->findObjectsOfType<engine::ui::Canvas>()) canvas->updateLayout(true);
     const auto c = element.getComponent<engine::ui::RectTransform>()->worldCorners();
     const engine::Vec2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
     engine::Input::of(*world).touchDown(kFinger, at);
     runner->runFor(seconds);
     engine::Input::of(*world).touchUp(kFinger, at);
     runner->step(3);
+}
+
+void GameRoad::pressUi(const std::string& name, double seconds) {
+    engine::GameObject* object = world->find(name);
+    ASSERT_NE(object, nullptr) << name;
+    pressUi(*object, seconds);
 }
 
 void GameRoad::openFromChapterScreen(int game) {

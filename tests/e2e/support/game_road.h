@@ -55,8 +55,10 @@ protected:
     void step();
     // Shuts the product down and lets its world go, as at the end of a run.
     void endRun();
-    // A finger on the middle of a UI element (where its canvas was last laid out) for `seconds`, then lifted.
+    // A finger on the middle of a UI element, where its canvas lays it out now, for `seconds`, then lifted.
     void pressUi(const engine::GameObject& element, double seconds = 1.0 / 60);
+    // The same for the object of that name (a test failure when there is none).
+    void pressUi(const std::string& name, double seconds = 1.0 / 60);
     // Steps while `scene` stays active and `until` is false, calling `eachFrame` after every frame.
     bool playWhile(const std::string& scene, const std::function<bool()>& until, const std::function<void()>& eachFrame,
                    double seconds);
