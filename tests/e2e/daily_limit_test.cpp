@@ -35,10 +35,10 @@ protected:
         GameRoad::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(stayingIn("Interface", 60));
-        folder = engine::platform::PlatformServices::of(*world).folders().persistentData;
+        dataFolder = engine::platform::PlatformServices::of(*world).folders().persistentData;
         // 14 minutes 50 seconds played this morning, an hour yesterday.
         {
-            ResultHistory history(folder, "copil");
+            ResultHistory history(dataFolder, "copil");
             GameResult r;
             r.profile = "copil";
             r.chapter = 1;
@@ -55,7 +55,7 @@ protected:
     }
     void setDay(const std::string& day) {
         auto clock = [day] { return day + " 10:00:00"; };
-        ProgressRecorder::start(*world, folder, "copil", clock);
+        ProgressRecorder::start(*world, dataFolder, "copil", clock);
         DailyLimitGuard::of(*world).setClock(clock);
     }
     bool goodbyeShown() { return world->find("DailyLimitScreen") != nullptr; }
@@ -67,7 +67,7 @@ protected:
         runner->runFor(1);
     }
 
-    std::filesystem::path folder;
+    std::filesystem::path dataFolder;  // the product's persistent data (not the fixture's scratch folder)
 };
 
 TEST_F(DailyLimitRoad, TheGameInPlayEndsAsUsualThenTheNextSceneSaysGoodbyeUntilAParentLetsTheChildGoOn) {
