@@ -78,7 +78,9 @@ TEST_F(DailyLimitRoad, TheGameInPlayEndsAsUsualThenTheNextSceneSaysGoodbyeUntilA
     EXPECT_TRUE(DailyLimitGuard::of(*world).reached()) << "the running game counts";
     EXPECT_FALSE(goodbyeShown()) << "the game is not cut short";
 
-    world->findObjectOfType<VimoUtils::Interface::GameEndBase>()->die(1);
+    auto* game = world->findObjectOfType<VimoUtils::Interface::GameEndBase>();
+    ASSERT_NE(game, nullptr) << active();
+    game->die(1);
     EXPECT_EQ(endVideoShown(), "c1o1g.mp4");
     EXPECT_FALSE(goodbyeShown()) << "the end video plays";
     heard.voice.clear();
